@@ -1,0 +1,54 @@
+# QUILL: `make run` builds and starts the program, `make test` runs the suite.
+
+JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
+BUILD      := build
+ASAN_BUILD := build-asan
+FUZZ_BUILD := build-fuzz
+FUZZ_SECONDS ?= 60
+
+# Debian packages the build and the tests need.
+DEPS := g++ cmake make libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux
+
+.PHONY: run test setup build build-asan bench fuzz clean
+
+run: build
+	@./$(BUILD)/quill
+
+test: build build-asan
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+setup:
+	@missing=""; \
+	if command -v dpkg >/dev/null 2>&1; then \
+	  for p in $(DEPS) $(EXTRA_DEPS); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	fi; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  if [ "$$(id -u)" = 0 ]; then SUDO=""; elif command -v sudo >/dev/null 2>&1; then SUDO=sudo; \
+	  else echo "Please install these packages:$$missing" >&2; exit 1; fi; \
+	  $$SUDO apt-get update -q && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -q $$missing; \
+	fi
+
+build: setup
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
+
+build-asan: setup
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQUILL_SANITIZE=ON -DQUILL_BENCHMARKS=OFF >/dev/null
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+bench: build
+	./$(BUILD)/quill_bench
+
+# The amount and text-item parsers under libFuzzer, for FUZZ_SECONDS.
+fuzz:
+	@$(MAKE) --no-print-directory setup EXTRA_DEPS=clang
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+	      -DQUILL_BENCHMARKS=OFF -DQUILL_FUZZ=ON >/dev/null
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target quill_fuzz_entry
+	mkdir -p fuzz/corpus
+	./$(FUZZ_BUILD)/quill_fuzz_entry -max_total_time=$(FUZZ_SECONDS) -max_len=12000 fuzz/corpus fuzz/seeds
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -1,0 +1,80 @@
+#pragma once
+// The console every screen is written through: teletype output onto the
+// in-memory Screen, single keys and typed lines from the Terminal, tones,
+// pauses, and the Esc trap.
+//
+// The Esc trap: once armed (from the first main-loop pass on), a plain Esc
+// never reaches the program. At a single-key read it abandons the work at
+// once (throws EscapeToMenu); inside a typed line it is swallowed, marks the
+// trap due, and is serviced when the line ends with Enter. Shift+Esc is an
+// ordinary key: returned by wait_key, and inside a typed line it erases what
+// was typed. Ctrl-Break ends the program (throws ProgramEnd) at the next key
+// read or screen write.
+
+#include <string>
+#include <string_view>
+
+#include "console/amount_mask.h"
+#include "console/screen.h"
+#include "platform/terminal.h"
+
+namespace quill {
+
+class Console {
+ public:
+  static constexpr std::size_t kLongestTypedLine = 255;
+
+  explicit Console(Terminal& terminal) : terminal_(terminal) {}
+
+  void clear_screen();
+  void set_colour(int colour);
+  // Write at the cursor; with `end_line` move to column 1 of the next row.
+  void print_text(std::string_view text, bool end_line = false);
+  // Shorthand for print_text(text, true).
+  void print_line(std::string_view text = {}) { print_text(text, true); }
+  // The plain number format, with a blank (or "-") before and a blank after.
+  void print_number(float value);
+  void print_number(double value);
+  // Move right to `column` by writing blanks; already past it, end the line
+  // first.
+  void tab_to(int column);
+  // Move to the next 14-column print zone (15, 29, 43, 57), at least one
+  // column on; where the next zone would be column 71, end the line instead.
+  void next_zone();
+  void locate(int row, int column);
+  int cursor_row() const { return screen_.row(); }
+  std::string format_amount(const AmountMask& mask, double value) const;
+
+  // Wait for one key and keep it, upper-cased, in last_key.
+  void wait_key();
+  const std::string& last_key() const { return last_key_; }
+  void set_last_key(std::string key) { last_key_ = std::move(key); }
+
+  // Read one typed line after `prompt` (and "? " when `question`).
+  double input_amount(std::string_view prompt = {}, bool question = false);
+  std::string input_text(std::string_view prompt = {}, bool question = false);
+
+  void sound(int hertz, int ticks);
+  void delay(int seconds);
+
+  // Arm the Esc trap; it stays armed until the program ends.
+  void arm_escape_trap() { trap_armed_ = true; }
+  bool escape_trap_armed() const { return trap_armed_; }
+
+  const Screen& screen() const { return screen_; }
+  Terminal& terminal() { return terminal_; }
+
+ private:
+  std::string read_line();
+  InputEvent next_event();
+  void check_break() const;
+  void write(std::string_view text);
+
+  Terminal& terminal_;
+  Screen screen_;
+  int colour_ = colour::grey;
+  std::string last_key_;
+  bool trap_armed_ = false;
+};
+
+}  // namespace quill

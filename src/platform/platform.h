@@ -1,0 +1,17 @@
+#pragma once
+// The devices of the machine that the program's steps reach through the
+// session.
+
+#include "platform/clock.h"
+#include "platform/command_shell.h"
+#include "platform/terminal.h"
+
+namespace quill {
+
+struct Platform {
+  Terminal& terminal;
+  Clock& clock;
+  CommandShell& shell;
+};
+
+}  // namespace quill

@@ -1,0 +1,47 @@
+#pragma once
+// The narrow interface between the console and whatever shows the screen
+// and reads the keyboard: the ncursesw terminal for people, the scripted
+// terminal for tests and the replay tool.
+
+#include "console/key.h"
+#include "console/screen.h"
+
+namespace quill {
+
+struct TerminalSize {
+  int columns = Screen::kColumns;
+  int rows = Screen::kRows;
+  bool fits_screen() const { return columns >= Screen::kColumns && rows >= Screen::kRows; }
+};
+
+class Terminal {
+ public:
+  virtual ~Terminal() = default;
+
+  // Show the screen as it now stands. The terminal keeps it to redraw after
+  // a resize or a suspension.
+  virtual void present(const Screen& screen) = 0;
+
+  // Block until the next key, Ctrl-Break, or the end of input.
+  virtual InputEvent read_key() = 0;
+
+  // A tone of `hertz` for `ticks` clock ticks (18.2 a second).
+  virtual void tone(int hertz, int ticks) = 0;
+
+  // Wait whole seconds.
+  virtual void pause(int seconds) = 0;
+
+  // Hand the display back to the ordinary line terminal, leaving the text
+  // of `screen` there, for a program run in between (the shell); `resume`
+  // takes it back and redraws.
+  virtual void suspend(const Screen& screen) = 0;
+  virtual void resume() = 0;
+
+  virtual TerminalSize size() const = 0;
+
+  // Whether a termination signal is waiting to be acted on; the console
+  // checks this as it writes, so Ctrl-Break ends long output promptly.
+  virtual bool interrupted() const = 0;
+};
+
+}  // namespace quill

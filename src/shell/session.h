@@ -1,0 +1,25 @@
+#pragma once
+// What every step of the program works on: the console, the machine's
+// devices, the year's parameters, the return being prepared and the data
+// drive. Procedures take the session as their one argument.
+
+#include <string>
+
+#include "console/console.h"
+#include "model/tax_return.h"
+#include "platform/platform.h"
+#include "year/year_parameters.h"
+
+namespace quill {
+
+struct Session {
+  Console& console;
+  Platform& platform;
+  YearParameters year = LoadYearParameters();
+  TaxReturn ret;
+  // "A:" to "F:", or empty before the user has chosen one. The one value
+  // that survives a main-loop pass.
+  std::string data_drive;
+};
+
+}  // namespace quill
