@@ -16,10 +16,10 @@ struct Session {
   Console& console;
   Platform& platform;
   YearParameters year = LoadYearParameters();
-  TaxReturn ret;
+  TaxReturn ret{};
   // "A:" to "F:", or empty before the user has chosen one. The one value
   // that survives a main-loop pass.
-  std::string data_drive;
+  std::string data_drive{};
 };
 
 }  // namespace quill

@@ -1,0 +1,161 @@
+#include "console/console.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "console/plain_number.h"
+#include "console/typed_entry.h"
+#include "console/unwind.h"
+
+namespace quill {
+
+void Console::check_break() const {
+  if (terminal_.interrupted()) throw ProgramEnd{ProgramEnd::Why::ctrl_break};
+}
+
+void Console::write(std::string_view text) {
+  for (char32_t ch : from_utf8(text)) screen_.put(ch, static_cast<std::uint8_t>(colour_));
+}
+
+void Console::clear_screen() {
+  check_break();
+  screen_.clear();
+}
+
+void Console::set_colour(int colour) { colour_ = colour & 0x1F; }
+
+void Console::print_text(std::string_view text, bool end_line) {
+  check_break();
+  write(text);
+  if (end_line) screen_.new_line();
+}
+
+void Console::print_number(float value) { print_text(plain_number(value)); }
+void Console::print_number(double value) { print_text(plain_number(value)); }
+
+void Console::tab_to(int column) {
+  column = std::clamp(column, 1, Screen::kColumns);
+  if (screen_.logical_column() > column) screen_.new_line();
+  while (screen_.logical_column() < column) screen_.put(U' ', static_cast<std::uint8_t>(colour_));
+}
+
+void Console::next_zone() {
+  static constexpr std::array kZoneStarts{15, 29, 43, 57};
+  const int column = screen_.logical_column();
+  for (int start : kZoneStarts) {
+    if (start > column) {
+      tab_to(start);
+      return;
+    }
+  }
+  screen_.new_line();  // the next zone would start at column 71
+}
+
+void Console::locate(int row, int column) { screen_.move_to(row, column); }
+
+std::string Console::format_amount(const AmountMask& mask, double value) const {
+  return quill::format_amount(mask, value);
+}
+
+InputEvent Console::next_event() {
+  terminal_.present(screen_);
+  InputEvent event = terminal_.read_key();
+  switch (event.kind) {
+    case InputEvent::Kind::interrupt:
+      throw ProgramEnd{ProgramEnd::Why::ctrl_break};
+    case InputEvent::Kind::end_of_input:
+      throw ProgramEnd{ProgramEnd::Why::input_ended};
+    case InputEvent::Kind::key:
+      break;
+  }
+  return event;
+}
+
+namespace {
+// Esc with Ctrl or Alt is neither trapped nor passed on: it is no key.
+bool is_dropped_esc(const Key& key) { return key.ch == ascii::esc && !key.shift && (key.ctrl || key.alt); }
+}  // namespace
+
+void Console::wait_key() {
+  for (;;) {
+    const Key key = next_event().key;
+    if (trap_armed_ && key.is_plain_esc()) throw EscapeToMenu{};
+    if (is_dropped_esc(key)) continue;
+    last_key_ = last_key_text(key);
+    return;
+  }
+}
+
+std::string Console::read_line() {
+  // Where each typed character was echoed, so that Backspace can find it
+  // again even after the screen has scrolled.
+  struct Echo {
+    char32_t ch;
+    int row;
+    int column;
+    long scrolls;
+  };
+  std::vector<Echo> typed;
+  bool escape_due = false;
+
+  const auto erase_last = [&] {
+    const Echo echo = typed.back();
+    typed.pop_back();
+    const int row = echo.row - static_cast<int>(screen_.scroll_count() - echo.scrolls);
+    if (row < 1) return;  // scrolled off the top: nothing left to blank
+    screen_.set(row, echo.column, Cell{U' ', static_cast<std::uint8_t>(colour_)});
+    screen_.move_to(row, echo.column);
+  };
+
+  for (;;) {
+    const Key key = next_event().key;
+    if (key.ch == ascii::enter) {
+      if (escape_due) throw EscapeToMenu{};
+      screen_.new_line();
+      std::string line;
+      for (const Echo& echo : typed) append_utf8(line, echo.ch);
+      return line;
+    }
+    if (key.ch == ascii::esc) {
+      if (trap_armed_ && key.is_plain_esc()) {
+        escape_due = true;  // serviced when the line ends
+      } else if (!is_dropped_esc(key)) {
+        while (!typed.empty()) erase_last();
+      }
+    } else if (key.ch == ascii::backspace || (key.is_extended() && key.scan == scan::left)) {
+      if (!typed.empty()) erase_last();
+    } else if (key.is_printable() && typed.size() < kLongestTypedLine) {
+      screen_.put(key.ch, static_cast<std::uint8_t>(colour_));
+      const int column = screen_.wrap_pending() ? Screen::kColumns : screen_.column() - 1;
+      typed.push_back({key.ch, screen_.row(), column, screen_.scroll_count()});
+    }
+  }
+}
+
+double Console::input_amount(std::string_view prompt, bool question) {
+  print_text(prompt);
+  if (question) print_text("? ");
+  return parse_amount(read_line());
+}
+
+std::string Console::input_text(std::string_view prompt, bool question) {
+  print_text(prompt);
+  if (question) print_text("? ");
+  return parse_text_item(read_line());
+}
+
+void Console::sound(int hertz, int ticks) {
+  check_break();
+  terminal_.present(screen_);
+  terminal_.tone(hertz, ticks);
+}
+
+void Console::delay(int seconds) {
+  check_break();
+  terminal_.present(screen_);
+  terminal_.pause(seconds);
+  check_break();
+}
+
+}  // namespace quill

@@ -1,0 +1,44 @@
+#pragma once
+// Key scripts: a text that stands for the keys a person would press.
+//
+//   - every character is one key; a line end is Enter;
+//   - named keys stand in angle brackets: <Enter> <Esc> <Bksp> <Tab>
+//     <Left> <Right> <Up> <Down> <Home> <End> <PgUp> <PgDn> <Ins> <Del>
+//     <F1> ... <F12>, with the prefixes S- C- A- for Shift, Ctrl and Alt
+//     (<S-Esc>, <A-x>); <C-c> is Ctrl-Break;
+//   - <lt> is a literal "<";
+//   - <Resize 70x20> changes the size of the terminal;
+//   - <# any words> is a comment; a line holding only comments and blanks
+//     gives no keys at all, not even its Enter.
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/key.h"
+#include "platform/terminal.h"
+
+namespace quill {
+
+struct ScriptStep {
+  enum class Kind { key, ctrl_break, resize };
+  Kind kind = Kind::key;
+  Key key{};
+  TerminalSize size{};
+
+  bool operator==(const ScriptStep&) const = default;
+};
+
+class KeyScriptError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Parse a script; throws KeyScriptError naming the line of an unknown name.
+std::vector<ScriptStep> parse_key_script(std::string_view script);
+
+// The step in script notation, e.g. "7", "<Enter>", "<S-Esc>".
+std::string describe_step(const ScriptStep& step);
+
+}  // namespace quill

@@ -1,0 +1,70 @@
+#include "shell/dialogue.h"
+
+namespace quill {
+
+void text_row(Session& s, std::string_view text, int at_column) {
+  if (at_column > 1) s.console.tab_to(at_column);
+  s.console.print_line(text);
+}
+
+void heading_row(Session& s, std::string_view text, int colour) {
+  s.console.set_colour(colour);
+  s.console.print_line(text);
+  s.console.set_colour(colour::grey);
+}
+
+double entry_row(Session& s, std::string_view caption, int entry_column, int caption_column) {
+  if (caption_column > 1) s.console.tab_to(caption_column);
+  s.console.print_text(caption);
+  s.console.tab_to(entry_column);
+  return s.console.input_amount("$");
+}
+
+void display_row(Session& s, std::string_view caption, double amount, int amount_column,
+                 int caption_column) {
+  if (caption_column > 1) s.console.tab_to(caption_column);
+  s.console.print_text(caption);
+  s.console.tab_to(amount_column);
+  s.console.print_line(s.console.format_amount(s.year.mask_amount, amount));
+}
+
+bool question_row(Session& s, std::string_view question, int at_column) {
+  text_row(s, question, at_column);
+  s.console.wait_key();
+  return s.console.last_key() == "Y";
+}
+
+void press_any_key(Session& s, std::string_view prompt, int at_column) {
+  text_row(s, prompt, at_column);
+  s.console.wait_key();
+}
+
+void menu_choice(Session& s, int at_column, std::string_view letter, std::string_view rest) {
+  s.console.tab_to(at_column);
+  s.console.print_text("<");
+  s.console.set_colour(colour::yellow);
+  s.console.print_text(letter);
+  s.console.set_colour(colour::grey);
+  s.console.print_text(rest);
+}
+
+void menu_line(Session& s, int at_column, std::string_view letter, std::string_view rest) {
+  menu_choice(s, at_column, letter, rest);
+  s.console.print_line();
+}
+
+std::string choose_letter(Session& s, std::string_view letters) {
+  s.console.set_last_key("X");
+  for (;;) {
+    s.console.wait_key();
+    const std::string& key = s.console.last_key();
+    if (key.size() == 1 && letters.find(key[0]) != std::string_view::npos) return key;
+  }
+}
+
+void warning_beep(Session& s) {
+  s.console.sound(1000, 1);
+  s.console.sound(500, 1);
+}
+
+}  // namespace quill

@@ -1,0 +1,54 @@
+#pragma once
+// The rows every interview screen is built from. An entry row prints its
+// caption, moves to the entry column and reads an amount after "$"; a
+// display row shows an amount through the amount mask; a question row asks
+// a yes/no question, where only Y (either case) means yes.
+
+#include <string>
+#include <string_view>
+
+#include "shell/session.h"
+
+namespace quill {
+
+// Columns where the screens read and show amounts.
+namespace column {
+inline constexpr int entry = 70;        // ordinary lines
+inline constexpr int memo_entry = 60;   // memo lines and sub-amounts
+inline constexpr int amount = 67;       // computed amounts
+inline constexpr int summary_entry = 65;
+}  // namespace column
+
+// Text at `column` (1: where the cursor is), ending the line.
+void text_row(Session& s, std::string_view text, int at_column = 1);
+
+// A heading in `colour`, ending the line; the colour goes back to grey.
+void heading_row(Session& s, std::string_view text, int colour);
+
+// The caption, then "$" at `entry_column` and one typed amount.
+double entry_row(Session& s, std::string_view caption, int entry_column, int caption_column = 1);
+
+// The caption, then `amount` through the amount mask at `amount_column`.
+void display_row(Session& s, std::string_view caption, double amount,
+                 int amount_column = column::amount, int caption_column = 1);
+
+// The question (ending in "Y or N"), then one key: true only for Y.
+bool question_row(Session& s, std::string_view question, int at_column = 1);
+
+// A press-any-key prompt at `at_column` and one key, which is not used.
+void press_any_key(Session& s, std::string_view prompt, int at_column = 1);
+
+// One menu choice: "<", the letter in yellow, then `rest` (">..."), ending
+// the line.
+void menu_line(Session& s, int at_column, std::string_view letter, std::string_view rest);
+// The same without ending the line, for two choices on one row.
+void menu_choice(Session& s, int at_column, std::string_view letter, std::string_view rest);
+
+// Read keys until one of `letters` arrives; others are ignored without any
+// message. Returns the letter, which also stays in last_key.
+std::string choose_letter(Session& s, std::string_view letters);
+
+// The two-tone warning for an entry beyond a limit.
+void warning_beep(Session& s);
+
+}  // namespace quill

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "shell/session.h"
+
+namespace quill {
+
+// The three introduction pages, shown at start-up and on the menu's I.
+void IntroScreens(Session& s);
+
+}  // namespace quill

@@ -1,0 +1,2 @@
+// Placeholder until the ncursesw terminal lands.
+int main() { return 0; }

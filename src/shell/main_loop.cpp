@@ -1,0 +1,64 @@
+#include "shell/main_loop.h"
+
+#include "console/unwind.h"
+#include "federal/general_interview.h"
+#include "shell/help_screens.h"
+#include "shell/intro_screens.h"
+#include "shell/jump_to_dos.h"
+#include "shell/main_menu.h"
+
+namespace quill {
+namespace {
+
+bool is_data_drive(const std::string& drive) {
+  return drive.size() == 2 && drive[0] >= 'A' && drive[0] <= 'F' && drive[1] == ':';
+}
+
+void ClearEverything(Session& s) {
+  s.ret = TaxReturn{};
+  s.console.set_last_key({});
+  s.console.set_colour(colour::grey);
+}
+
+}  // namespace
+
+void StartUp(Session& s) {
+  ClearEverything(s);
+  s.data_drive.clear();
+  s.year = LoadYearParameters();
+  IntroScreens(s);
+}
+
+void ResetForPass(Session& s) {
+  ClearEverything(s);
+  if (!is_data_drive(s.data_drive)) s.data_drive.clear();
+}
+
+void MainLoop(Session& s) {
+  for (;;) {
+    try {
+      ResetForPass(s);
+      s.console.arm_escape_trap();
+      s.year = LoadYearParameters();
+      MainMenu(s);
+      const std::string choice = s.console.last_key();
+      if (choice == "H") {
+        HelpScreens(s);
+      } else if (choice == "I") {
+        StartUp(s);
+      } else if (choice == "G") {
+        GeneralInterview(s);
+      } else if (choice == "J") {
+        JumpToDos(s);
+      } else if (choice == "Q") {
+        return;
+      }
+      // R (retrieve) and S (the T1 SPECIAL) are not built yet; like any
+      // other key they lead to the next pass, which draws the menu again.
+    } catch (const EscapeToMenu&) {
+      // Abandoned at any depth: the next pass clears what was left.
+    }
+  }
+}
+
+}  // namespace quill

@@ -1,0 +1,24 @@
+#pragma once
+// The program's skeleton: start-up, the main loop that every piece of work
+// returns to, and the reset that throws the return away on each pass.
+
+#include "shell/session.h"
+
+namespace quill {
+
+// Clear every value the program holds, the data drive included, load the
+// year parameters and show the intro pages.
+void StartUp(Session& s);
+
+// One main-menu pass after another until Q. A pass clears the return
+// (keeping only a valid data drive), arms the Esc trap, loads the year
+// parameters, shows the menu and runs the one activity chosen. The Esc trap
+// and the error handler's restart unwind to here (EscapeToMenu) and the
+// next pass begins.
+void MainLoop(Session& s);
+
+// The reset of one pass: a fresh return, and the data drive kept only when
+// it is exactly one of "A:" to "F:".
+void ResetForPass(Session& s);
+
+}  // namespace quill

@@ -1,0 +1,24 @@
+#include "shell/program.h"
+
+#include "console/unwind.h"
+#include "shell/main_loop.h"
+
+namespace quill {
+
+ProgramOutcome RunProgram(Platform& platform) {
+  Console console(platform.terminal);
+  Session session{console, platform};
+  ProgramOutcome outcome;
+  try {
+    StartUp(session);
+    MainLoop(session);
+    outcome.ending = ProgramOutcome::Ending::quit;
+  } catch (const ProgramEnd& end) {
+    outcome.ending = end.why == ProgramEnd::Why::input_ended ? ProgramOutcome::Ending::input_ended
+                                                             : ProgramOutcome::Ending::ctrl_break;
+  }
+  outcome.final_screen = console.screen();
+  return outcome;
+}
+
+}  // namespace quill

@@ -1,0 +1,21 @@
+#pragma once
+// The whole program from its start-up to Q or Ctrl-Break, on any terminal.
+
+#include "console/screen.h"
+#include "platform/platform.h"
+
+namespace quill {
+
+struct ProgramOutcome {
+  enum class Ending {
+    quit,         // Q at the main menu: the screen is left as it stands
+    ctrl_break,   // Ctrl-Break or a termination signal: no message
+    input_ended,  // the key script ran out (scripted terminal only)
+  };
+  Ending ending = Ending::quit;
+  Screen final_screen;  // what the screen showed when the program ended
+};
+
+ProgramOutcome RunProgram(Platform& platform);
+
+}  // namespace quill

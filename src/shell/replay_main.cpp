@@ -1,0 +1,82 @@
+// quill-replay SCRIPT [--screens]: run QUILL from its start-up on a key
+// script, in the current folder, and print the final screen; with
+// --screens, the screen at every key read, with the tones and pauses.
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "shell/scripted_run.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: quill-replay SCRIPT [--screens]\n"
+    "Runs QUILL on the keys of SCRIPT (one character a key, a line end is Enter,\n"
+    "named keys such as <Esc> in angle brackets; see the README) and prints the\n"
+    "final screen, or with --screens the screen at every key read.\n";
+
+void print_screen(const quill::Screen& screen) {
+  std::cout << screen.text();
+  std::cout << "cursor: row " << screen.row() << ", column " << screen.column() << "\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string path;
+  bool every_screen = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--screens") {
+      every_screen = true;
+    } else if (arg == "-h" || arg == "--help") {
+      std::cout << kUsage;
+      return 0;
+    } else if (path.empty()) {
+      path = arg;
+    } else {
+      std::cerr << kUsage;
+      return 2;
+    }
+  }
+  if (path.empty()) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    std::cerr << "quill-replay: cannot read " << path << "\n";
+    return 2;
+  }
+  std::ostringstream script;
+  script << file.rdbuf();
+
+  std::unique_ptr<quill::ScriptedRun> run;
+  try {
+    run = quill::RunScript(script.str(), every_screen);
+  } catch (const quill::KeyScriptError& error) {
+    std::cerr << "quill-replay: " << error.what() << "\n";
+    return 2;
+  }
+
+  const quill::ScriptedTerminal& terminal = run->terminal;
+  if (every_screen) {
+    std::size_t tone = 0, pause = 0;
+    const auto& snapshots = terminal.snapshots();
+    for (std::size_t i = 0; i < snapshots.size(); ++i) {
+      for (; tone < terminal.tones().size() && terminal.tones()[tone].at_snapshot <= i; ++tone)
+        std::cout << "[tone " << terminal.tones()[tone].hertz << " Hz for " << terminal.tones()[tone].ticks
+                  << " ticks]\n";
+      for (; pause < terminal.pauses().size() && terminal.pauses()[pause].at_snapshot <= i; ++pause)
+        std::cout << "[pause " << terminal.pauses()[pause].seconds << " s]\n";
+      std::cout << "=== screen " << i + 1 << ", answered by "
+                << (snapshots[i].answer.empty() ? "(end of script)" : snapshots[i].answer) << " ===\n";
+      print_screen(snapshots[i].screen);
+    }
+  } else {
+    print_screen(run->outcome.final_screen);
+  }
+  return 0;
+}

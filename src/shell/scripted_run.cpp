@@ -1,0 +1,12 @@
+#include "shell/scripted_run.h"
+
+namespace quill {
+
+std::unique_ptr<ScriptedRun> RunScript(std::string_view script, bool keep_snapshots) {
+  auto run = std::make_unique<ScriptedRun>(parse_key_script(script), keep_snapshots);
+  Platform platform{run->terminal, run->clock, run->shell};
+  run->outcome = RunProgram(platform);
+  return run;
+}
+
+}  // namespace quill

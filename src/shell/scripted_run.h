@@ -1,0 +1,30 @@
+#pragma once
+// The whole program run from its start-up on a key script: how the tests
+// drive whole dialogues, how a reported fault is reproduced, and how a
+// return is re-run from a file of answers.
+
+#include <memory>
+#include <string_view>
+
+#include "platform/clock.h"
+#include "platform/command_shell.h"
+#include "platform/scripted_terminal.h"
+#include "shell/program.h"
+
+namespace quill {
+
+struct ScriptedRun {
+  ScriptedRun(std::vector<ScriptStep> steps, bool keep_snapshots)
+      : terminal(std::move(steps), keep_snapshots) {}
+
+  ScriptedTerminal terminal;
+  FixedClock clock;
+  FakeShell shell;
+  ProgramOutcome outcome;
+};
+
+// Run the program on `script` (key-script notation); throws KeyScriptError
+// for a script that cannot be read.
+std::unique_ptr<ScriptedRun> RunScript(std::string_view script, bool keep_snapshots = true);
+
+}  // namespace quill

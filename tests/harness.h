@@ -1,0 +1,95 @@
+#pragma once
+// Drives a step of the program, or the whole program, with scripted keys and
+// shows what a person would have seen.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/unwind.h"
+#include "platform/clock.h"
+#include "platform/command_shell.h"
+#include "platform/scripted_terminal.h"
+#include "shell/scripted_run.h"
+#include "shell/session.h"
+
+namespace quill::testing {
+
+// A row of a screen as text, trailing blanks removed.
+inline std::string row_of(const Screen& screen, int row) {
+  std::string text = screen.row_text(row);
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+// The first row (1-based) whose text contains `text`, or 0.
+inline int find_row(const Screen& screen, std::string_view text) {
+  for (int r = 1; r <= Screen::kRows; ++r)
+    if (screen.row_text(r).find(text) != std::string::npos) return r;
+  return 0;
+}
+
+// The 1-based column where `text` starts on `row`, or 0. Counts characters,
+// not bytes, so box characters count one column each.
+inline int column_of(const Screen& screen, int row, std::string_view text) {
+  const std::u32string line = from_utf8(screen.row_text(row));
+  const std::u32string wanted = from_utf8(text);
+  const std::size_t at = line.find(wanted);
+  return at == std::u32string::npos ? 0 : static_cast<int>(at) + 1;
+}
+
+// One step of the program on a fresh session, fed by a key script.
+class StepHarness {
+ public:
+  explicit StepHarness(std::string_view script, bool trap_armed = true)
+      : terminal_(parse_key_script(script)),
+        platform_{terminal_, clock_, shell_},
+        console_(terminal_),
+        session_{console_, platform_} {
+    if (trap_armed) console_.arm_escape_trap();
+  }
+
+  Session& session() { return session_; }
+  TaxReturn& ret() { return session_.ret; }
+
+  // Run `step(session)`. Returns how it ended: normally, through the Esc
+  // trap, or because the script ran out before the step was done.
+  enum class Ending { returned, escaped, script_ran_out, ctrl_break };
+  template <class Step>
+  Ending run(Step&& step) {
+    try {
+      step(session_);
+      ending_ = Ending::returned;
+    } catch (const EscapeToMenu&) {
+      ending_ = Ending::escaped;
+    } catch (const ProgramEnd& end) {
+      ending_ = end.why == ProgramEnd::Why::input_ended ? Ending::script_ran_out : Ending::ctrl_break;
+    }
+    return ending_;
+  }
+
+  // The screen as it stands now, in the console.
+  const Screen& screen() const { return console_.screen(); }
+  const ScriptedTerminal& terminal() const { return terminal_; }
+  std::string row(int r) const { return row_of(screen(), r); }
+
+  // The last screen read by a key that shows `text`, as the user saw it.
+  const Screen* seen_showing(std::string_view text) const {
+    const auto& shots = terminal_.snapshots();
+    for (auto it = shots.rbegin(); it != shots.rend(); ++it)
+      if (find_row(it->screen, text) != 0) return &it->screen;
+    return nullptr;
+  }
+
+ private:
+  ScriptedTerminal terminal_;
+  FixedClock clock_;
+  FakeShell shell_;
+  Platform platform_;
+  Console console_;
+  Session session_;
+  Ending ending_ = Ending::returned;
+};
+
+}  // namespace quill::testing
