@@ -44,7 +44,7 @@ bench: build
 # The amount and text-item parsers under libFuzzer, for FUZZ_SECONDS.
 fuzz:
 	@$(MAKE) --no-print-directory setup EXTRA_DEPS=clang
-	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	      -DQUILL_BENCHMARKS=OFF -DQUILL_FUZZ=ON >/dev/null
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target quill_fuzz_entry
 	mkdir -p fuzz/corpus

@@ -38,9 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string item = quill::parse_text_item(line);
   require(item.size() <= line.size());
 
-  // The bytes as keys typed into an amount entry, ended by Enter.
+  // The bytes as keys typed into an amount entry, ended by Enter; the
+  // first 300 are plenty, as a line holds 255 characters.
   std::vector<quill::ScriptStep> keys;
-  for (char32_t ch : quill::from_utf8(line)) keys.push_back({quill::ScriptStep::Kind::key, quill::Key::character(ch), {}});
+  for (char32_t ch : quill::from_utf8(line.substr(0, 300))) keys.push_back({quill::ScriptStep::Kind::key, quill::Key::character(ch), {}});
   keys.push_back({quill::ScriptStep::Kind::key, quill::Key::character(quill::ascii::enter), {}});
   quill::ScriptedTerminal terminal(std::move(keys), /*keep_snapshots=*/false);
   quill::Console console(terminal);

@@ -10,13 +10,8 @@ ScriptedTerminal::ScriptedTerminal(std::vector<ScriptStep> steps, bool keep_snap
 void ScriptedTerminal::present(const Screen& screen) { shown_ = screen; }
 
 void ScriptedTerminal::take_snapshot(const Screen& screen, std::string answer) {
-  if (keep_snapshots_) {
-    snapshots_.push_back({screen, std::move(answer)});
-  } else {
-    // Keep only the latest, so that the final screen is always at hand.
-    if (snapshots_.empty()) snapshots_.push_back({});
-    snapshots_.back() = {screen, std::move(answer)};
-  }
+  ++reads_;
+  if (keep_snapshots_) snapshots_.push_back({screen, std::move(answer)});
 }
 
 Screen ScriptedTerminal::notice_screen() const {
@@ -54,9 +49,9 @@ InputEvent ScriptedTerminal::read_key() {
   }
 }
 
-void ScriptedTerminal::tone(int hertz, int ticks) { tones_.push_back({hertz, ticks, snapshots_.size()}); }
+void ScriptedTerminal::tone(int hertz, int ticks) { tones_.push_back({hertz, ticks, reads_}); }
 
-void ScriptedTerminal::pause(int seconds) { pauses_.push_back({seconds, snapshots_.size()}); }
+void ScriptedTerminal::pause(int seconds) { pauses_.push_back({seconds, reads_}); }
 
 void ScriptedTerminal::suspend(const Screen& screen) { suspensions_.push_back(screen); }
 

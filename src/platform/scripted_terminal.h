@@ -21,13 +21,15 @@ class ScriptedTerminal final : public Terminal {
   struct Tone {
     int hertz;
     int ticks;
-    std::size_t at_snapshot;  // how many snapshots had been taken before it
+    std::size_t at_snapshot;  // how many key reads had been made before it
   };
   struct Pause {
     int seconds;
     std::size_t at_snapshot;
   };
 
+  // Without `keep_snapshots` only the tones, pauses and the count of key
+  // reads are recorded, for long runs where the screens are not wanted.
   explicit ScriptedTerminal(std::vector<ScriptStep> steps, bool keep_snapshots = true);
 
   void present(const Screen& screen) override;
@@ -47,6 +49,7 @@ class ScriptedTerminal final : public Terminal {
   // The screen as last presented.
   const Screen& screen() const { return shown_; }
   std::size_t steps_left() const { return steps_.size() - next_; }
+  std::size_t key_reads() const { return reads_; }
 
  private:
   void take_snapshot(const Screen& screen, std::string answer);
@@ -54,6 +57,7 @@ class ScriptedTerminal final : public Terminal {
 
   std::vector<ScriptStep> steps_;
   std::size_t next_ = 0;
+  std::size_t reads_ = 0;
   bool keep_snapshots_;
   Screen shown_;
   TerminalSize size_;

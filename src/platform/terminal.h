@@ -12,6 +12,7 @@ struct TerminalSize {
   int columns = Screen::kColumns;
   int rows = Screen::kRows;
   bool fits_screen() const { return columns >= Screen::kColumns && rows >= Screen::kRows; }
+  bool operator==(const TerminalSize&) const = default;
 };
 
 class Terminal {

@@ -1,14 +1,133 @@
 #include "shell/help_screens.h"
 
+#include <string_view>
+#include <vector>
+
 #include "shell/dialogue.h"
 
 namespace quill {
+namespace {
+
+// One row of a page: up to three pieces of grey text written from `column`
+// on, then the line ends. A row with no text is an empty line.
+struct Line {
+  int column = 1;
+  std::string_view text[3] = {};
+};
+
+void show_page(Session& s, const std::vector<Line>& lines) {
+  Console& c = s.console;
+  c.clear_screen();
+  c.tab_to(25);
+  c.set_colour(colour::yellow);
+  c.print_text(s.year.product_name);
+  c.print_text(" GENERAL HELP INFORMATION");
+  c.set_colour(colour::grey);
+  c.print_line();
+  c.print_line();
+  for (const Line& line : lines) {
+    if (line.column > 1) c.tab_to(line.column);
+    for (std::string_view piece : line.text) c.print_text(piece);
+    c.print_line();
+  }
+  press_any_key(s, s.year.prompt_continue);
+}
+
+}  // namespace
 
 void HelpScreens(Session& s) {
-  for (int page = 1; page <= 4; ++page) {
-    s.console.clear_screen();
-    press_any_key(s, s.year.prompt_continue);
-  }
+  const std::string_view product = s.year.product_name;
+  const std::vector<Line> pages[] = {
+      {
+          {4, {"1. Enter data as it is requested.  DO NOT enter dollar signs ($)"}},
+          {7, {"or commas (,).  Precede any losses (negative values) with a (-)"}},
+          {7, {"sign.  You CANNOT go back after pressing the «ENTER» key."}},
+          {},
+          {4, {"2. If you have no data to input on a given line, just press"}},
+          {7, {"the «ENTER» key."}},
+          {},
+          {4, {"3. Responding to a \"Yes or No\" question by pressing the «ENTER»"}},
+          {7, {"key is the same as entering  \"No\"."}},
+          {},
+          {4, {"4. You may be required to total some dollar value inputs such as"}},
+          {7, {"Employment Income.  In this example you would simply total all"}},
+          {7, {"income from Box 14 on all of your T4 slips.  You would enter this"}},
+          {7, {"total as \"Employment Income\"."}},
+          {},
+          {4, {"5. Have your TAX RETURN close by and use it as a reference.  The"}},
+          {7, {"program follows it quite closely.  Consult your Tax Guide to"}},
+          {7, {"determine whether you need to use the Special form or the"}},
+          {7, {"General form and to answer any questions you may have."}},
+          {},
+      },
+      {
+          {4, {"6. Some printers may not print all lines on a single page."}},
+          {7, {"If this happens, ensure that your printer is configured"}},
+          {7, {"to print at least 62 lines on a page (not including margins)."}},
+          {},
+          {4, {"7. Note: The early release of QUILL version (92.0) dated"}},
+          {7, {"February 1 1993 had a problem with the UIC premium paid input"}},
+          {7, {"(line 312).  It is corrected in this version."}},
+          {},
+          {4, {"8. It is advisable to save your data to disk immediately after"}},
+          {7, {"completing the calculations for a given Tax Return.  This way it"}},
+          {7, {"is available for printing at a later date.  I suggest you use the"}},
+          {7, {"name of the person whose Return you are working on as a file"}},
+          {7, {"name.  Do not enter pathways.      Example file C:OWNER.TAX"}},
+          {},
+          {7, {"If you choose not to save the data from the last calculations"}},
+          {7, {"performed, ", product, " will automatically save the data in a file"}},
+          {7, {"named  LAST.TAX"}},
+          {},
+          {7, {"Files may be printed by <R>etrieving them via the Main menu."}},
+          {},
+      },
+      {
+          {4, {"9. All data is written to the current drive and directory."}},
+          {},
+          {3, {"10. Files may be retrieved for a one page summary and/or printing"}},
+          {7, {"only.  They cannot be modified."}},
+          {},
+          {3, {"11. Files saved by editions of this program for earlier tax years"}},
+          {7, {"are not compatible with ", product, " and cannot be recalled.  The"}},
+          {7, {"calculations differ from year to year."}},
+          {},
+          {3, {"12. The maximum number of pages that will be printed is 15.  After"}},
+          {7, {"printing the information, check for errors, then copy the data"}},
+          {7, {"onto your Tax Return.  Do not send the printout to Revenue Canada."}},
+          {},
+          {3, {"13. Data may be saved to disk as a TEXT file.  This will allow you"}},
+          {7, {"to view your completed form, without printing it, using any word"}},
+          {7, {"processor or DOS text editor."}},
+          {},
+          {3, {"14. Press Esc or Esc <CR> to return to the Main Menu.  To terminate"}},
+          {7, {"and exit the program, press the «Ctrl-Break» keys."}},
+          {},
+      },
+      {
+          {3, {"15. This program is distributed free of charge.  You may copy it and"}},
+          {7, {"give copies to others, provided each copy is complete and unchanged"}},
+          {7, {"and no fee is asked for it.  It comes without warranty of any kind;"}},
+          {7, {"the whole risk of its use, and of its results, is yours."}},
+          {},
+          {3, {"16. I cannot answer tax questions nor respond to any computer based"}},
+          {7, {"problems.  Please refer them to the proper professionals."}},
+          {},
+          {3, {"17. This program is the result of hundreds of hours of work.  It"}},
+          {7, {"does not make use of fancy graphics or pull down menus.  It was"}},
+          {7, {"designed to provide an easy way to make the somewhat over"}},
+          {7, {"whelming task of completing your Tax Return simpler."}},
+          {},
+          {7, {"I have attempted to make the program easy to use without having"}},
+          {7, {"to be a computer expert or read any manuals.  If you desire to"}},
+          {7, {"have a program that does more, I suggest you purchase one of the"}},
+          {7, {"many excellent Tax programs that are on the market."}},
+          {},
+          {},
+          {},
+      },
+  };
+  for (const std::vector<Line>& page : pages) show_page(s, page);
 }
 
 }  // namespace quill
