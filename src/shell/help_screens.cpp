@@ -4,18 +4,12 @@
 #include <vector>
 
 #include "shell/dialogue.h"
+#include "shell/text_page.h"
 
 namespace quill {
 namespace {
 
-// One row of a page: up to three pieces of grey text written from `column`
-// on, then the line ends. A row with no text is an empty line.
-struct Line {
-  int column = 1;
-  std::string_view text[3] = {};
-};
-
-void show_page(Session& s, const std::vector<Line>& lines) {
+void show_page(Session& s, const std::vector<PageLine>& lines) {
   Console& c = s.console;
   c.clear_screen();
   c.tab_to(25);
@@ -25,11 +19,7 @@ void show_page(Session& s, const std::vector<Line>& lines) {
   c.set_colour(colour::grey);
   c.print_line();
   c.print_line();
-  for (const Line& line : lines) {
-    if (line.column > 1) c.tab_to(line.column);
-    for (std::string_view piece : line.text) c.print_text(piece);
-    c.print_line();
-  }
+  print_page_lines(s, lines);
   press_any_key(s, s.year.prompt_continue);
 }
 
@@ -37,7 +27,7 @@ void show_page(Session& s, const std::vector<Line>& lines) {
 
 void HelpScreens(Session& s) {
   const std::string_view product = s.year.product_name;
-  const std::vector<Line> pages[] = {
+  const std::vector<PageLine> pages[] = {
       {
           {4, {"1. Enter data as it is requested.  DO NOT enter dollar signs ($)"}},
           {7, {"or commas (,).  Precede any losses (negative values) with a (-)"}},
@@ -127,7 +117,7 @@ void HelpScreens(Session& s) {
           {},
       },
   };
-  for (const std::vector<Line>& page : pages) show_page(s, page);
+  for (const std::vector<PageLine>& page : pages) show_page(s, page);
 }
 
 }  // namespace quill

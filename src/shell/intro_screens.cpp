@@ -7,43 +7,14 @@
 
 #include "shell/dialogue.h"
 #include "shell/main_menu.h"
+#include "shell/text_page.h"
 
 namespace quill {
 namespace {
 
-// A run of text in one colour.
-struct Piece {
-  Piece() = default;
-  constexpr Piece(const char* text, int ink = colour::grey) : text(text), ink(ink) {}
-  constexpr Piece(std::string_view text, int ink = colour::grey) : text(text), ink(ink) {}
-  std::string_view text;
-  int ink = colour::grey;
-};
-
-// One row of a page: the pieces written from `column` on, then the line
-// ends. A row with no pieces is an empty line.
-struct Line {
-  int column = 1;
-  std::array<Piece, 4> pieces{};
-};
-
-void print_lines(Session& s, std::span<const Line> lines) {
-  Console& c = s.console;
-  for (const Line& line : lines) {
-    if (line.column > 1) c.tab_to(line.column);
-    for (const Piece& piece : line.pieces) {
-      if (piece.text.empty()) continue;
-      c.set_colour(piece.ink);
-      c.print_text(piece.text);
-    }
-    c.set_colour(colour::grey);
-    c.print_line();
-  }
-}
-
-void show_page(Session& s, std::span<const Line> lines) {
+void show_page(Session& s, std::span<const PageLine> lines) {
   s.console.clear_screen();
-  print_lines(s, lines);
+  print_page_lines(s, lines);
   press_any_key(s, s.year.prompt_continue);
 }
 
@@ -61,7 +32,7 @@ void IntroScreens(Session& s) {
   const std::string title = TitleLine(s);
 
   constexpr Piece kEmptyRow{"║                                   ║", kYellow};
-  const Line box[] = {
+  const PageLine box[] = {
       {}, {}, {},
       {22, {Piece{"╔═══════════════════════════════════╗", kYellow}}},
       {22, {kEmptyRow}},
@@ -81,7 +52,7 @@ void IntroScreens(Session& s) {
   };
   show_page(s, box);
 
-  const Line about[] = {
+  const PageLine about[] = {
       {30, {Piece{title, kYellow}}},
       {}, {},
       {8, {"This program was written as an aid for completing the ", y.tax_year_text, " Income"}},
@@ -101,7 +72,7 @@ void IntroScreens(Session& s) {
   };
   show_page(s, about);
 
-  const Line terms[] = {
+  const PageLine terms[] = {
       {30, {Piece{title, kYellow}}},
       {},
       {8, {"This program is distributed free of charge.  You may copy it and"}},
