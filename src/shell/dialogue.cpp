@@ -20,6 +20,11 @@ double entry_row(Session& s, std::string_view caption, int entry_column, int cap
   return s.console.input_amount("$");
 }
 
+void entry_rows(Session& s, std::span<const EntryLine> lines) {
+  for (const EntryLine& line : lines)
+    s.ret.*line.field = entry_row(s, s.year.*line.caption, line.entry_column);
+}
+
 void display_row(Session& s, std::string_view caption, double amount, int amount_column,
                  int caption_column) {
   if (caption_column > 1) s.console.tab_to(caption_column);

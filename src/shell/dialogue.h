@@ -4,6 +4,7 @@
 // display row shows an amount through the amount mask; a question row asks
 // a yes/no question, where only Y (either case) means yes.
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,17 @@ void heading_row(Session& s, std::string_view text, int colour);
 
 // The caption, then "$" at `entry_column` and one typed amount.
 double entry_row(Session& s, std::string_view caption, int entry_column, int caption_column = 1);
+
+// One entry row of a table: the line's caption, its entry column and the
+// field of the return that takes the amount.
+struct EntryLine {
+  std::string_view LineCaptions::*caption;
+  int entry_column;
+  double TaxReturn::*field;
+};
+
+// The entry rows of a table, one after another.
+void entry_rows(Session& s, std::span<const EntryLine> lines);
 
 // The caption, then `amount` through the amount mask at `amount_column`.
 void display_row(Session& s, std::string_view caption, double amount,

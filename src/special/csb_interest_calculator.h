@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/csb_series_entry.h"
+#include "model/tax_return.h"
 #include "shell/session.h"
 
 namespace quill {
@@ -12,5 +13,23 @@ void CsbInterestCalculator(Session& s);
 // The questions for one compound-interest series; `work` already holds the
 // series' rates. A matured series has only cashed bonds.
 void CsbSeriesInterest(Session& s, CsbSeriesEntry& work, bool matured);
+
+// How uncashed compound-interest bonds are reported.
+enum class CsbMethod { annual_accrual, change_from_cash };
+
+// Copy the year's rate table into the working rate fields and the rates of
+// the five series entries, with the divisor 100.
+void StoreCsbRateTable(TaxReturn& r);
+
+// Uncashed bonds: the face value in hundreds times the method's rate. A
+// negative face value gives a negative interest, as typed.
+void ComputeCsbUncashedInterest(CsbSeriesEntry& e, CsbMethod method);
+
+// Cashed bonds: the T600 amount less the interest reported in earlier
+// years, never below 0.
+void ComputeCsbCashedInterest(CsbSeriesEntry& e);
+
+// The interest to report on compound-interest bonds S40 to S44.
+double CsbCompoundInterestTotal(const TaxReturn& r);
 
 }  // namespace quill

@@ -1,0 +1,139 @@
+#include "federal/general_page1.h"
+
+#include "federal/schedule3_capital_gains.h"
+#include "shell/dialogue.h"
+#include "special/investment_income_schedule.h"
+#include "special/self_employment_cpp.h"
+
+namespace quill {
+
+void ComputeTotalIncome(TaxReturn& r) {
+  r.line147 = r.line144 + r.line145 + r.line146;
+  // Summed in the order of the form, so the total is the same to the last bit
+  // wherever it is computed again.
+  const double total = r.line104 + r.line101 + r.line113 + r.line114 + r.line115 + r.line118 +
+                       r.line119 + r.line120 + r.line121 + r.line122 + r.line126 + r.line127 +
+                       r.line128 + r.line129 + r.line130 + r.line135 + r.line137 + r.line139 +
+                       r.line141 + r.line143 + r.line147;
+  r.line150 = total < 0 ? 0 : total;
+}
+
+double self_employment_income(const TaxReturn& r) {
+  return r.line135 + r.line137 + r.line139 + r.line141 + r.line143;
+}
+
+bool has_self_employment_income(const TaxReturn& r) { return self_employment_income(r) > 0; }
+
+namespace {
+
+// Lines 144 to 146 are read a few columns left of the ordinary lines.
+constexpr int kSupplementEntry = 65;
+
+// STEPS 1 and 2 are filled in on the paper form only.
+void IdentificationReminders(Session& s) {
+  Console& c = s.console;
+  c.clear_screen();
+  c.set_colour(colour::light_green);
+  c.print_text(s.year.caption_step1);
+  c.tab_to(60);
+  c.print_line("T1 GENERAL FORM");
+  c.set_colour(colour::grey);
+  c.print_line();
+  text_row(s, "Complete the identification section of your", 19);
+  text_row(s, "form as required.", 32);
+  c.print_line();
+
+  heading_row(s, s.year.caption_step2, colour::light_green);
+  c.print_line();
+  text_row(s, "Complete the GST credit application section of", 17);
+  text_row(s, "your form as required.", 29);
+  c.print_line();
+}
+
+// STEP 3: the income lines in the order of the form. Lines 120 to 122 come
+// only from Schedule 5, line 127 only from Schedule 3.
+using C = LineCaptions;
+using R = TaxReturn;
+
+constexpr EntryLine kEmploymentAndPensionLines[] = {
+    {&C::caption_line101, column::entry, &R::line101},
+    {&C::caption_line102, column::memo_entry, &R::line102},
+    {&C::caption_line104, column::entry, &R::line104},
+    {&C::caption_line113, column::entry, &R::line113},
+    {&C::caption_line114, column::entry, &R::line114},
+    {&C::caption_line152, column::memo_entry, &R::line152},
+    {&C::caption_line115, column::entry, &R::line115},
+    {&C::caption_line118, column::entry, &R::line118},
+    {&C::caption_line119, column::entry, &R::line119},
+};
+
+constexpr EntryLine kRentalLine[] = {
+    {&C::caption_line126, column::entry, &R::line126},
+};
+
+constexpr EntryLine kOtherIncomeLines[] = {
+    {&C::caption_line128, column::entry, &R::line128},
+    {&C::caption_line129, column::entry, &R::line129},
+    {&C::caption_line130, column::entry, &R::line130},
+    {&C::caption_line135, column::entry, &R::line135},
+    {&C::caption_line137, column::entry, &R::line137},
+    {&C::caption_line139, column::entry, &R::line139},
+    {&C::caption_line141, column::entry, &R::line141},
+    {&C::caption_line143, column::entry, &R::line143},
+    {&C::caption_line144, kSupplementEntry, &R::line144},
+    {&C::caption_line145, kSupplementEntry, &R::line145},
+    {&C::caption_line146, kSupplementEntry, &R::line146},
+};
+
+void IncomeEntry(Session& s) {
+  heading_row(s, s.year.caption_step3, colour::light_green);
+  s.console.print_line();
+
+  text_row(s, s.year.caption_employment_heading);
+  entry_rows(s, kEmploymentAndPensionLines);
+
+  if (question_row(s, "Complete Schedule 5 - Investment Income ?                Y or N"))
+    InvestmentIncomeSchedule(s, Schedule5Scope::income_page);
+
+  entry_rows(s, kRentalLine);
+
+  if (question_row(s, "Complete Schedule 3 - Capital property ?                 Y or N"))
+    Schedule3CapitalGains(s);
+  if (s.ret.sched3_done == 1) display_row(s, s.year.caption_line127, s.ret.line127);
+
+  entry_rows(s, kOtherIncomeLines);
+}
+
+void TotalIncome(Session& s) {
+  ComputeTotalIncome(s.ret);
+  display_row(s, s.year.caption_line147, s.ret.line147);
+  s.console.print_line();
+  display_row(s, s.year.caption_line150, s.ret.line150);
+  s.console.print_line();
+  s.console.print_line();
+  press_any_key(s, s.year.prompt_continue);
+}
+
+// Self-employed people owe both shares of the CPP contribution.
+void SelfEmploymentTest(Session& s) {
+  if (!has_self_employment_income(s.ret)) return;
+  s.console.clear_screen();
+  s.console.print_line();
+  text_row(s, "You have declared self-employment income and must complete Schedule 8", 6);
+  text_row(s, "Canada Pension Plan Contribution on Self-Employment Earnings", 10);
+  s.console.print_line();
+  press_any_key(s, s.year.prompt_continue);
+  SelfEmploymentCpp(s);
+}
+
+}  // namespace
+
+void GeneralPage1(Session& s) {
+  s.ret.return_form = "GENERAL";
+  IdentificationReminders(s);
+  IncomeEntry(s);
+  TotalIncome(s);
+  SelfEmploymentTest(s);
+}
+
+}  // namespace quill
