@@ -1,2 +1,45 @@
-// Placeholder until the ncursesw terminal lands.
-int main() { return 0; }
+// QUILL for a person at a terminal: the curses terminal, the machine's clock
+// and shell, and the program. Arguments are ignored; there is nothing to
+// configure.
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/command_shell.h"
+#include "platform/curses_terminal.h"
+#include "platform/platform.h"
+#include "shell/program.h"
+
+int main() {
+  std::string why;
+  std::unique_ptr<quill::CursesTerminal> terminal = quill::CursesTerminal::open(why);
+  if (!terminal) {
+    std::fprintf(stderr, "%s\n", why.c_str());
+    return 2;
+  }
+
+  // Every way out below hands the terminal back before anything is written
+  // to stderr; the destructor does it for any way not foreseen here.
+  try {
+    quill::SystemClock clock;
+    quill::SystemShell shell;
+    quill::Platform platform{*terminal, clock, shell};
+    const quill::ProgramOutcome outcome = quill::RunProgram(platform);
+    if (outcome.ending == quill::ProgramOutcome::Ending::quit) {
+      terminal->close_leaving(outcome.final_screen);
+    } else {
+      terminal->close();
+    }
+    return 0;
+  } catch (const std::exception& error) {
+    terminal->close();
+    std::fprintf(stderr, "quill: %s\n", error.what());
+  } catch (...) {
+    terminal->close();
+    std::fprintf(stderr, "quill: the program stopped on an unexpected error\n");
+  }
+  return 1;
+}

@@ -1,2 +1,263 @@
-#!/bin/sh
-echo "0 passed, 0 failed"
+#!/usr/bin/env bash
+# End-to-end runs of the real program in a real terminal: each case starts
+# QUILL in its own tmux server (80x25), types at it and reads the pane back.
+# Waiting is always polling for the expected screen, with a time limit.
+#
+#   run_e2e.sh BINARY
+
+set -u
+
+if [[ $# -ne 1 ]]; then
+  echo "usage: $0 BINARY" >&2
+  exit 2
+fi
+BIN=$(realpath "$1")
+
+# The box characters must survive the trip through tmux.
+export LC_ALL=C.UTF-8
+unset TMUX
+
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/quill-e2e.XXXXXX")
+SERVERS=()
+SOCKET_DIR="${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)"
+cleanup() {
+  local server
+  for server in "${SERVERS[@]}"; do
+    tmux -L "$server" kill-server 2>/dev/null
+    rm -f "$SOCKET_DIR/$server"
+  done
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+PASSED=0
+FAILED=0
+SOCK=""       # the tmux server of the case being run
+ROWS=()       # the pane as last captured, ROWS[1] to ROWS[25]
+FAILURE=""    # why the case failed
+
+tm() { tmux -u -L "$SOCK" "$@"; }
+
+# Start a case's server running `command` in an 80x25 pane that stays after
+# the program ends, so that its last screen can be read.
+start() {
+  SOCK="quill-e2e-$$-$1"
+  SERVERS+=("$SOCK")
+  tmux -u -L "$SOCK" -f /dev/null new-session -d -s main -x 80 -y 25 "$2" &&
+    tm set-option -t main remain-on-exit on >/dev/null
+}
+
+capture() {
+  local text
+  text=$(tm capture-pane -p -t main "$@" 2>/dev/null) || return 1
+  mapfile -t ROWS <<<"$text"
+  ROWS=("" "${ROWS[@]}")  # rows count from 1, as on the screen
+}
+
+# The text at row r, column c (both 1-based), `length` characters long.
+at() { local row="${ROWS[$1]:-}"; printf '%s' "${row:$(($2 - 1)):$3}"; }
+
+# Poll until `check` (a command run on a fresh capture) succeeds.
+wait_until() {
+  local what="$1"
+  shift
+  local tries=200  # 10 seconds
+  while ((tries-- > 0)); do
+    if capture && "$@"; then return 0; fi
+    sleep 0.05
+  done
+  FAILURE="timed out waiting for $what"
+  return 1
+}
+
+# The pane stays as it is for a while (for "nothing changes").
+stays_as() {
+  local before="$1" i
+  for i in 1 2 3 4 5 6; do
+    sleep 0.05
+    capture || return 1
+    [[ "$(screen_text)" == "$before" ]] || return 1
+  done
+}
+
+screen_text() { printf '%s\n' "${ROWS[@]:1}"; }
+
+# Whether the SGR sequences in `text` switch to yellow: bright yellow in
+# 16 or 256 colours, or brown (yellow) with bold on an 8-colour terminal.
+is_yellow() {
+  local codes
+  codes=";$(grep -o $'\e\\[[0-9;:]*m' <<<"$1" | tr -d $'\e[m' | tr '\n' ';');"
+  [[ $codes == *";93;"* || $codes == *";38;5;11;"* || $codes == *";38:5:11;"* ]] && return 0
+  [[ $codes == *";33;"* && $codes == *";1;"* ]]
+}
+
+intro_page_1() { [[ "$(at 4 22 1)" == "╔" ]]; }
+main_menu() { [[ "$(at 3 35 10)" == "MAIN  MENU" && "$(at 23 29 22)" == "Please enter selection" ]]; }
+changed_from() { [[ "$(screen_text)" != "$1" ]]; }
+file_has_lines() { [[ -f "$1" ]] && (($(wc -l <"$1") >= $2)); }
+
+# From the start of the program to the main menu: one key per intro page.
+through_intro() {
+  local page before
+  wait_until "the first intro page" intro_page_1 || return 1
+  for page in 1 2 3; do
+    if main_menu; then
+      FAILURE="the main menu came after $((page - 1)) of the 3 intro pages"
+      return 1
+    fi
+    before=$(screen_text)
+    tm send-keys -t main Space
+    wait_until "intro page $page to turn" changed_from "$before" || return 1
+  done
+  wait_until "the main menu after the intro" main_menu
+}
+
+report() {
+  if [[ $1 -eq 0 ]]; then
+    echo "PASS $2"
+    PASSED=$((PASSED + 1))
+  else
+    echo "FAIL $2: ${FAILURE:-failed}"
+    if capture; then screen_text | sed 's/^/    | /'; fi
+    FAILED=$((FAILED + 1))
+  fi
+  FAILURE=""
+  tmux -L "$SOCK" kill-server 2>/dev/null
+}
+
+# --- a. the intro box in yellow, the pages, the main menu --------------------
+case_intro_and_menu() {
+  start intro "'$BIN'" || return 1
+  wait_until "the first intro page" intro_page_1 || return 1
+  capture -e || return 1
+  local row4="${ROWS[4]}"
+  if ! is_yellow "${row4%%╔*}"; then
+    FAILURE="the box corner on row 4 is not yellow: $(printf '%q' "${row4:0:60}")"
+    return 1
+  fi
+  through_intro || return 1
+  capture -e || return 1
+  local row7="${ROWS[7]}"
+  local hot_key=$'<((\e\\[[0-9;:]*m)*)H'
+  if [[ ! $row7 =~ $hot_key ]] || ! is_yellow "${BASH_REMATCH[1]}"; then
+    FAILURE="the letter H on row 7 is not yellow: $(printf '%q' "${row7:0:60}")"
+    return 1
+  fi
+}
+
+# --- b. Esc in an amount entry is held until Enter -----------------------------
+entry_prompt() {
+  local x y
+  read -r x y < <(tm display-message -p -t main '#{cursor_x} #{cursor_y}')
+  [[ -n "$x" && "$(at $((y + 1)) "$x" 1)" == '$' ]] && PROMPT_ROW=$((y + 1)) && PROMPT_COLUMN=$x
+}
+typed_digits() { [[ "$(at "$PROMPT_ROW" "$PROMPT_COLUMN" 4)" == '$123' ]]; }
+
+case_escape_in_entry() {
+  start escape "'$BIN'" || return 1
+  through_intro || return 1
+  tm send-keys -t main G
+  wait_until 'the first "$" entry prompt' entry_prompt || return 1
+  tm send-keys -t main -l 123
+  wait_until "the digits typed after the prompt" typed_digits || return 1
+  local before
+  before=$(screen_text)
+  tm send-keys -t main Escape
+  if ! stays_as "$before"; then
+    FAILURE="the screen changed when Esc was pressed during the entry"
+    return 1
+  fi
+  tm send-keys -t main Enter
+  wait_until "the main menu after Esc and Enter" main_menu
+}
+
+# --- c. Ctrl-C ends the program and leaves the terminal settings as they were --
+case_ctrl_c_restores_terminal() {
+  cat >"$WORK/ctrl_c.sh" <<EOF
+before=\$(stty -g)
+'$BIN'
+status=\$?
+after=\$(stty -g)
+printf '%s\n%s\n%s\n' "\$before" "\$after" "\$status" >'$WORK/ctrl_c.out'
+EOF
+  start ctrl-c "bash '$WORK/ctrl_c.sh'" || return 1
+  through_intro || return 1
+  tm send-keys -t main C-c
+  wait_until "the program to end after Ctrl-C" file_has_lines "$WORK/ctrl_c.out" 3 || return 1
+  local lines
+  mapfile -t lines <"$WORK/ctrl_c.out"
+  if [[ "${lines[0]}" != "${lines[1]}" ]]; then
+    FAILURE="stty -g before: ${lines[0]} after: ${lines[1]}"
+    return 1
+  fi
+  if [[ "${lines[2]}" != 0 ]]; then
+    FAILURE="exit status ${lines[2]} after Ctrl-C"
+    return 1
+  fi
+  capture || return 1
+  if grep -q "MAIN  MENU" <<<"$(screen_text)"; then
+    FAILURE="Ctrl-C left the menu on the screen"
+    return 1
+  fi
+}
+
+# --- d. a terminal too small shows the notice; back to size, the screen returns
+too_small_notice() {
+  grep -q "QUILL needs a terminal of at least 80 columns and 25 rows" <<<"$(screen_text)" &&
+    grep -q "70 columns and 20 rows" <<<"$(screen_text)"
+}
+
+case_resize() {
+  start resize "'$BIN'" || return 1
+  through_intro || return 1
+  tm resize-window -t main -x 70 -y 20
+  wait_until "the notice for a 70x20 terminal" too_small_notice || return 1
+  # Work waits while the terminal is too small: this key must go nowhere.
+  tm send-keys -t main H
+  capture || return 1
+  stays_as "$(screen_text)" || {
+    FAILURE="the notice did not stay while the terminal was too small"
+    return 1
+  }
+  tm resize-window -t main -x 80 -y 25
+  wait_until "the main menu redrawn at 80x25" main_menu || return 1
+  if ! stays_as "$(screen_text)"; then
+    FAILURE="the key typed during the notice was acted on"
+    return 1
+  fi
+}
+
+# --- e. Q at the main menu: exit status 0, the menu left on the screen ---------
+case_quit() {
+  # The pane's shell then waits quietly, so that nothing else is written
+  # below what the program left.
+  start quit "'$BIN'; echo \"status=\$?\" >'$WORK/quit.out'; exec sleep 60" || return 1
+  through_intro || return 1
+  tm send-keys -t main Q
+  wait_until "the program to end after Q" file_has_lines "$WORK/quit.out" 1 || return 1
+  if [[ "$(cat "$WORK/quit.out")" != "status=0" ]]; then
+    FAILURE="Q ended the program with $(cat "$WORK/quit.out")"
+    return 1
+  fi
+  wait_until "the menu left on the ordinary screen" main_menu
+}
+
+if ! command -v tmux >/dev/null; then
+  echo "FAIL tmux is not installed"
+  echo "0 passed, 1 failed"
+  exit 1
+fi
+if [[ ! -x "$BIN" ]]; then
+  echo "FAIL no program at $BIN"
+  echo "0 passed, 1 failed"
+  exit 1
+fi
+
+case_intro_and_menu; report $? "intro box in yellow, pages turn, main menu"
+case_escape_in_entry; report $? "Esc during an amount entry waits for Enter, then the menu"
+case_ctrl_c_restores_terminal; report $? "Ctrl-C ends the program with the terminal settings unchanged"
+case_resize; report $? "too small a terminal shows the notice, the screen comes back at 80x25"
+case_quit; report $? "Q ends the program with status 0, leaving the menu on the screen"
+
+echo "$PASSED passed, $FAILED failed"
+[[ $FAILED -eq 0 ]]

@@ -1,0 +1,692 @@
+#include "platform/curses_terminal.h"
+
+// The wide-character interface of ncursesw, and no function-like macros:
+// curses defines `move`, `clear`, `erase` and others that would collide
+// with the standard library.
+#ifndef NCURSES_WIDECHAR
+#define NCURSES_WIDECHAR 1
+#endif
+#define NCURSES_NOMACROS 1
+#include <curses.h>
+
+#include <fcntl.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <deque>
+#include <vector>
+
+#include "platform/size_notice.h"
+
+namespace quill {
+
+
+// ---------------------------------------------------------------------------
+// Signals
+//
+// The handlers only set flags; the terminal looks at them between reads.
+// The crash handler is the exception: the program cannot go on, so it puts
+// the terminal back itself with what was prepared at start, using nothing
+// but async-signal-safe calls.
+
+namespace {
+
+volatile std::sig_atomic_t g_stop = 0;       // Ctrl-C, a termination signal, the terminal gone
+volatile std::sig_atomic_t g_stop_job = 0;   // SIGTSTP sent from outside
+volatile std::sig_atomic_t g_continued = 0;  // SIGCONT: the terminal may have been used meanwhile
+volatile std::sig_atomic_t g_restore_armed = 0;
+
+termios g_saved_tty{};
+char g_reset[256];
+std::size_t g_reset_length = 0;
+bool g_open = false;
+
+constexpr int kTerminationSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
+// xterm's modifyOtherKeys, so that Shift+Esc and the like can be told apart.
+constexpr std::string_view kModifyOtherKeysOn = "\033[>4;1m";
+constexpr std::string_view kModifyOtherKeysOff = "\033[>4;0m";
+
+void restore_terminal_from_signal() {
+  if (!g_restore_armed) return;
+  g_restore_armed = 0;
+  tcsetattr(STDIN_FILENO, TCSANOW, &g_saved_tty);
+  std::size_t done = 0;
+  while (done < g_reset_length) {
+    const ssize_t n = write(STDOUT_FILENO, g_reset + done, g_reset_length - done);
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+extern "C" void on_termination(int) { g_stop = 1; }
+extern "C" void on_stop_job(int) { g_stop_job = 1; }
+extern "C" void on_continue(int) { g_continued = 1; }
+
+extern "C" void on_crash(int signal_number) {
+  restore_terminal_from_signal();
+  // The handler was installed with SA_RESETHAND: the default action ends
+  // the program as the signal meant to.
+  raise(signal_number);
+}
+
+extern "C" void restore_at_exit() { restore_terminal_from_signal(); }
+
+struct SavedAction {
+  int signal_number;
+  struct sigaction action;
+};
+
+void install(int signal_number, void (*handler)(int), int flags, std::vector<SavedAction>& saved) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = flags;
+  SavedAction old{signal_number, {}};
+  sigaction(signal_number, &action, &old.action);
+  saved.push_back(old);
+}
+
+void write_all(std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t n = write(STDOUT_FILENO, text.data(), text.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    text.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+// A terminfo string without its padding marks ("$<5>"), which only tputs
+// understands; the crash handler writes the strings as they are.
+std::string terminfo_string(const char* capability) {
+  const char* value = tigetstr(capability);
+  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
+  std::string out;
+  for (const char* p = value; *p != '\0'; ++p) {
+    if (p[0] == '$' && p[1] == '<') {
+      const char* end = std::strchr(p, '>');
+      if (end != nullptr) {
+        p = end;
+        continue;
+      }
+    }
+    out.push_back(*p);
+  }
+  return out;
+}
+
+// What terminfo says about the terminal, looked up without starting curses.
+struct TerminalFacts {
+  bool known = false;
+  bool can_position = false;
+  std::string enter_alternate, leave_alternate, attributes_off, show_cursor, keypad_off;
+};
+TerminalFacts look_up_terminal(const std::string& term);
+
+// The ANSI colour of each of the eight DOS colours (DOS 1 blue is ANSI 4).
+constexpr short kAnsiOfDos[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN,   COLOR_CYAN,
+                                 COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+// A character that takes exactly one cell; anything else would push the
+// rest of the row out of its columns.
+char32_t one_cell(char32_t ch) {
+  if (ch < 0x20 || (ch >= 0x7F && ch < 0xA0)) return U' ';
+  if (ch < 0x7F) return ch;
+  return wcwidth(static_cast<wchar_t>(ch)) == 1 ? ch : U'?';
+}
+
+// Where the locale cannot show them, the box characters of the screens
+// become curses' line-drawing characters (or plain ASCII on the ordinary
+// screen) and anything else beyond ASCII a "?".
+chtype line_drawing(char32_t ch) {
+  if (ch < 0x80) return static_cast<chtype>(one_cell(ch));
+  switch (ch) {
+    case U'═': case U'─': return ACS_HLINE;
+    case U'║': case U'│': return ACS_VLINE;
+    case U'╔': case U'┌': return ACS_ULCORNER;
+    case U'╗': case U'┐': return ACS_URCORNER;
+    case U'╚': case U'└': return ACS_LLCORNER;
+    case U'╝': case U'┘': return ACS_LRCORNER;
+    default: return '?';
+  }
+}
+
+char plain_character(char32_t ch) {
+  if (ch < 0x80) return static_cast<char>(one_cell(ch));
+  switch (ch) {
+    case U'═': case U'─': return '-';
+    case U'║': case U'│': return '|';
+    case U'╔': case U'╗': case U'╚': case U'╝':
+    case U'┌': case U'┐': case U'└': case U'┘': return '+';
+    default: return '?';
+  }
+}
+
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The terminal
+
+struct CursesTerminal::State {
+  SCREEN* screen = nullptr;
+  termios saved_tty{};
+  std::vector<SavedAction> saved_actions;
+  bool alternate_screen = false;  // the terminal keeps the ordinary screen aside
+  bool utf8 = true;
+  bool colours = false;
+  bool sixteen_colours = false;
+  bool in_curses = false;
+  bool closed = false;
+  Screen last;
+  std::deque<curses_keys::Input> ahead;  // typed ahead, taken in early by look_ahead
+  std::chrono::steady_clock::time_point last_look{};
+};
+
+std::unique_ptr<CursesTerminal> CursesTerminal::open(std::string& why) {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    why = "QUILL needs a terminal on standard input and output";
+    return nullptr;
+  }
+  if (g_open) {
+    why = "QUILL's terminal is already open";
+    return nullptr;
+  }
+
+  // Characters are UTF-8 when the locale allows; numbers are never written
+  // with a locale's decimal comma.
+  std::setlocale(LC_ALL, "");
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_ALL, "C.UTF-8");
+  std::setlocale(LC_NUMERIC, "C");
+
+  const char* term = std::getenv("TERM");
+  const std::string term_text = term != nullptr ? term : "";
+  const std::string cannot_position =
+      "QUILL needs a terminal that can position the cursor (TERM=" + term_text + ")";
+  if (term_text.empty()) {
+    why = cannot_position;
+    return nullptr;
+  }
+
+  // Look the terminal up before curses starts, so that an unknown or too
+  // simple terminal gets our message and nothing is drawn on it.
+  auto state = std::make_unique<State>();
+  std::string reset;
+  {
+    const TerminalFacts facts = look_up_terminal(term_text);
+    if (!facts.known || !facts.can_position) {
+      why = cannot_position;
+      return nullptr;
+    }
+    state->alternate_screen = !facts.enter_alternate.empty() && !facts.leave_alternate.empty();
+    // What the crash handler writes: attributes off, the ordinary screen
+    // back, the cursor shown, the keypad and modifyOtherKeys as they were.
+    reset = facts.attributes_off + facts.leave_alternate + facts.show_cursor + facts.keypad_off +
+            std::string(kModifyOtherKeysOff);
+  }
+  if (reset.size() > sizeof g_reset) reset = std::string(kModifyOtherKeysOff);
+
+  state->utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  tcgetattr(STDIN_FILENO, &state->saved_tty);
+
+  // Installed before curses starts, so that curses leaves them to us.
+  for (int signal_number : kTerminationSignals)
+    install(signal_number, on_termination, 0, state->saved_actions);
+  install(SIGTSTP, on_stop_job, 0, state->saved_actions);
+  install(SIGCONT, on_continue, SA_RESTART, state->saved_actions);
+  g_stop = 0;
+  g_stop_job = 0;
+  g_continued = 0;
+
+  state->screen = newterm(term_text.c_str(), stdout, stdin);
+  if (state->screen == nullptr) {
+    for (const SavedAction& old : state->saved_actions) sigaction(old.signal_number, &old.action, nullptr);
+    why = cannot_position;
+    return nullptr;
+  }
+  set_term(state->screen);
+
+  // From here on any way out restores the terminal.
+  g_saved_tty = state->saved_tty;
+  std::memcpy(g_reset, reset.data(), reset.size());
+  g_reset_length = reset.size();
+  g_restore_armed = 1;
+  static bool exit_hook = false;
+  if (!exit_hook) {
+    std::atexit(restore_at_exit);
+    exit_hook = true;
+  }
+  for (int signal_number : kCrashSignals)
+    install(signal_number, on_crash, SA_RESETHAND | SA_NODEFER, state->saved_actions);
+
+  raw();
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  scrollok(stdscr, FALSE);  // only the Screen model scrolls
+  idlok(stdscr, FALSE);
+  leaveok(stdscr, FALSE);
+  set_escdelay(25);  // a lone Esc arrives at once
+  curs_set(1);
+
+  if (has_colors() && start_color() == OK) {
+    state->colours = true;
+    state->sixteen_colours = COLORS >= 16 && COLOR_PAIRS > 16;
+    const int pairs = state->sixteen_colours ? 16 : 8;
+    for (int c = 0; c < pairs; ++c) {
+      const short ansi = c < 8 ? kAnsiOfDos[c] : static_cast<short>(kAnsiOfDos[c - 8] + 8);
+      init_pair(static_cast<short>(c + 1), ansi, COLOR_BLACK);
+    }
+    wbkgdset(stdscr, COLOR_PAIR(colour::grey + 1));
+  }
+  state->in_curses = true;
+  g_open = true;
+
+  std::unique_ptr<CursesTerminal> terminal(new CursesTerminal(std::move(state)));
+  werase(stdscr);
+  wrefresh(stdscr);
+  write_all(kModifyOtherKeysOn);
+  return terminal;
+}
+
+CursesTerminal::CursesTerminal(std::unique_ptr<State> state) : s_(std::move(state)) {}
+
+CursesTerminal::~CursesTerminal() { close(); }
+
+bool CursesTerminal::fits() const { return COLS >= Screen::kColumns && LINES >= Screen::kRows; }
+
+TerminalSize CursesTerminal::size() const {
+  if (s_->in_curses) return {COLS, LINES};
+  winsize ws{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0)
+    return {ws.ws_col, ws.ws_row};
+  return {};
+}
+
+bool CursesTerminal::interrupted() const {
+  // Asked at every screen write: a look at the keyboard now and then lets
+  // Ctrl-C end long output at once.
+  const auto now = std::chrono::steady_clock::now();
+  if (!g_stop && now - s_->last_look >= std::chrono::milliseconds(20)) {
+    s_->last_look = now;
+    look_ahead();
+  }
+  return g_stop != 0;
+}
+
+void CursesTerminal::present(const Screen& screen) {
+  s_->last = screen;
+  if (s_->in_curses) draw();
+}
+
+void CursesTerminal::draw() {
+  if (!fits()) {
+    draw_notice();
+    return;
+  }
+  werase(stdscr);
+  for (int row = 1; row <= Screen::kRows; ++row) {
+    for (int column = 1; column <= Screen::kColumns; ++column) {
+      const Cell& cell = s_->last.at(row, column);
+      const int foreground = cell.colour & 15;
+      attr_t attributes = A_NORMAL;
+      if (cell.colour & colour::blink) attributes |= A_BLINK;
+      short pair = 0;
+      if (s_->colours) {
+        pair = static_cast<short>((s_->sixteen_colours ? foreground : foreground & 7) + 1);
+        if (!s_->sixteen_colours && foreground >= 8) attributes |= A_BOLD;
+      } else if (foreground >= 8) {
+        attributes |= A_BOLD;
+      }
+      // With scrolling off, a character in the bottom-right cell is kept
+      // although curses reports that the cursor cannot move on from it.
+      if (s_->utf8) {
+        const wchar_t text[2] = {static_cast<wchar_t>(one_cell(cell.ch)), L'\0'};
+        cchar_t wide;
+        setcchar(&wide, text, attributes, pair, nullptr);
+        mvwadd_wch(stdscr, row - 1, column - 1, &wide);
+      } else {
+        mvwaddch(stdscr, row - 1, column - 1, line_drawing(cell.ch) | attributes | COLOR_PAIR(pair));
+      }
+    }
+  }
+  wmove(stdscr, s_->last.row() - 1, s_->last.column() - 1);
+  wrefresh(stdscr);
+}
+
+void CursesTerminal::draw_notice() {
+  werase(stdscr);
+  const std::vector<std::string> lines = too_small_notice({COLS, LINES});
+  int row = 0;
+  for (const std::string& line : lines) {
+    if (row >= LINES) break;
+    if (s_->utf8) {
+      mvwaddnstr(stdscr, row, 0, line.c_str(), COLS);
+    } else {
+      std::string plain;
+      for (char32_t ch : from_utf8(line)) plain.push_back(plain_character(ch));
+      mvwaddnstr(stdscr, row, 0, plain.c_str(), COLS);
+    }
+    ++row;
+  }
+  wmove(stdscr, std::min(row, LINES - 1), 0);
+  wrefresh(stdscr);
+}
+
+void CursesTerminal::redraw_all() {
+  clearok(curscr, TRUE);
+  draw();
+}
+
+void CursesTerminal::handle_resize() {
+  // curses has taken the new size over already.
+  redraw_all();
+}
+
+std::optional<curses_keys::Input> CursesTerminal::read_now() const {
+  wtimeout(stdscr, 0);
+  wint_t wc = 0;
+  const int got = wget_wch(stdscr, &wc);
+  if (got != OK && got != KEY_CODE_YES) return std::nullopt;
+  curses_keys::Input in{got == KEY_CODE_YES, static_cast<std::uint32_t>(wc), {}};
+  if (in.key_code && in.value > static_cast<std::uint32_t>(KEY_MAX)) {
+    const char* name = keyname(static_cast<int>(wc));
+    if (name != nullptr) in.name = name;
+  }
+  return in;
+}
+
+std::optional<curses_keys::Input> CursesTerminal::next_input(int wait_ms) {
+  if (!s_->ahead.empty()) {
+    curses_keys::Input in = std::move(s_->ahead.front());
+    s_->ahead.pop_front();
+    return in;
+  }
+  using clock = std::chrono::steady_clock;
+  const auto until = clock::now() + std::chrono::milliseconds(wait_ms < 0 ? 0 : wait_ms);
+  int empty_reads = 0;  // poll said there was input, and curses found none
+  for (;;) {
+    // First what curses holds already (the rest of a sequence it looked
+    // at, a resize it noticed), then whatever the terminal has sent.
+    if (std::optional<curses_keys::Input> in = read_now()) return in;
+    if (empty_reads > 1000) {
+      // Hung up without saying so: readable for ever with nothing in it.
+      g_stop = 1;
+      return std::nullopt;
+    }
+    if (wait_ms < 0 && (g_stop || g_stop_job || g_continued)) return std::nullopt;
+    int slice = 100;
+    if (wait_ms >= 0) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - clock::now()).count();
+      if (left <= 0) return std::nullopt;
+      slice = static_cast<int>(std::min<long>(left, 100));
+    }
+    if (!wait_for_input(slice)) continue;
+    ++empty_reads;
+  }
+}
+
+bool CursesTerminal::wait_for_input(int milliseconds) {
+  pollfd fd{STDIN_FILENO, POLLIN, 0};
+  const int ready = poll(&fd, 1, milliseconds);
+  if (ready < 0) {
+    if (errno != EINTR) g_stop = 1;
+    return false;
+  }
+  if (ready == 0) return false;
+  if ((fd.revents & POLLIN) == 0) {
+    // POLLHUP, POLLERR or POLLNVAL with nothing left to read: the
+    // terminal is gone, which ends the program like Ctrl-Break.
+    g_stop = 1;
+    return false;
+  }
+  return true;
+}
+
+void CursesTerminal::look_ahead() const {
+  if (!s_->in_curses || g_stop) return;
+  // Take in what has been typed ahead, keeping it in order for the reads
+  // to come: a Ctrl-C among it is Ctrl-Break now, not once the keys before
+  // it have been read.
+  for (int i = 0; i < 256; ++i) {
+    std::optional<curses_keys::Input> in = read_now();
+    if (!in) return;
+    if (!in->key_code && in->value == 3) g_stop = 1;
+    s_->ahead.push_back(std::move(*in));
+  }
+}
+
+void CursesTerminal::wait(long milliseconds) {
+  using clock = std::chrono::steady_clock;
+  const auto until = clock::now() + std::chrono::milliseconds(milliseconds);
+  while (!g_stop) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - clock::now()).count();
+    if (left <= 0) return;
+    if (!s_->in_curses) {
+      poll(nullptr, 0, static_cast<int>(std::min<long>(left, 100)));
+      continue;
+    }
+    if (wait_for_input(static_cast<int>(std::min<long>(left, 100)))) look_ahead();
+  }
+}
+
+InputEvent CursesTerminal::read_key() {
+  const curses_keys::Follower follow = [this] { return next_input(30); };
+  for (;;) {
+    if (g_stop) return InputEvent::interrupted();
+    if (g_stop_job) {
+      stop_like_a_job();
+      continue;
+    }
+    if (g_continued) {
+      g_continued = 0;
+      take_terminal_back();
+      continue;
+    }
+    if (!s_->in_curses) take_terminal_back();
+    const std::optional<curses_keys::Input> in = next_input(-1);
+    if (!in) continue;
+    const curses_keys::Decoded decoded = curses_keys::decode(*in, follow);
+    switch (decoded.kind) {
+      case curses_keys::Decoded::Kind::none:
+        continue;
+      case curses_keys::Decoded::Kind::interrupt:
+        g_stop = 1;
+        return InputEvent::interrupted();
+      case curses_keys::Decoded::Kind::suspend:
+        stop_like_a_job();
+        continue;
+      case curses_keys::Decoded::Kind::resize:
+        handle_resize();
+        continue;
+      case curses_keys::Decoded::Kind::key:
+        // While the terminal is too small the work waits: keys are dropped.
+        if (!fits()) continue;
+        return InputEvent::of(decoded.key);
+    }
+  }
+}
+
+void CursesTerminal::tone(int hertz, int ticks) {
+  (void)hertz;  // a terminal has a bell, not a speaker
+  if (g_stop) return;
+  if (s_->in_curses) {
+    beep();
+  } else {
+    write_all("\a");
+  }
+  wait(static_cast<long>(ticks * 1000 / 18.2 + 0.5));
+}
+
+void CursesTerminal::pause(int seconds) { wait(seconds * 1000L); }
+
+void CursesTerminal::leave_curses(const Screen* leave_text) {
+  if (!s_->in_curses) return;
+  if (!s_->alternate_screen) {
+    // The terminal has one screen only: what curses drew stays on it.
+    if (leave_text != nullptr) {
+      s_->last = *leave_text;
+      draw();
+    } else {
+      werase(stdscr);
+      wrefresh(stdscr);
+    }
+  }
+  endwin();
+  write_all(kModifyOtherKeysOff);
+  s_->in_curses = false;
+  if (leave_text == nullptr || !s_->alternate_screen) return;
+
+  // Rows up to the cursor, or up to the last text if that stands lower, so
+  // that whatever comes next starts where the cursor was.
+  const Screen& screen = *leave_text;
+  int rows = screen.column() > 1 ? screen.row() : screen.row() - 1;
+  for (int row = Screen::kRows; row > rows; --row) {
+    if (screen.row_text(row).find_first_not_of(' ') != std::string::npos) {
+      rows = row;
+      break;
+    }
+  }
+  std::string out;
+  for (int row = 1; row <= rows; ++row) {
+    int last = Screen::kColumns;
+    while (last >= 1 && screen.at(row, last).ch == U' ') --last;
+    int current = colour::grey;
+    for (int column = 1; column <= last; ++column) {
+      const Cell& cell = screen.at(row, column);
+      if (s_->colours && cell.colour != current) {
+        // Grey is the terminal's own text colour here.
+        out += "\033[0";
+        const int foreground = cell.colour & 15;
+        if (foreground != colour::grey) {
+          const int ansi = kAnsiOfDos[foreground & 7];
+          if (foreground < 8) {
+            out += ";" + std::to_string(30 + ansi);
+          } else if (s_->sixteen_colours) {
+            out += ";" + std::to_string(90 + ansi);
+          } else {
+            out += ";1;" + std::to_string(30 + ansi);
+          }
+        }
+        if (cell.colour & colour::blink) out += ";5";
+        out += "m";
+        current = cell.colour;
+      }
+      if (s_->utf8) {
+        append_utf8(out, one_cell(cell.ch));
+      } else {
+        out.push_back(plain_character(cell.ch));
+      }
+    }
+    if (current != colour::grey) out += "\033[0m";
+    out += "\n";
+  }
+  write_all(out);
+}
+
+void CursesTerminal::take_terminal_back() {
+  if (s_->closed) return;
+  reset_prog_mode();
+  write_all(kModifyOtherKeysOn);
+  s_->in_curses = true;
+  // The size may have changed while the terminal was away.
+  winsize ws{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 &&
+      (ws.ws_row != LINES || ws.ws_col != COLS)) {
+    resizeterm(ws.ws_row, ws.ws_col);
+  }
+  redraw_all();
+}
+
+void CursesTerminal::stop_like_a_job() {
+  g_stop_job = 0;
+  leave_curses(nullptr);
+  // Stop the whole job, as the terminal's own Ctrl-Z would, with the
+  // default action for the moment.
+  struct sigaction default_action {}, ours {};
+  default_action.sa_handler = SIG_DFL;
+  sigemptyset(&default_action.sa_mask);
+  sigaction(SIGTSTP, &default_action, &ours);
+  sigset_t tstp, previous;
+  sigemptyset(&tstp);
+  sigaddset(&tstp, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &tstp, &previous);
+  kill(0, SIGTSTP);
+  sigprocmask(SIG_SETMASK, &previous, nullptr);
+  sigaction(SIGTSTP, &ours, nullptr);
+  // Going on here: continued, or never stopped (an orphaned job cannot be).
+  g_continued = 0;
+  take_terminal_back();
+}
+
+void CursesTerminal::suspend(const Screen& screen) {
+  s_->last = screen;
+  leave_curses(&screen);
+}
+
+void CursesTerminal::resume() {
+  if (!s_->in_curses) take_terminal_back();
+}
+
+void CursesTerminal::close_leaving(const Screen& screen) {
+  if (s_->closed) return;
+  s_->last = screen;
+  leave_curses(&screen);
+  close();
+}
+
+void CursesTerminal::close() {
+  if (s_->closed) return;
+  leave_curses(nullptr);
+  s_->closed = true;
+  if (s_->screen != nullptr) {
+    delscreen(s_->screen);
+    s_->screen = nullptr;
+  }
+  g_restore_armed = 0;
+  tcsetattr(STDIN_FILENO, TCSADRAIN, &s_->saved_tty);
+  for (auto it = s_->saved_actions.rbegin(); it != s_->saved_actions.rend(); ++it)
+    sigaction(it->signal_number, &it->action, nullptr);
+  s_->saved_actions.clear();
+  g_open = false;
+}
+
+}  // namespace quill
+
+// terminfo's own header comes last: it defines a macro for every capability
+// name (tab, lines, bell and the rest), which would clash with the names used
+// above.
+#include <term.h>
+
+namespace quill {
+namespace {
+
+TerminalFacts look_up_terminal(const std::string& term) {
+  TerminalFacts facts;
+  int error = 0;
+  if (setupterm(term.c_str(), STDOUT_FILENO, &error) != OK) return facts;
+  facts.known = true;
+  facts.can_position = !terminfo_string("cup").empty();
+  facts.enter_alternate = terminfo_string("smcup");
+  facts.leave_alternate = terminfo_string("rmcup");
+  facts.attributes_off = terminfo_string("sgr0");
+  facts.show_cursor = terminfo_string("cnorm");
+  facts.keypad_off = terminfo_string("rmkx");
+  del_curterm(cur_term);
+  return facts;
+}
+
+}  // namespace
+}  // namespace quill
