@@ -39,6 +39,12 @@ inline int column_of(const Screen& screen, int row, std::string_view text) {
   return at == std::u32string::npos ? 0 : static_cast<int>(at) + 1;
 }
 
+// The 12-character amount field (the width of the amount mask) that starts
+// at `column` of `row`.
+inline std::string field_at(const Screen& screen, int row, int column) {
+  return screen.row_text(row).substr(static_cast<std::size_t>(column - 1), 12);
+}
+
 // One step of the program on a fresh session, fed by a key script.
 class StepHarness {
  public:

@@ -15,12 +15,9 @@ namespace {
 
 using testing::column_of;
 using testing::find_row;
+using testing::field_at;
 using testing::StepHarness;
 
-// The 12-character amount field that starts at `column` of `row`.
-std::string field_at(const Screen& screen, int row, int column) {
-  return screen.row_text(row).substr(column - 1, 12);
-}
 
 CsbSeriesEntry with_table_rates(CsbSeriesEntry TaxReturn::*series) {
   TaxReturn r{};

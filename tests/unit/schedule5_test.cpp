@@ -15,6 +15,7 @@ namespace {
 using testing::column_of;
 using testing::find_row;
 using testing::row_of;
+using testing::field_at;
 using testing::StepHarness;
 
 // The first screen read by a key that shows `text`: the long schedule
@@ -25,9 +26,6 @@ const Screen* first_seen_showing(const StepHarness& h, std::string_view text) {
   return nullptr;
 }
 
-std::string field_at(const Screen& screen, int row, int column) {
-  return screen.row_text(row).substr(column - 1, 12);
-}
 
 void IncomePage(Session& s) { InvestmentIncomeSchedule(s, Schedule5Scope::income_page); }
 void DeductionsPage(Session& s) { InvestmentIncomeSchedule(s, Schedule5Scope::deductions_page); }
