@@ -191,6 +191,9 @@ struct CursesTerminal::State {
   bool in_curses = false;
   bool closed = false;
   Screen last;
+  // What stdscr holds now, so that a key press redraws only what changed.
+  Screen drawn;
+  bool drawn_valid = false;
   std::deque<curses_keys::Input> ahead;  // typed ahead, taken in early by look_ahead
   std::chrono::steady_clock::time_point last_look{};
 };
@@ -333,13 +336,15 @@ void CursesTerminal::present(const Screen& screen) {
 
 void CursesTerminal::draw() {
   if (!fits()) {
+    s_->drawn_valid = false;
     draw_notice();
     return;
   }
-  werase(stdscr);
+  if (!s_->drawn_valid) werase(stdscr);
   for (int row = 1; row <= Screen::kRows; ++row) {
     for (int column = 1; column <= Screen::kColumns; ++column) {
       const Cell& cell = s_->last.at(row, column);
+      if (s_->drawn_valid && cell == s_->drawn.at(row, column)) continue;
       const int foreground = cell.colour & 15;
       attr_t attributes = A_NORMAL;
       if (cell.colour & colour::blink) attributes |= A_BLINK;
@@ -362,6 +367,8 @@ void CursesTerminal::draw() {
       }
     }
   }
+  s_->drawn = s_->last;
+  s_->drawn_valid = true;
   wmove(stdscr, s_->last.row() - 1, s_->last.column() - 1);
   wrefresh(stdscr);
 }
@@ -387,6 +394,7 @@ void CursesTerminal::draw_notice() {
 
 void CursesTerminal::redraw_all() {
   clearok(curscr, TRUE);
+  s_->drawn_valid = false;
   draw();
 }
 
