@@ -198,6 +198,16 @@ struct CursesTerminal::State {
   std::chrono::steady_clock::time_point last_look{};
 };
 
+CellLook cell_look(std::uint8_t colour, bool colours, bool sixteen_colours) {
+  const int foreground = colour & 15;
+  CellLook look;
+  look.blink = (colour & colour::blink) != 0;
+  if (colours) look.pair = static_cast<short>((sixteen_colours ? foreground : foreground & 7) + 1);
+  // Without the eight bright colours, bold stands for them.
+  look.bold = foreground >= 8 && !(colours && sixteen_colours);
+  return look;
+}
+
 std::unique_ptr<CursesTerminal> CursesTerminal::open(std::string& why) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     why = "QUILL needs a terminal on standard input and output";
@@ -345,16 +355,11 @@ void CursesTerminal::draw() {
     for (int column = 1; column <= Screen::kColumns; ++column) {
       const Cell& cell = s_->last.at(row, column);
       if (s_->drawn_valid && cell == s_->drawn.at(row, column)) continue;
-      const int foreground = cell.colour & 15;
+      const CellLook look = cell_look(cell.colour, s_->colours, s_->sixteen_colours);
+      const short pair = look.pair;
       attr_t attributes = A_NORMAL;
-      if (cell.colour & colour::blink) attributes |= A_BLINK;
-      short pair = 0;
-      if (s_->colours) {
-        pair = static_cast<short>((s_->sixteen_colours ? foreground : foreground & 7) + 1);
-        if (!s_->sixteen_colours && foreground >= 8) attributes |= A_BOLD;
-      } else if (foreground >= 8) {
-        attributes |= A_BOLD;
-      }
+      if (look.bold) attributes |= A_BOLD;
+      if (look.blink) attributes |= A_BLINK;
       // With scrolling off, a character in the bottom-right cell is kept
       // although curses reports that the cursor cannot move on from it.
       if (s_->utf8) {

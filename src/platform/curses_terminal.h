@@ -20,6 +20,17 @@
 namespace quill {
 
 
+// How a cell's DOS colour is drawn: the colour pair (pair c + 1 is DOS
+// colour c on black, 0 when the terminal has no colours), and bold for the
+// bright colours where the terminal has only eight; blink for the blink bit.
+struct CellLook {
+  short pair = 0;
+  bool bold = false;
+  bool blink = false;
+  bool operator==(const CellLook&) const = default;
+};
+CellLook cell_look(std::uint8_t colour, bool colours, bool sixteen_colours);
+
 class CursesTerminal final : public Terminal {
  public:
   // Take over the terminal on standard input and output. When that is not

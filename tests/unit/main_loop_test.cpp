@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "harness.h"
 #include "shell/main_loop.h"
 
@@ -71,6 +73,20 @@ TEST(MainLoop, EscAtTheMenuRedrawsIt) {
 TEST(MainLoop, EndsOnCtrlBreakOrWhenTheScriptRunsOut) {
   EXPECT_EQ(RunScript("a<C-c>")->outcome.ending, ProgramOutcome::Ending::ctrl_break);
   EXPECT_EQ(RunScript(kThroughIntro)->outcome.ending, ProgramOutcome::Ending::input_ended);
+}
+
+TEST(MainLoop, ATooSmallTerminalPausesWorkUntilItGrows) {
+  // The menu is up; the terminal shrinks, keys typed meanwhile are dropped,
+  // and when it grows again the menu is back as it was and takes keys.
+  auto run = RunScript(std::string(kThroughIntro) + "<Resize 70x20>q<Resize 80x25>q");
+  EXPECT_EQ(run->outcome.ending, ProgramOutcome::Ending::quit);
+  const auto& shots = run->terminal.snapshots();
+  const auto notice = std::find_if(shots.begin(), shots.end(), [](const auto& shot) {
+    return find_row(shot.screen, "QUILL needs a terminal of at least 80 columns and 25 rows") == 1;
+  });
+  ASSERT_NE(notice, shots.end());
+  EXPECT_EQ(row_of(notice->screen, 2), "This one has 70 columns and 20 rows");
+  EXPECT_EQ(shots.back().screen, shots[3].screen);  // the menu, redrawn
 }
 
 }  // namespace
