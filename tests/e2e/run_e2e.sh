@@ -61,7 +61,7 @@ at() { local row="${ROWS[$1]:-}"; printf '%s' "${row:$(($2 - 1)):$3}"; }
 wait_until() {
   local what="$1"
   shift
-  local tries=200  # 10 seconds
+  local tries=400  # 20 seconds: a loaded machine with a sanitized build is slow
   while ((tries-- > 0)); do
     if capture && "$@"; then return 0; fi
     sleep 0.05
