@@ -38,10 +38,10 @@ void Schedule3CapitalGains(Session& s) {
   TaxReturn& r = s.ret;
   c.clear_screen();
   r.sched3_done = 1;
-  c.set_colour(colour::light_magenta);
-  c.print_line("Schedule 3 - Summary of Dispositions of Capital Property in " +
-               std::string(s.year.tax_year_text));
-  c.set_colour(colour::grey);
+  heading_row(s,
+              "Schedule 3 - Summary of Dispositions of Capital Property in " +
+                  std::string(s.year.tax_year_text),
+              colour::light_magenta);
   c.print_line();
   text_row(s, "For this schedule you must calculate the total Net Gains (or Loss) for");
   text_row(s, "each item. Enter the totals as they are requested. If you are claiming");
@@ -92,9 +92,7 @@ void Schedule3CapitalGains(Session& s) {
     text_row(s, "SEE YOUR GUIDE - LINE 253 - CLAIMING CAPITAL LOSSES", 15);
   }
 
-  for (int i = 0; i < 3; ++i) c.print_line();
-  press_any_key(s, s.year.prompt_continue);
-  c.clear_screen();
+  finish_schedule(s, s.year.prompt_continue);
 }
 
 }  // namespace quill

@@ -44,6 +44,16 @@ void press_any_key(Session& s, std::string_view prompt, int at_column) {
   s.console.wait_key();
 }
 
+void blank_lines(Session& s, int count) {
+  for (int i = 0; i < count; ++i) s.console.print_line();
+}
+
+void finish_schedule(Session& s, std::string_view prompt) {
+  blank_lines(s, 3);
+  press_any_key(s, prompt);
+  s.console.clear_screen();
+}
+
 void menu_choice(Session& s, int at_column, std::string_view letter, std::string_view rest) {
   s.console.tab_to(at_column);
   s.console.print_text("<");

@@ -50,6 +50,13 @@ bool question_row(Session& s, std::string_view question, int at_column = 1);
 // A press-any-key prompt at `at_column` and one key, which is not used.
 void press_any_key(Session& s, std::string_view prompt, int at_column = 1);
 
+// `count` empty lines.
+void blank_lines(Session& s, int count);
+
+// How a schedule ends: three empty lines, the press-any-key `prompt`, one
+// key, and a cleared screen for the page that called it.
+void finish_schedule(Session& s, std::string_view prompt);
+
 // One menu choice: "<", the letter in yellow, then `rest` (">..."), ending
 // the line.
 void menu_line(Session& s, int at_column, std::string_view letter, std::string_view rest);

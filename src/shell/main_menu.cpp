@@ -16,9 +16,7 @@ void MainMenu(Session& s) {
   c.set_colour(colour::grey);
   c.print_line();
   text_row(s, "MAIN  MENU", 35);
-  c.print_line();
-  c.print_line();
-  c.print_line();
+  blank_lines(s, 3);
 
   static constexpr std::pair<std::string_view, std::string_view> kChoices[] = {
       {"H", ">   -  Help and comment section"},
@@ -33,9 +31,7 @@ void MainMenu(Session& s) {
     if (i > 0) c.print_line();
     menu_line(s, 12, kChoices[i].first, kChoices[i].second);
   }
-  c.print_line();
-  c.print_line();
-  c.print_line();
+  blank_lines(s, 3);
   text_row(s, "Please enter selection", 29);
   c.wait_key();
 }

@@ -92,7 +92,7 @@ double slip_total(Session& s, std::string_view title, std::string_view question,
   s.console.print_line();
   text_row(s, question);
   const double total = entry_row(s, slips, column::memo_entry);
-  for (int i = 0; i < 3; ++i) s.console.print_line();
+  blank_lines(s, 3);
   press_any_key(s, s.year.prompt_continue);
   return total;
 }

@@ -92,9 +92,7 @@ void InvestmentIncomeSchedule(Session& s, Schedule5Scope scope) {
   heading_row(s, "Schedule 5 - Statement of Investment Income", colour::light_magenta);
   if (scope == Schedule5Scope::income_page) income_sections(s);
   expense_sections(s);
-  for (int i = 0; i < 3; ++i) s.console.print_line();
-  press_any_key(s, "Press any key to return to previous page.....");
-  s.console.clear_screen();
+  finish_schedule(s, "Press any key to return to previous page.....");
 }
 
 }  // namespace quill

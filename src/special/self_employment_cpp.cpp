@@ -7,6 +7,8 @@
 namespace quill {
 
 void ComputeSelfEmploymentContribution(TaxReturn& r, const TaxYearParameters& year) {
+  // Added in the schedule's own order (137 first), which the saved figure
+  // keeps to the last bit; page 1's test sums the same lines from 135.
   r.sched8_self_employment_earnings = r.line137 + r.line135 + r.line139 + r.line141 + r.line143;
   r.sched8_total_earnings = r.sched8_employment_earnings + r.sched8_self_employment_earnings;
   r.sched8_basic_exemption = double(year.cpp_basic_exemption);
@@ -48,9 +50,7 @@ void SelfEmploymentCpp(Session& s) {
   text_row(s, "C.P.P. contribution through self-employment");
   display_row(s, "(line 310 on page 3 and on line 421 on page 4)", r.line310);
 
-  for (int i = 0; i < 3; ++i) s.console.print_line();
-  press_any_key(s, s.year.prompt_continue);
-  s.console.clear_screen();
+  finish_schedule(s, s.year.prompt_continue);
 }
 
 }  // namespace quill

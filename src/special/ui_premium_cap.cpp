@@ -1,7 +1,6 @@
 #include "special/ui_premium_cap.h"
 
 #include "model/cents.h"
-
 #include "shell/dialogue.h"
 
 namespace quill {
