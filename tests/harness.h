@@ -12,7 +12,7 @@
 #include "platform/command_shell.h"
 #include "platform/scripted_terminal.h"
 #include "shell/scripted_run.h"
-#include "shell/session.h"
+#include "screen/session.h"
 
 namespace quill::testing {
 

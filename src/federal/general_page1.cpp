@@ -1,7 +1,7 @@
 #include "federal/general_page1.h"
 
 #include "federal/schedule3_capital_gains.h"
-#include "shell/dialogue.h"
+#include "screen/dialogue.h"
 #include "special/investment_income_schedule.h"
 #include "special/self_employment_cpp.h"
 

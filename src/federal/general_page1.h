@@ -4,7 +4,7 @@
 // total income (line 150).
 
 #include "model/tax_return.h"
-#include "shell/session.h"
+#include "screen/session.h"
 
 namespace quill {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "shell/dialogue.h"
+#include "screen/dialogue.h"
 
 namespace quill {
 

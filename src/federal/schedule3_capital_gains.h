@@ -4,7 +4,7 @@
 // gains added in full give the taxable capital gains of line 127.
 
 #include "model/tax_return.h"
-#include "shell/session.h"
+#include "screen/session.h"
 
 namespace quill {
 

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/dialogue.h"
-#include "shell/text_page.h"
+#include "screen/dialogue.h"
+#include "screen/text_page.h"
 
 namespace quill {
 namespace {

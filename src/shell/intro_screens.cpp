@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "shell/dialogue.h"
+#include "screen/dialogue.h"
 #include "shell/main_menu.h"
-#include "shell/text_page.h"
+#include "screen/text_page.h"
 
 namespace quill {
 namespace {

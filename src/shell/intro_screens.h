@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/session.h"
+#include "screen/session.h"
 
 namespace quill {
 

@@ -2,7 +2,7 @@
 // The program's skeleton: start-up, the main loop that every piece of work
 // returns to, and the reset that throws the return away on each pass.
 
-#include "shell/session.h"
+#include "screen/session.h"
 
 namespace quill {
 

@@ -1,6 +1,6 @@
 #include "shell/main_menu.h"
 
-#include "shell/dialogue.h"
+#include "screen/dialogue.h"
 
 namespace quill {
 

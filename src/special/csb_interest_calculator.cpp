@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/dialogue.h"
+#include "screen/dialogue.h"
 
 namespace quill {
 

@@ -2,7 +2,7 @@
 
 #include "model/csb_series_entry.h"
 #include "model/tax_return.h"
-#include "shell/session.h"
+#include "screen/session.h"
 
 namespace quill {
 

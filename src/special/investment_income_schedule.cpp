@@ -1,6 +1,6 @@
 #include "special/investment_income_schedule.h"
 
-#include "shell/dialogue.h"
+#include "screen/dialogue.h"
 #include "special/csb_interest_calculator.h"
 
 namespace quill {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/tax_return.h"
-#include "shell/session.h"
+#include "screen/session.h"
 
 namespace quill {
 

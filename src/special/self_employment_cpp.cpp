@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/dialogue.h"
+#include "screen/dialogue.h"
 
 namespace quill {
 

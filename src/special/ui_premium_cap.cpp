@@ -1,7 +1,7 @@
 #include "special/ui_premium_cap.h"
 
 #include "model/cents.h"
-#include "shell/dialogue.h"
+#include "screen/dialogue.h"
 
 namespace quill {
 

@@ -1,4 +1,4 @@
-#include "shell/text_page.h"
+#include "screen/text_page.h"
 
 namespace quill {
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "shell/session.h"
+#include "screen/session.h"
 
 namespace quill {
 

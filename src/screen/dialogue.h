@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/session.h"
+#include "screen/session.h"
 
 namespace quill {
 

@@ -1,4 +1,4 @@
-#include "shell/dialogue.h"
+#include "screen/dialogue.h"
 
 namespace quill {
 
