@@ -1,5 +1,6 @@
 #include "federal/general_page1.h"
 
+#include "federal/income_lines.h"
 #include "federal/schedule3_capital_gains.h"
 #include "screen/dialogue.h"
 #include "special/investment_income_schedule.h"
@@ -24,20 +25,10 @@ double self_employment_income(const TaxReturn& r) {
 
 bool has_self_employment_income(const TaxReturn& r) { return self_employment_income(r) > 0; }
 
-namespace {
-
-// Lines 144 to 146 are read a few columns left of the ordinary lines.
-constexpr int kSupplementEntry = 65;
-
-// STEPS 1 and 2 are filled in on the paper form only.
-void IdentificationReminders(Session& s) {
+void IdentificationReminders(Session& s, std::string_view form_title) {
   Console& c = s.console;
   c.clear_screen();
-  c.set_colour(colour::light_green);
-  c.print_text(s.year.caption_step1);
-  c.tab_to(60);
-  c.print_line("T1 GENERAL FORM");
-  c.set_colour(colour::grey);
+  tagged_heading_row(s, s.year.caption_step1, form_title, 60);
   c.print_line();
   text_row(s, "Complete the identification section of your", 19);
   text_row(s, "form as required.", 32);
@@ -50,21 +41,15 @@ void IdentificationReminders(Session& s) {
   c.print_line();
 }
 
+namespace {
+
 // STEP 3: the income lines in the order of the form. Lines 120 to 122 come
 // only from Schedule 5, line 127 only from Schedule 3.
 using C = LineCaptions;
 using R = TaxReturn;
 
-constexpr EntryLine kEmploymentAndPensionLines[] = {
-    {&C::caption_line101, column::entry, &R::line101},
+constexpr EntryLine kCommissionsLine[] = {
     {&C::caption_line102, column::memo_entry, &R::line102},
-    {&C::caption_line104, column::entry, &R::line104},
-    {&C::caption_line113, column::entry, &R::line113},
-    {&C::caption_line114, column::entry, &R::line114},
-    {&C::caption_line152, column::memo_entry, &R::line152},
-    {&C::caption_line115, column::entry, &R::line115},
-    {&C::caption_line118, column::entry, &R::line118},
-    {&C::caption_line119, column::entry, &R::line119},
 };
 
 constexpr EntryLine kRentalLine[] = {
@@ -80,9 +65,6 @@ constexpr EntryLine kOtherIncomeLines[] = {
     {&C::caption_line139, column::entry, &R::line139},
     {&C::caption_line141, column::entry, &R::line141},
     {&C::caption_line143, column::entry, &R::line143},
-    {&C::caption_line144, kSupplementEntry, &R::line144},
-    {&C::caption_line145, kSupplementEntry, &R::line145},
-    {&C::caption_line146, kSupplementEntry, &R::line146},
 };
 
 void IncomeEntry(Session& s) {
@@ -90,7 +72,9 @@ void IncomeEntry(Session& s) {
   s.console.print_line();
 
   text_row(s, s.year.caption_employment_heading);
-  entry_rows(s, kEmploymentAndPensionLines);
+  entry_rows(s, income_lines::kEmployment);
+  entry_rows(s, kCommissionsLine);
+  entry_rows(s, income_lines::kPensionsAndBenefits);
 
   if (question_row(s, "Complete Schedule 5 - Investment Income ?                Y or N"))
     InvestmentIncomeSchedule(s, Schedule5Scope::income_page);
@@ -102,6 +86,7 @@ void IncomeEntry(Session& s) {
   if (s.ret.sched3_done == 1) display_row(s, s.year.caption_line127, s.ret.line127);
 
   entry_rows(s, kOtherIncomeLines);
+  entry_rows(s, income_lines::kSupplements);
 }
 
 void TotalIncome(Session& s) {
@@ -130,7 +115,7 @@ void SelfEmploymentTest(Session& s) {
 
 void GeneralPage1(Session& s) {
   s.ret.return_form = "GENERAL";
-  IdentificationReminders(s);
+  IdentificationReminders(s, "T1 GENERAL FORM");
   IncomeEntry(s);
   TotalIncome(s);
   SelfEmploymentTest(s);

@@ -13,6 +13,15 @@ void heading_row(Session& s, std::string_view text, int colour) {
   s.console.set_colour(colour::grey);
 }
 
+void tagged_heading_row(Session& s, std::string_view heading, std::string_view tag,
+                        int tag_column) {
+  s.console.set_colour(colour::light_green);
+  s.console.print_text(heading);
+  s.console.tab_to(tag_column);
+  s.console.print_line(tag);
+  s.console.set_colour(colour::grey);
+}
+
 double entry_row(Session& s, std::string_view caption, int entry_column, int caption_column) {
   if (caption_column > 1) s.console.tab_to(caption_column);
   s.console.print_text(caption);

@@ -26,6 +26,11 @@ void text_row(Session& s, std::string_view text, int at_column = 1);
 // A heading in `colour`, ending the line; the colour goes back to grey.
 void heading_row(Session& s, std::string_view text, int colour);
 
+// A light green heading of a page with its tag ("PAGE 2", "T1 SPECIAL
+// FORM") on the same line at `tag_column`; the colour goes back to grey.
+void tagged_heading_row(Session& s, std::string_view heading, std::string_view tag,
+                        int tag_column = 70);
+
 // The caption, then "$" at `entry_column` and one typed amount.
 double entry_row(Session& s, std::string_view caption, int entry_column, int caption_column = 1);
 

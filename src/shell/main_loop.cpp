@@ -6,6 +6,7 @@
 #include "shell/intro_screens.h"
 #include "shell/jump_to_dos.h"
 #include "shell/main_menu.h"
+#include "special/special_interview.h"
 
 namespace quill {
 namespace {
@@ -48,13 +49,15 @@ void MainLoop(Session& s) {
         StartUp(s);
       } else if (choice == "G") {
         GeneralInterview(s);
+      } else if (choice == "S") {
+        SpecialInterview(s);
       } else if (choice == "J") {
         JumpToDos(s);
       } else if (choice == "Q") {
         return;
       }
-      // R (retrieve) and S (the T1 SPECIAL) are not built yet; like any
-      // other key they lead to the next pass, which draws the menu again.
+      // R (retrieve) is not built yet; like any other key it leads to the
+      // next pass, which draws the menu again.
     } catch (const EscapeToMenu&) {
       // Abandoned at any depth: the next pass clears what was left.
     }

@@ -1,0 +1,99 @@
+#include "special/special_credits_page.h"
+
+#include <string>
+
+#include "model/cents.h"
+#include "screen/dialogue.h"
+#include "special/special_tax.h"
+#include "special/ui_premium_cap.h"
+
+namespace quill {
+
+namespace {
+
+using C = LineCaptions;
+using R = TaxReturn;
+
+constexpr EntryLine kTuitionLines[] = {
+    {&C::caption_line320, column::entry, &R::line320},
+    {&C::caption_line322, column::entry, &R::line322},
+    {&C::caption_line324, column::entry, &R::line324},
+};
+
+// A fixed personal amount claimed with one yes: shown when claimed, 0 when not.
+void fixed_amount_question(Session& s, std::string_view question, std::string_view caption,
+                           float amount, double& field) {
+  field = 0;
+  if (!question_row(s, question)) return;
+  field = double(amount);
+  display_row(s, caption, field);
+}
+
+void PersonalAmounts(Session& s) {
+  TaxReturn& r = s.ret;
+  r.line300 = double(s.year.basic_personal_amount);
+  s.console.print_line();
+  display_row(s, s.year.caption_line300, r.line300);
+  s.console.print_line();
+  fixed_amount_question(s, "     Claiming for Old Age amount (65 or older) ?        Y or N",
+                        s.year.caption_line301, s.year.age_amount, r.line301);
+
+  s.console.print_line();
+  const std::string year(s.year.tax_year_text);
+  text_row(s, "Were you married on or before December 31, " + year, 6);
+  r.line303 = 0;
+  question_row(s, "AND supported spouse in " + year + " ?              Y or N", 13);
+
+  s.console.print_line();
+  r.line304 = 0;
+  question_row(s, "Do you have any dependent children ?             Y or N", 8);
+
+  s.console.print_line();
+  if (r.married_claimed != 1)
+    question_row(s, "Are you claiming Equivalent-to-married amount ?  Y or N", 8);
+}
+
+void ContributionsAndOtherAmounts(Session& s) {
+  TaxReturn& r = s.ret;
+  r.line308 = 0;
+  r.line312 = 0;
+  s.console.print_line();
+  r.line308 = entry_row(s, s.year.caption_line308, column::entry);
+  const double cpp_max = double(s.year.cpp_max_contribution);
+  if (r.line308 > cpp_max) {
+    r.line448 = round_to_cent(r.line308 - cpp_max);
+    r.line308 = cpp_max;
+  }
+  UiPremiumCap(s);
+  r.line314 = entry_row(s, s.year.caption_line314, column::entry);
+
+  fixed_amount_question(s, "Are you claiming Disability Amount for Yourself ?       Y or N",
+                        s.year.caption_line316, s.year.disability_amount, r.line316);
+  if (question_row(s, "Are you claiming Disability Amount for Dependant ?      Y or N"))
+    r.line318 = entry_row(s, s.year.caption_line318, column::entry);
+  entry_rows(s, kTuitionLines);
+}
+
+void CreditTotals(Session& s) {
+  TaxReturn& r = s.ret;
+  SpecialCreditAmounts(r);
+  display_row(s, s.year.caption_line335, r.line335, column::amount, 30);
+  display_row(s, s.year.caption_line338, r.line338, column::amount, 9);
+
+  SpecialNonRefundableCredits(r);
+  display_row(s, s.year.caption_line350, r.line350, column::amount, 3);
+  s.console.print_line();
+  press_any_key(s, s.year.prompt_continue);
+}
+
+}  // namespace
+
+void SpecialCreditsPage(Session& s) {
+  s.console.clear_screen();
+  tagged_heading_row(s, s.year.caption_step5, "PAGE 2");
+  PersonalAmounts(s);
+  ContributionsAndOtherAmounts(s);
+  CreditTotals(s);
+}
+
+}  // namespace quill

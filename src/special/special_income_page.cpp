@@ -1,0 +1,112 @@
+#include "special/special_income_page.h"
+
+#include "federal/general_page1.h"
+#include "federal/income_lines.h"
+#include "screen/dialogue.h"
+#include "special/csb_interest_calculator.h"
+#include "special/special_tax.h"
+
+namespace quill {
+
+double SavingsBondInterest(const TaxReturn& r) {
+  return r.csb_s45_interest + r.csb_compound_interest + r.csb_regular_interest;
+}
+
+namespace {
+
+using C = LineCaptions;
+using R = TaxReturn;
+
+constexpr EntryLine kOtherIncomeLines[] = {
+    {&C::caption_line128, column::entry, &R::line128},
+    {&C::caption_line130, column::entry, &R::line130},
+};
+
+// Every deduction of the short form is read at the memo column.
+constexpr EntryLine kDeductionLines[] = {
+    {&C::caption_line206, column::memo_entry, &R::line206},
+    {&C::caption_line207, column::memo_entry, &R::line207},
+    {&C::caption_line208, column::memo_entry, &R::line208},
+    {&C::caption_line212, column::memo_entry, &R::line212},
+    {&C::caption_line214, column::memo_entry, &R::line214},
+    {&C::caption_line221, column::memo_entry, &R::line221},
+};
+
+constexpr EntryLine kOtherDeductionLines[] = {
+    {&C::caption_line255, column::memo_entry, &R::line255},
+    {&C::caption_line256, column::memo_entry, &R::line256},
+};
+
+// Line 121: the bonds question leads straight to the calculator, and other
+// interest is typed in beside the bond total; without bonds line 121 is
+// typed in directly.
+void InterestIncome(Session& s) {
+  TaxReturn& r = s.ret;
+  if (!question_row(s, "Do you have interest from Canada Savings Bonds ?      Y or N")) {
+    r.line121 = entry_row(s, s.year.caption_line121, column::entry);
+    return;
+  }
+  CsbInterestCalculator(s);
+  text_row(s, "Returning to page 1 of T1 Special Form.......");
+  s.console.print_line();
+  const double bonds = SavingsBondInterest(r);
+  display_row(s, "Total interest from Canada Savings Bonds", bonds, column::memo_entry);
+  r.sched5_other_interest =
+      entry_row(s, "Additional interest income from other sources.", column::entry);
+  r.line121 = bonds + r.sched5_other_interest;
+  display_row(s, s.year.caption_line121, r.line121);
+}
+
+void TotalIncome(Session& s) {
+  TaxReturn& r = s.ret;
+  heading_row(s, s.year.caption_step3, colour::light_green);
+  s.console.print_line();
+  text_row(s, s.year.caption_employment_heading);
+  entry_rows(s, income_lines::kEmployment);
+  entry_rows(s, income_lines::kPensionsAndBenefits);
+  InterestIncome(s);
+  entry_rows(s, kOtherIncomeLines);
+  entry_rows(s, income_lines::kSupplements);
+
+  // The lines the short form has not are 0, so the total is the General's.
+  ComputeTotalIncome(r);
+  display_row(s, s.year.caption_line147, r.line147);
+  s.console.print_line();
+  display_row(s, s.year.caption_line150, r.line150, column::amount, 21);
+  s.console.print_line();
+  text_row(s, s.year.double_rule);
+  s.console.print_line();
+}
+
+void TaxableIncome(Session& s) {
+  TaxReturn& r = s.ret;
+  heading_row(s, s.year.caption_step4, colour::light_green);
+  s.console.print_line();
+  entry_rows(s, kDeductionLines);
+  SpecialIncomeBeforeAdjustments(r);
+  display_row(s, s.year.caption_line233, r.line233, column::amount, 21);
+  display_row(s, s.year.caption_line234, r.line234, column::amount, 12);
+
+  display_row(s, s.year.caption_line235, r.line235, column::amount, 12);
+  SpecialNetIncome(r);
+  display_row(s, s.year.caption_line236, r.line236, column::amount, 27);
+
+  display_row(s, s.year.caption_line250, r.line147, column::memo_entry);
+  entry_rows(s, kOtherDeductionLines);
+  SpecialTaxableIncome(r);
+  display_row(s, s.year.caption_line257, r.line257);
+  s.console.print_line();
+  display_row(s, s.year.caption_line260, r.line260, column::amount, 21);
+  blank_lines(s, 2);
+  press_any_key(s, s.year.prompt_continue);
+}
+
+}  // namespace
+
+void SpecialIncomePage(Session& s) {
+  IdentificationReminders(s, "T1 SPECIAL FORM");
+  TotalIncome(s);
+  TaxableIncome(s);
+}
+
+}  // namespace quill

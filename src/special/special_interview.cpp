@@ -1,0 +1,16 @@
+#include "special/special_interview.h"
+
+#include "special/special_credits_page.h"
+#include "special/special_income_page.h"
+#include "special/special_summary.h"
+
+namespace quill {
+
+void SpecialInterview(Session& s) {
+  s.ret.return_form = "SPECIAL";
+  SpecialIncomePage(s);
+  SpecialCreditsPage(s);
+  SpecialSummary(s);
+}
+
+}  // namespace quill

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "screen/session.h"
+
+namespace quill {
+
+// The guided entry of a T1 SPECIAL return, the short federal form, on a
+// freshly cleared return: one income-and-taxable-income screen, the credits
+// on page 2, and the summary with the federal tax worked out automatically.
+void SpecialInterview(Session& s);
+
+}  // namespace quill

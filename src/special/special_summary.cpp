@@ -1,0 +1,112 @@
+#include "special/special_summary.h"
+
+#include <string>
+
+#include "model/refund_or_balance.h"
+#include "screen/dialogue.h"
+#include "special/special_tax.h"
+
+namespace quill {
+
+namespace {
+
+// The form always works the tax out itself; above the first bracket it
+// still points to the work charts for those who check it by hand.
+void TaxCalculationNotice(Session& s) {
+  s.console.clear_screen();
+  heading_row(s, s.year.caption_step6, colour::light_green);
+  s.console.print_line();
+  if (s.ret.line260 > double(s.year.federal_bracket_1)) {
+    text_row(s,
+             "Taxable Income is over " +
+                 s.console.format_amount(s.year.mask_whole_dollars,
+                                         double(s.year.federal_bracket_1)) +
+                 " therefore Detailed Tax Calculation",
+             7);
+    text_row(s, "will be performed.   Please refer to Work Chart G and H", 13);
+    text_row(s, "on page 28 in your Guide.", 28);
+  } else {
+    text_row(s, "Detailed TAX CALCULATION will now be automatically calculated.", 10);
+    text_row(s, "You do not need to consult the tables.", 22);
+  }
+  blank_lines(s, 2);
+  press_any_key(s, s.year.prompt_continue);
+}
+
+void FederalTax(Session& s) {
+  TaxReturn& r = s.ret;
+  SpecialFederalTax(r, s.year);
+  display_row(s, s.year.caption_line400, r.line260, column::memo_entry);
+  display_row(s, s.year.caption_line401, r.line401);
+  display_row(s, s.year.caption_line402, r.line350);
+  display_row(s, s.year.caption_line406, r.line406, column::amount, 22);
+
+  question_row(s, "Calculate Federal Political Contribution credit ?       Y or N");
+  SpecialNetFederalTax(r);
+  display_row(s, s.year.caption_line410, r.line410, column::amount, 6);
+  display_row(s, s.year.caption_line417, r.line417, column::amount, 8);
+  display_row(s, s.year.caption_line419, r.line419, column::amount, 8);
+  display_row(s, s.year.caption_line420, r.line420, column::amount, 18);
+  display_row(s, s.year.caption_line422, r.line235);
+  s.console.print_line();
+
+  question_row(s, "Calculate Schedule 7 - Child Tax Credits ?              Y or N");
+  display_row(s, s.year.caption_line426, r.line426);
+}
+
+void TotalPayable(Session& s) {
+  TaxReturn& r = s.ret;
+  tagged_heading_row(s, std::string(s.year.caption_step5) + " - continued", "PAGE 2");
+  blank_lines(s, 2);
+  display_row(s, s.year.caption_line428, r.line428, column::amount, 19);
+  SpecialTotalPayable(r);
+  display_row(s, s.year.caption_line435, r.line435, column::amount, 13);
+}
+
+void PaymentsAndCredits(Session& s) {
+  TaxReturn& r = s.ret;
+  text_row(s, s.year.double_rule);
+  r.line437 = entry_row(s, s.year.caption_line437, column::entry);
+  text_row(s, "Federal Credits");
+  display_row(s, s.year.caption_line444, r.line444);
+  display_row(s, s.year.caption_line448, r.line448);
+  display_row(s, s.year.caption_line450, r.line450);
+  r.line476 = entry_row(s, s.year.caption_line476, column::entry);
+
+  if (question_row(s, "Calculate Ontario Tax credits ?", 5)) {
+    menu_line(s, 15, "A", "> Standard form");
+    menu_line(s, 15, "B", "> Form for Seniors");
+    choose_letter(s, "AB");
+  }
+  display_row(s, s.year.caption_line479, r.line479, column::summary_entry);
+
+  SpecialTotalCredits(r);
+  s.console.print_line();
+  display_row(s, s.year.caption_line482, r.line482, column::amount, 16);
+}
+
+// The signed difference first, then the settled amount as a refund or a
+// balance due; a difference settled to 0 shows as a balance due of $0.00.
+void RefundOrBalance(Session& s) {
+  TaxReturn& r = s.ret;
+  const double difference = payable_less_credits(r);
+  display_row(s, "Difference is ", difference, column::amount, 25);
+  r.refund_or_balance = refund_or_balance_of(difference);
+  s.console.print_line();
+  if (settled_difference(difference) < 0)
+    display_row(s, s.year.caption_line484, r.refund_or_balance, 47, 15);
+  else
+    display_row(s, s.year.caption_line485, r.refund_or_balance, column::amount, 40);
+}
+
+}  // namespace
+
+void SpecialSummary(Session& s) {
+  TaxCalculationNotice(s);
+  FederalTax(s);
+  TotalPayable(s);
+  PaymentsAndCredits(s);
+  RefundOrBalance(s);
+}
+
+}  // namespace quill
