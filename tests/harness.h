@@ -10,6 +10,7 @@
 #include "console/unwind.h"
 #include "platform/clock.h"
 #include "platform/command_shell.h"
+#include "platform/fake_printer.h"
 #include "platform/scripted_terminal.h"
 #include "shell/scripted_run.h"
 #include "screen/session.h"
@@ -50,7 +51,7 @@ class StepHarness {
  public:
   explicit StepHarness(std::string_view script, bool trap_armed = true)
       : terminal_(parse_key_script(script)),
-        platform_{terminal_, clock_, shell_},
+        platform_{terminal_, clock_, shell_, printer_},
         console_(terminal_),
         session_{console_, platform_} {
     if (trap_armed) console_.arm_escape_trap();
@@ -78,6 +79,7 @@ class StepHarness {
   // The screen as it stands now, in the console.
   const Screen& screen() const { return console_.screen(); }
   const ScriptedTerminal& terminal() const { return terminal_; }
+  FakePrinter& printer() { return printer_; }
   std::string row(int r) const { return row_of(screen(), r); }
 
   // The last screen read by a key that shows `text`, as the user saw it.
@@ -92,6 +94,7 @@ class StepHarness {
   ScriptedTerminal terminal_;
   FixedClock clock_;
   FakeShell shell_;
+  FakePrinter printer_;
   Platform platform_;
   Console console_;
   Session session_;

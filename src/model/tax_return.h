@@ -47,6 +47,7 @@ struct CompletionFlags {
 
 // How the printout is being produced.
 struct PrintState {
+  float output_channel = 0;       // 2: the printer, 3: a text file
   float show_print_progress = 0;  // 1 while printing to the printer
 };
 

@@ -4,6 +4,7 @@
 
 #include "platform/clock.h"
 #include "platform/command_shell.h"
+#include "platform/printer.h"
 #include "platform/terminal.h"
 
 namespace quill {
@@ -12,6 +13,7 @@ struct Platform {
   Terminal& terminal;
   Clock& clock;
   CommandShell& shell;
+  Printer& printer;
 };
 
 }  // namespace quill

@@ -1,6 +1,6 @@
-// QUILL for a person at a terminal: the curses terminal, the machine's clock
-// and shell, and the program. Arguments are ignored; there is nothing to
-// configure.
+// QUILL for a person at a terminal: the curses terminal, the machine's clock,
+// shell and default print queue, and the program. Arguments are ignored;
+// there is nothing to configure.
 
 #include <cstdio>
 #include <exception>
@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/command_shell.h"
 #include "platform/curses_terminal.h"
+#include "platform/lp_printer.h"
 #include "platform/platform.h"
 #include "shell/program.h"
 
@@ -26,7 +27,8 @@ int main() {
   try {
     quill::SystemClock clock;
     quill::SystemShell shell;
-    quill::Platform platform{*terminal, clock, shell};
+    quill::LpPrinter printer;
+    quill::Platform platform{*terminal, clock, shell, printer};
     const quill::ProgramOutcome outcome = quill::RunProgram(platform);
     if (outcome.ending == quill::ProgramOutcome::Ending::quit) {
       terminal->close_leaving(outcome.final_screen);

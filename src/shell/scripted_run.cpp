@@ -4,7 +4,7 @@ namespace quill {
 
 std::unique_ptr<ScriptedRun> RunScript(std::string_view script, bool keep_snapshots) {
   auto run = std::make_unique<ScriptedRun>(parse_key_script(script), keep_snapshots);
-  Platform platform{run->terminal, run->clock, run->shell};
+  Platform platform{run->terminal, run->clock, run->shell, run->printer};
   run->outcome = RunProgram(platform);
   return run;
 }

@@ -8,6 +8,7 @@
 
 #include "platform/clock.h"
 #include "platform/command_shell.h"
+#include "platform/fake_printer.h"
 #include "platform/scripted_terminal.h"
 #include "shell/program.h"
 
@@ -20,6 +21,7 @@ struct ScriptedRun {
   ScriptedTerminal terminal;
   FixedClock clock;
   FakeShell shell;
+  FakePrinter printer;  // a replay never prints on a real printer
   ProgramOutcome outcome;
 };
 

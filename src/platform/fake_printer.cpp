@@ -1,0 +1,44 @@
+#include "platform/fake_printer.h"
+
+namespace quill {
+
+void FakePrinter::start_job() {
+  current_.clear();
+  lines_ = 0;
+}
+
+PrinterFault FakePrinter::write(std::string_view bytes) {
+  ++write_attempts_;
+  if (lines_ + 1 == fail_line_ && line_fault_times_ > 0) {
+    --line_fault_times_;
+    ++faults_reported_;
+    return line_fault_;
+  }
+  ++lines_;
+  current_.append(bytes);
+  return PrinterFault::none;
+}
+
+PrinterFault FakePrinter::finish_job() {
+  if (finish_fault_times_ > 0) {
+    --finish_fault_times_;
+    ++faults_reported_;
+    return finish_fault_;
+  }
+  jobs_.push_back(current_);
+  start_job();
+  return PrinterFault::none;
+}
+
+void FakePrinter::fail_at_line(int line, PrinterFault fault, int times) {
+  fail_line_ = line;
+  line_fault_ = fault;
+  line_fault_times_ = times;
+}
+
+void FakePrinter::fail_at_finish(PrinterFault fault, int times) {
+  finish_fault_ = fault;
+  finish_fault_times_ = times;
+}
+
+}  // namespace quill

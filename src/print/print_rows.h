@@ -1,0 +1,87 @@
+#pragma once
+// The rows printed pages are built from: each row is a few items (text, a
+// line caption, a column, an amount of the return through a mask, a number
+// of the return, the tax year) written through the line builder, and then
+// the line ends. A page's fixed rows are a table printed by one loop.
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string_view>
+
+#include "print/line_builder.h"
+#include "screen/session.h"
+
+namespace quill {
+
+struct PrintItem {
+  enum class Kind : std::uint8_t { none, text, caption, column, amount, parameter, number, tax_year };
+  Kind kind = Kind::none;
+  std::string_view text{};
+  std::string_view LineCaptions::*caption = nullptr;
+  int column = 0;
+  double TaxReturn::*field = nullptr;
+  float TaxYearParameters::*parameter = nullptr;
+  AmountMask AmountMasks::*mask = &AmountMasks::mask_amount;
+  int years_back = 0;
+};
+
+// The items, by what they write.
+namespace items {
+constexpr PrintItem text(std::string_view text) { return {.kind = PrintItem::Kind::text, .text = text}; }
+constexpr PrintItem caption(std::string_view LineCaptions::*caption) {
+  return {.kind = PrintItem::Kind::caption, .caption = caption};
+}
+constexpr PrintItem col(int column) { return {.kind = PrintItem::Kind::column, .column = column}; }
+constexpr PrintItem amount(double TaxReturn::*field, AmountMask AmountMasks::*mask = &AmountMasks::mask_amount) {
+  return {.kind = PrintItem::Kind::amount, .field = field, .mask = mask};
+}
+// A fixed amount of the year (the married amount base, say) as an amount.
+constexpr PrintItem amount(float TaxYearParameters::*parameter) {
+  return {.kind = PrintItem::Kind::parameter, .parameter = parameter};
+}
+constexpr PrintItem number(double TaxReturn::*field) { return {.kind = PrintItem::Kind::number, .field = field}; }
+// The tax year, less `years_back`, as a number (" 1992 ").
+constexpr PrintItem tax_year(int years_back = 0) {
+  return {.kind = PrintItem::Kind::tax_year, .years_back = years_back};
+}
+}  // namespace items
+
+struct PrintRow {
+  static constexpr std::size_t kMostItems = 12;
+
+  constexpr PrintRow() = default;
+  constexpr PrintRow(std::initializer_list<PrintItem> list) {
+    for (const PrintItem& item : list) items[count++] = item;
+  }
+  // `lines` empty lines.
+  static constexpr PrintRow blank(int lines) {
+    PrintRow row;
+    row.repeat = lines;
+    return row;
+  }
+  // The form-feed line that ends a page.
+  static constexpr PrintRow page_end() {
+    PrintRow row;
+    row.ends_page = true;
+    return row;
+  }
+
+  std::array<PrintItem, kMostItems> items{};
+  std::size_t count = 0;
+  int repeat = 1;
+  bool ends_page = false;
+};
+
+// Write one item onto the line being built.
+void print_item(const Session& s, LineBuilder& out, const PrintItem& item);
+
+// Write the rows, each ending its line.
+void print_rows(const Session& s, LineBuilder& out, std::span<const PrintRow> rows);
+
+// On the screen, only while printing to the printer: `text` at `at_column`
+// just before the page it announces is written.
+void progress_line(Session& s, std::string_view text, int at_column);
+
+}  // namespace quill
