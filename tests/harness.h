@@ -46,6 +46,18 @@ inline std::string field_at(const Screen& screen, int row, int column) {
   return screen.row_text(row).substr(static_cast<std::size_t>(column - 1), 12);
 }
 
+// A row as the screen holds it: `left` from column 1, `right` from `column`.
+inline std::string at_column(std::string_view left, int column, std::string_view right) {
+  std::string row(left);
+  row.resize(static_cast<std::size_t>(column - 1), ' ');
+  return row + std::string(right);
+}
+
+// `caption`, then the amount mask's 12-character field from column 67.
+inline std::string shown_row(std::string_view caption, std::string_view field) {
+  return at_column(caption, 67, field);
+}
+
 // One step of the program on a fresh session, fed by a key script.
 class StepHarness {
  public:

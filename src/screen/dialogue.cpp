@@ -22,6 +22,10 @@ void tagged_heading_row(Session& s, std::string_view heading, std::string_view t
   s.console.set_colour(colour::grey);
 }
 
+std::string amount_text(const Session& s, double amount) {
+  return s.console.format_amount(s.year.mask_amount, amount);
+}
+
 double entry_row(Session& s, std::string_view caption, int entry_column, int caption_column) {
   if (caption_column > 1) s.console.tab_to(caption_column);
   s.console.print_text(caption);
@@ -39,7 +43,7 @@ void display_row(Session& s, std::string_view caption, double amount, int amount
   if (caption_column > 1) s.console.tab_to(caption_column);
   s.console.print_text(caption);
   s.console.tab_to(amount_column);
-  s.console.print_line(s.console.format_amount(s.year.mask_amount, amount));
+  s.console.print_line(amount_text(s, amount));
 }
 
 bool question_row(Session& s, std::string_view question, int at_column) {

@@ -31,6 +31,9 @@ void heading_row(Session& s, std::string_view text, int colour);
 void tagged_heading_row(Session& s, std::string_view heading, std::string_view tag,
                         int tag_column = 70);
 
+// `amount` through the amount mask, for an amount inside a sentence.
+std::string amount_text(const Session& s, double amount);
+
 // The caption, then "$" at `entry_column` and one typed amount.
 double entry_row(Session& s, std::string_view caption, int entry_column, int caption_column = 1);
 

@@ -15,9 +15,11 @@
 namespace quill {
 namespace {
 
+using testing::at_column;
 using testing::column_of;
 using testing::find_row;
 using testing::row_of;
+using testing::shown_row;
 using testing::StepHarness;
 using Ending = StepHarness::Ending;
 
@@ -49,18 +51,6 @@ struct Page1Keys {
 // 543; every other entry empty.
 std::string schedule3_keys(const std::string& securities, const std::string& line543 = "") {
   return "y\n\n" + securities + "\n" + std::string(10, '\n') + line543 + "\n\nx";
-}
-
-// A row as the screen holds it: `left` from column 1, `right` from `column`.
-std::string at_column(std::string_view left, int column, std::string_view right) {
-  std::string row(left);
-  row.resize(static_cast<std::size_t>(column - 1), ' ');
-  return row + std::string(right);
-}
-
-// `caption`, then the amount mask's 12-character field from column 67.
-std::string shown_row(std::string_view caption, std::string_view field) {
-  return at_column(caption, 67, field);
 }
 
 bool any_screen_shows(const StepHarness& h, std::string_view text) {

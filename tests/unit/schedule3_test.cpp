@@ -16,6 +16,7 @@ namespace {
 using testing::column_of;
 using testing::find_row;
 using testing::row_of;
+using testing::shown_row;
 using testing::StepHarness;
 using Ending = StepHarness::Ending;
 
@@ -33,13 +34,6 @@ std::string schedule3_script(const std::map<int, std::string>& amounts) {
     out += '\n';
   }
   return out + 'x';
-}
-
-// `caption`, then the amount mask's 12-character field from column 67.
-std::string shown_row(std::string_view caption, std::string_view field) {
-  std::string row(caption);
-  row.resize(66, ' ');
-  return row + std::string(field);
 }
 
 const YearParameters kYear = LoadYearParameters();

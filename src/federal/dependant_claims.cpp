@@ -1,0 +1,57 @@
+#include "federal/dependant_claims.h"
+
+#include "console/plain_number.h"
+#include "screen/dialogue.h"
+
+namespace quill {
+
+ClaimRule young_dependant_rule(const TaxYearParameters& year, int position) {
+  if (position <= 2) return {year.child_amount_first_two, year.child_income_limit_first_two};
+  return {year.child_amount_third_on, year.child_income_limit_third_on};
+}
+
+ClaimRule infirm_dependant_rule(const TaxYearParameters& year, int /*position*/) {
+  return {year.infirm_child_amount, year.infirm_child_income_limit};
+}
+
+DependantClaim claim_for_income(float income, ClaimRule rule, const TaxYearParameters& year) {
+  if (income > rule.income_limit) return {0, true};
+  if (income < year.dependant_income_threshold) return {rule.amount, false};
+  // Single precision throughout, as the incomes and claims are held.
+  return {rule.amount - (income - year.dependant_income_threshold), false};
+}
+
+double count_entry(Session& s, std::string_view prompt, bool question) {
+  for (;;) {
+    const double count = s.console.input_amount(prompt, question);
+    if (count <= kMostDependants) return count;
+    warning_beep(s);
+    text_row(s, "No more than" + plain_number(kMostDependants) +
+                    "can be claimed here - please enter the number again");
+  }
+}
+
+std::string born_in_prompt(const Session& s, std::string_view after) {
+  return "claiming that were born in" + plain_number(s.year.tax_year - 18) + std::string(after);
+}
+
+ClaimedPerson ask_dependant(Session& s, std::string_view noun, int number, ClaimRule rule) {
+  Console& c = s.console;
+  ClaimedPerson p;
+  c.print_line();
+  c.tab_to(13);
+  c.print_text("What is the name of " + std::string(noun) + " #" + plain_number(float(number)) +
+               " ? ");
+  p.name = c.input_text();
+  c.tab_to(20);
+  c.print_text("What is " + p.name + "'s income  ");
+  p.income = float(c.input_amount({}, true));
+
+  const DependantClaim claim = claim_for_income(p.income, rule, s.year);
+  if (claim.exceeds_maximum) text_row(s, "Income exceeds maximum", 20);
+  p.claim = claim.claim;
+  text_row(s, "Claim for " + p.name + " is " + amount_text(s, p.claim), 20);
+  return p;
+}
+
+}  // namespace quill

@@ -1,0 +1,74 @@
+#pragma once
+// The claim for one dependant, and the rows that ask for a list of them,
+// shared by the dependent children of line 304 and the other dependants of
+// Schedule 6.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "screen/session.h"
+#include "year/year_parameters.h"
+
+namespace quill {
+
+// The full amount for one dependant and the income at which it is used up
+// (the income threshold plus the amount).
+struct ClaimRule {
+  float amount;
+  float income_limit;
+};
+
+// The first two young dependants, the third and later, and the infirm or
+// older ones (the same whatever their place in the list).
+ClaimRule young_dependant_rule(const TaxYearParameters& year, int position);
+ClaimRule infirm_dependant_rule(const TaxYearParameters& year, int position);
+
+// The claim for an income: the full amount below the threshold, one dollar
+// less for each dollar above it, and 0 from the limit on. An income above
+// the limit is reported, one exactly at it is not.
+struct DependantClaim {
+  float claim;
+  bool exceeds_maximum;
+};
+DependantClaim claim_for_income(float income, ClaimRule rule, const TaxYearParameters& year);
+
+// The most people one count may bring in: more than any return carries,
+// and the bound that keeps a mistyped count from asking for names forever.
+inline constexpr double kMostDependants = 99;
+
+// A count of dependants typed after `prompt`. A count above the bound is
+// answered with a line under the entry, and the count is asked again.
+// Any other count, fractions and negatives too, is taken as typed.
+double count_entry(Session& s, std::string_view prompt, bool question = false);
+
+// The prompt that carries the count of the young dependants:
+// "claiming that were born in 1974 or later." and `after`.
+std::string born_in_prompt(const Session& s, std::string_view after);
+
+// One dependant as typed, with the claim shown for it.
+struct ClaimedPerson {
+  std::string name;
+  float income;
+  float claim;
+};
+
+// The name and income rows of dependant `number` ("What is the name of
+// child # 1  ? "), the "Income exceeds maximum" line when it applies and
+// the claim row.
+ClaimedPerson ask_dependant(Session& s, std::string_view noun, int number, ClaimRule rule);
+
+// Asks dependants 1, 2, ... while the number is not above `count` (so 2.5
+// asks for two and a count below 1 for none), appending each to `people` as
+// it is typed and adding its claim to `total`.
+template <class Person, class Rule>
+void ask_dependants(Session& s, std::string_view noun, double count, Rule rule,
+                    std::vector<Person>& people, double& total) {
+  for (int number = 1; number <= count; ++number) {
+    ClaimedPerson p = ask_dependant(s, noun, number, rule(s.year, number));
+    total = total + p.claim;
+    people.push_back({std::move(p.name), p.income, p.claim});
+  }
+}
+
+}  // namespace quill

@@ -1,0 +1,24 @@
+#pragma once
+// The steps both interviews share say a few things differently on the
+// T1 SPECIAL, where the personal amounts belong to Schedule 6 and the
+// credits stand on page 2.
+
+#include <string_view>
+
+#include "screen/session.h"
+
+namespace quill {
+
+inline bool special_form(const TaxReturn& r) { return r.return_form == "SPECIAL"; }
+
+// The prompt under which a shared step waits before it hands the screen
+// back to the credits page: page 3 of the T1 GENERAL, page 2 of the Special.
+inline std::string_view return_to_credits_page(const Session& s) {
+  return special_form(s.ret) ? s.year.prompt_page_2 : s.year.prompt_page_3;
+}
+
+// The Special's Schedule 6 title, which its married and children steps show.
+inline constexpr std::string_view kSpecialSchedule6Title =
+    "Schedule 6 - Calculation of Personal Amounts";
+
+}  // namespace quill
