@@ -1,0 +1,178 @@
+// Schedule 1: tax by the three brackets, basic federal tax with the dividend
+// credit, the foreign tax credit and the individual surtax, as computed and
+// as the user reads them.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "federal/schedule1_calculation.h"
+#include "harness.h"
+
+namespace quill {
+namespace {
+
+using testing::column_of;
+using testing::field_at;
+using testing::find_row;
+using testing::row_of;
+using testing::StepHarness;
+
+const YearParameters kYear = LoadYearParameters();
+
+TEST(Schedule1Brackets, BaseRemainderAndRate) {
+  struct Case {
+    double taxable, base, tax_on_base, remaining, rate_percent, tax_on_remaining, income_tax;
+    const char* rate_shown;
+  };
+  const double r26 = 100 * double(0.26f), r29 = 100 * double(0.29f);
+  const Case cases[] = {
+      {20000, 20000, 3400, 0, 0, 0, 3400, " 0"},
+      {29590, 29590, 5030.30, 0, 0, 0, 5030.30, " 0"},  // 29,590 itself is still 17%
+      {40000, 29590, 5030, 10410, r26, 2706.60, 7736.60, "26"},
+      {59180, 29590, 5030, 29590, r26, 7693.40, 12723.40, "26"},  // still the middle bracket
+      {70000, 59180, 12724, 10820, r29, 3137.80, 15861.80, "29"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.taxable);
+    TaxReturn r{};
+    r.line260 = c.taxable;
+    ComputeBracketTax(r, kYear);
+    EXPECT_EQ(r.sched1_bracket_base, c.base);
+    EXPECT_NEAR(r.sched1_tax_on_base, c.tax_on_base, 1e-3);
+    EXPECT_EQ(r.sched1_remaining, c.remaining);
+    EXPECT_EQ(r.sched1_rate_percent, c.rate_percent);
+    EXPECT_NEAR(r.sched1_tax_on_remaining, c.tax_on_remaining, 1e-3);
+    EXPECT_NEAR(r.sched1_income_tax, c.income_tax, 1e-3);
+    EXPECT_EQ(format_amount(kYear.mask_two_digits, r.sched1_rate_percent), c.rate_shown);
+    EXPECT_EQ(r.federal_rate_low, double(0.17f));
+    EXPECT_EQ(r.federal_rate_middle, double(0.26f));
+    EXPECT_EQ(r.federal_rate_high, double(0.29f));
+  }
+  // The stored percent keeps the widened rate's digits.
+  EXPECT_EQ(r29, 28.999999165534973);
+}
+
+TEST(Schedule1BasicFederalTax, DividendCreditAndFloor) {
+  struct Case {
+    double income_tax, line500, line350, line120, line504;
+    double line502, line506;
+  };
+  const Case cases[] = {
+      {7736.60, 0, 1097.52, 1500, 0, 199.999995, 6439.080005},
+      {7736.60, 100, 1097.52, 0, 39.08, 0, 6700},
+      {3400, 0, 5000, 0, 0, 0, 0},  // credits above the tax: 0, not negative
+  };
+  for (const Case& c : cases) {
+    TaxReturn r{};
+    r.sched1_income_tax = c.income_tax;
+    r.sched1_line500 = c.line500;
+    r.line350 = c.line350;
+    r.line120 = c.line120;
+    r.sched1_line504 = c.line504;
+    ComputeBasicFederalTax(r);
+    EXPECT_NEAR(r.sched1_line502, c.line502, 1e-9);
+    EXPECT_NEAR(r.sched1_line506, c.line506, 1e-6);
+  }
+  TaxReturn r{};
+  r.line120 = 1500;
+  ComputeBasicFederalTax(r);
+  EXPECT_EQ(format_amount(kYear.mask_amount, r.sched1_line502), "     $200.00");
+}
+
+TEST(Schedule1ForeignCredit, ProportionLimitAndTreaty) {
+  struct Case {
+    const char* what;
+    double line506, line507, line508, treaty, net_income;
+    bool rows;
+    double foreign_calc, line509, line406;
+  };
+  const Case cases[] = {
+      {"no foreign income or tax", 4000, 0, 0, 0, 10000, false, 0, 0, 4000},
+      {"proportion 800, tax paid 500", 4000, 500, 2000, 0, 10000, true, 800, 500, 3500},
+      {"proportion 300, tax paid 500", 4000, 500, 750, 0, 10000, true, 300, 300, 3700},
+      {"treaty-exempt income reduces both", 4000, 1000, 3000, 1000, 11000, true, 800, 800, 3200},
+      {"net income 0: nothing to divide by", 4000, 500, 2000, 0, 0, true, 0, 0, 4000},
+      {"credit above the tax: line 406 floored", 100, 5000, 10000, 0, 10000, true, 100, 100, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TaxReturn r{};
+    r.sched1_line506 = c.line506;
+    r.sched1_line507 = c.line507;
+    r.sched1_line508 = c.line508;
+    r.line256_treaty_exempt = c.treaty;
+    r.line236 = c.net_income;
+    ComputeForeignTaxCredit(r);
+    EXPECT_EQ(has_foreign_credit_rows(r), c.rows);
+    EXPECT_NEAR(r.sched1_foreign_calc, c.foreign_calc, 1e-9);
+    EXPECT_NEAR(r.sched1_line509, c.line509, 1e-9);
+    EXPECT_NEAR(r.line406, c.line406, 1e-9);
+  }
+  // Net income below line 508 takes off the deductions that are not earned
+  // abroad, and is never negative.
+  TaxReturn r{};
+  r.sched1_line506 = 4000;
+  r.sched1_line508 = 1000;
+  r.line236 = 20000;
+  r.line253 = 1000;
+  r.line248 = 2000;
+  r.line249 = 3000;
+  r.line147 = 4000;
+  r.line254 = 5000;
+  r.line256_treaty_exempt = 500;
+  ComputeForeignTaxCredit(r);
+  EXPECT_EQ(r.sched1_net_income_508, 4500);
+  r.line236 = 1000;
+  ComputeForeignTaxCredit(r);
+  EXPECT_EQ(r.sched1_net_income_508, 0);
+  EXPECT_EQ(r.sched1_foreign_calc, 0);
+
+  // A tiny net income against the largest typed foreign income: no
+  // infinity or NaN reaches the return.
+  for (const double tax : {0.0, 4000.0}) {
+    TaxReturn big{};
+    big.sched1_line506 = tax;
+    big.sched1_line507 = 1e15;
+    big.sched1_line508 = 1e15;
+    big.line236 = 1e-300;
+    ComputeForeignTaxCredit(big);
+    EXPECT_TRUE(std::isfinite(big.sched1_foreign_calc));
+    EXPECT_TRUE(std::isfinite(big.line406));
+    EXPECT_GE(big.line406, 0);
+  }
+}
+
+TEST(Schedule1Surtax, TwoPartsAndTheCredits) {
+  struct Case {
+    double line506, fwd_avg, line511, line518;
+    double amount_a, general, high, line510, line517, line419;
+  };
+  const Case cases[] = {
+      {10000, 0, 0, 0, 10000, 450, 0, 450, 450, 450},
+      {20000, 0, 0, 0, 20000, 900, 375, 1275, 1275, 1275},
+      {20000, 5000, 100, 75, 15000, 675, 125, 800, 700, 625},
+      {1000, 2000, 0, 0, 0, 0, 0, 0, 0, 0},       // amount A floored
+      {10000, 0, 500, 0, 10000, 450, 0, 450, 0, 0},  // line 517 floored
+      {10000, 0, 0, 500, 10000, 450, 0, 450, 450, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line506);
+    TaxReturn r{};
+    r.sched1_line506 = c.line506;
+    r.sched1_fwd_avg_credit = c.fwd_avg;
+    r.sched1_line511 = c.line511;
+    r.sched1_line518 = c.line518;
+    ComputeSchedule1Surtax(r, kYear);
+    EXPECT_EQ(r.sched1_amount_a, c.amount_a);
+    EXPECT_NEAR(r.sched1_surtax_general, c.general, 1e-3);
+    EXPECT_NEAR(r.sched1_surtax_high, c.high, 1e-3);
+    EXPECT_NEAR(r.sched1_line510, c.line510, 1e-3);
+    EXPECT_NEAR(r.sched1_line517, c.line517, 1e-3);
+    EXPECT_NEAR(r.line419, c.line419, 1e-3);
+  }
+}
+
+}  // namespace
+}  // namespace quill
