@@ -83,11 +83,14 @@ void Console::wait_key() {
     if (trap_armed_ && key.is_plain_esc()) throw EscapeToMenu{};
     if (is_dropped_esc(key)) continue;
     last_key_ = last_key_text(key);
+    answers_.record_key(key, screen_);
     return;
   }
 }
 
-std::string Console::read_line() {
+std::string Console::read_line(bool amount) {
+  // The caption of the row, taken before the typing covers the screen.
+  std::string asked = answers_.recording() ? asked_at_cursor(screen_) : std::string();
   // Where each typed character was echoed, so that Backspace can find it
   // again even after the screen has scrolled.
   struct Echo {
@@ -115,6 +118,7 @@ std::string Console::read_line() {
       screen_.new_line();
       std::string line;
       for (const Echo& echo : typed) append_utf8(line, echo.ch);
+      answers_.record_line(line, amount, std::move(asked));
       return line;
     }
     if (key.ch == ascii::esc) {
@@ -136,13 +140,13 @@ std::string Console::read_line() {
 double Console::input_amount(std::string_view prompt, bool question) {
   print_text(prompt);
   if (question) print_text("? ");
-  return parse_amount(read_line());
+  return parse_amount(read_line(true));
 }
 
 std::string Console::input_text(std::string_view prompt, bool question) {
   print_text(prompt);
   if (question) print_text("? ");
-  return parse_text_item(read_line());
+  return parse_text_item(read_line(false));
 }
 
 void Console::sound(int hertz, int ticks) {

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "console/amount_mask.h"
+#include "console/answer_recorder.h"
 #include "console/screen.h"
 #include "platform/terminal.h"
 
@@ -61,11 +62,16 @@ class Console {
   void arm_escape_trap() { trap_armed_ = true; }
   bool escape_trap_armed() const { return trap_armed_; }
 
+  // Every answer read in this main-loop pass: each key wait_key returned
+  // and each typed line as Enter ended it.
+  AnswerRecorder& answers() { return answers_; }
+  const AnswerRecorder& answers() const { return answers_; }
+
   const Screen& screen() const { return screen_; }
   Terminal& terminal() { return terminal_; }
 
  private:
-  std::string read_line();
+  std::string read_line(bool amount);
   InputEvent next_event();
   void check_break() const;
   void write(std::string_view text);
@@ -75,6 +81,7 @@ class Console {
   int colour_ = colour::grey;
   std::string last_key_;
   bool trap_armed_ = false;
+  AnswerRecorder answers_;
 };
 
 }  // namespace quill

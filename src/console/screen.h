@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace quill {
@@ -53,6 +54,10 @@ class Screen {
   void set(int row, int column, Cell cell);
 
   const Cell& at(int row, int column) const;
+  // The 80 cells of one row (1 to 25), for reading a row quickly.
+  std::span<const Cell, kColumns> row_cells(int row) const {
+    return std::span<const Cell, kColumns>(&cells_[index(row, 1)], kColumns);
+  }
   int row() const { return row_; }
   int column() const { return column_; }
   bool wrap_pending() const { return wrap_pending_; }

@@ -28,7 +28,7 @@ constexpr std::array kNamedKeys{
     NamedKey{"F7", Key{0, scan::f7}},            NamedKey{"F8", Key{0, scan::f8}},
     NamedKey{"F9", Key{0, scan::f9}},            NamedKey{"F10", Key{0, scan::f10}},
     NamedKey{"F11", Key{0, scan::f11}},          NamedKey{"F12", Key{0, scan::f12}},
-    NamedKey{"lt", Key{U'<', 0}},
+    NamedKey{"Space", Key{U' ', 0}},         NamedKey{"lt", Key{U'<', 0}},
 };
 
 bool parse_size(std::string_view text, TerminalSize& size) {

@@ -4,8 +4,9 @@
 //   - every character is one key; a line end is Enter;
 //   - named keys stand in angle brackets: <Enter> <Esc> <Bksp> <Tab>
 //     <Left> <Right> <Up> <Down> <Home> <End> <PgUp> <PgDn> <Ins> <Del>
-//     <F1> ... <F12>, with the prefixes S- C- A- for Shift, Ctrl and Alt
-//     (<S-Esc>, <A-x>); <C-c> is Ctrl-Break;
+//     <F1> ... <F12> <Space> (the same as a blank), with the prefixes
+//     S- C- A- for Shift, Ctrl and Alt (<S-Esc>, <A-x>); <C-c> is
+//     Ctrl-Break;
 //   - <lt> is a literal "<";
 //   - <Resize 70x20> changes the size of the terminal;
 //   - <# any words> is a comment; a line holding only comments and blanks

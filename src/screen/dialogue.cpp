@@ -87,6 +87,7 @@ std::string choose_letter(Session& s, std::string_view letters) {
     s.console.wait_key();
     const std::string& key = s.console.last_key();
     if (key.size() == 1 && letters.find(key[0]) != std::string_view::npos) return key;
+    s.console.answers().forget_last_key();  // an ignored key answers nothing
   }
 }
 

@@ -25,6 +25,7 @@ void ClearEverything(Session& s) {
 
 void StartUp(Session& s) {
   ClearEverything(s);
+  s.console.answers().begin_start_up();
   s.data_drive.clear();
   s.year = LoadYearParameters();
   IntroScreens(s);
@@ -32,6 +33,7 @@ void StartUp(Session& s) {
 
 void ResetForPass(Session& s) {
   ClearEverything(s);
+  s.console.answers().begin_pass();
   if (!is_data_drive(s.data_drive)) s.data_drive.clear();
 }
 

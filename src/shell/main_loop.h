@@ -17,8 +17,8 @@ void StartUp(Session& s);
 // next pass begins.
 void MainLoop(Session& s);
 
-// The reset of one pass: a fresh return, and the data drive kept only when
-// it is exactly one of "A:" to "F:".
+// The reset of one pass: a fresh return and a fresh record of the answers,
+// and the data drive kept only when it is exactly one of "A:" to "F:".
 void ResetForPass(Session& s);
 
 }  // namespace quill

@@ -1,0 +1,107 @@
+#include "console/answer_recorder.h"
+
+#include <string_view>
+
+namespace quill {
+namespace {
+
+std::string_view trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The text of columns `from` to `to` of a row, read from the cells. These
+// run at every answer, so they avoid building rows they do not need.
+std::string cells_text(const Screen& screen, int row, int from, int to) {
+  std::string out;
+  const auto cells = screen.row_cells(row);
+  for (int c = from; c <= to; ++c) append_utf8(out, cells[static_cast<std::size_t>(c - 1)].ch);
+  return out;
+}
+
+bool row_is_blank(const Screen& screen, int row) {
+  for (const Cell& cell : screen.row_cells(row))
+    if (cell.ch != U' ') return false;
+  return true;
+}
+
+// A row's text without the blanks around it and without the prompt that
+// ends an entry row ("$" for amounts, ">" for the file and drive questions).
+std::string caption_of(std::string_view text) {
+  text = trimmed(text);
+  if (!text.empty() && (text.back() == '$' || text.back() == '>')) text = trimmed(text.substr(0, text.size() - 1));
+  return std::string(text);
+}
+
+std::string nearest_caption_above(const Screen& screen, int row) {
+  for (int r = row - 1; r >= 1; --r) {
+    if (row_is_blank(screen, r)) continue;
+    std::string caption = caption_of(cells_text(screen, r, 1, Screen::kColumns));
+    if (!caption.empty()) return caption;
+  }
+  return {};
+}
+
+// The column where "<K>" stands on `row`, or 0.
+int choice_column(const Screen& screen, int row, char32_t k) {
+  const auto cells = screen.row_cells(row);
+  for (std::size_t i = 0; i + 2 < cells.size(); ++i)
+    if (cells[i].ch == U'<' && cells[i + 1].ch == k && cells[i + 2].ch == U'>') return static_cast<int>(i) + 1;
+  return 0;
+}
+
+}  // namespace
+
+void AnswerRecorder::begin_start_up() {
+  mode_ = Mode::start_up;
+  start_up_keys_ = 0;
+  answers_.clear();
+}
+
+void AnswerRecorder::begin_pass() {
+  mode_ = Mode::pass;
+  answers_.clear();
+}
+
+void AnswerRecorder::stop() {
+  if (mode_ == Mode::pass) mode_ = Mode::stopped;
+}
+
+void AnswerRecorder::record_key(const Key& key, const Screen& screen) {
+  if (mode_ == Mode::start_up) ++start_up_keys_;
+  if (mode_ != Mode::pass) return;
+  answers_.push_back({Answer::Kind::key, key, {}, false, asked_by_key(screen, key)});
+}
+
+void AnswerRecorder::record_line(std::string line, bool amount, std::string asked) {
+  if (mode_ != Mode::pass) return;
+  answers_.push_back({Answer::Kind::line, {}, std::move(line), amount, std::move(asked)});
+}
+
+void AnswerRecorder::forget_last_key() {
+  if (mode_ == Mode::pass && !answers_.empty() && answers_.back().kind == Answer::Kind::key)
+    answers_.pop_back();
+}
+
+std::string asked_at_cursor(const Screen& screen) {
+  const int left = screen.wrap_pending() ? Screen::kColumns : screen.column() - 1;
+  std::string caption = caption_of(cells_text(screen, screen.row(), 1, left));
+  return caption.empty() ? nearest_caption_above(screen, screen.row()) : caption;
+}
+
+std::string asked_by_key(const Screen& screen, const Key& key) {
+  const std::string letter = last_key_text(key);
+  const bool letter_or_digit = letter.size() == 1 && ((letter[0] >= 'A' && letter[0] <= 'Z') ||
+                                                      (letter[0] >= '0' && letter[0] <= '9'));
+  if (letter_or_digit) {
+    const char32_t k = static_cast<unsigned char>(letter[0]);
+    for (int r = 1; r <= Screen::kRows; ++r) {
+      if (const int c = choice_column(screen, r, k); c != 0)
+        return caption_of(cells_text(screen, r, c, Screen::kColumns));
+    }
+  }
+  return asked_at_cursor(screen);
+}
+
+}  // namespace quill

@@ -1,0 +1,69 @@
+#pragma once
+// The answers a person gave in one pass of the main loop, kept so that the
+// return can be saved together with them and re-run after one is corrected.
+//
+// Answers, not keystrokes: a typed line is kept as it stood when Enter
+// ended it (after Backspace, Left and Shift+Esc corrections), a single key
+// with the question it answered. Esc and Ctrl-Break never reach here: they
+// leave the pass, and the next pass starts a fresh record. Of the start-up
+// pages only the number of keys that turned them is kept.
+
+#include <string>
+#include <vector>
+
+#include "console/key.h"
+#include "console/screen.h"
+
+namespace quill {
+
+struct Answer {
+  enum class Kind { key, line };
+  Kind kind = Kind::key;
+  Key key{};           // a single-key answer
+  std::string line;    // a typed line as finally entered (UTF-8)
+  bool amount = false;  // the line was read as an amount
+  // What the screen showed for it: the caption of the entry row, or the
+  // question or menu choice a key answered.
+  std::string asked;
+};
+
+class AnswerRecorder {
+ public:
+  // Start-up: the intro pages' keys are counted, not kept.
+  void begin_start_up();
+  // A new main-loop pass: earlier answers are forgotten and recording
+  // starts again.
+  void begin_pass();
+  // Saving has begun: keys read after this (error screens, the printer
+  // prompt) are not answers to the return.
+  void stop();
+  bool recording() const { return mode_ == Mode::pass; }
+
+  // A key returned by wait_key, with the screen it answered.
+  void record_key(const Key& key, const Screen& screen);
+  // A typed line ended by Enter; `asked` as taken by asked_at_cursor
+  // before the first key of the line.
+  void record_line(std::string line, bool amount, std::string asked);
+  // The last key was no answer after all: a choice menu ignored it.
+  void forget_last_key();
+
+  const std::vector<Answer>& answers() const { return answers_; }
+  int start_up_keys() const { return start_up_keys_; }
+
+ private:
+  enum class Mode { start_up, pass, stopped };
+  Mode mode_ = Mode::pass;
+  int start_up_keys_ = 0;
+  std::vector<Answer> answers_;
+};
+
+// The text left of the cursor on its row, without the blanks around it and
+// without a trailing "$" or ">" prompt; where that leaves nothing (the
+// caption stands on a row above), the nearest row above that holds text.
+std::string asked_at_cursor(const Screen& screen);
+
+// What a single key answered: the menu choice "<K>..." on the screen when
+// the key is a letter or digit K shown that way, otherwise asked_at_cursor.
+std::string asked_by_key(const Screen& screen, const Key& key);
+
+}  // namespace quill

@@ -1,0 +1,186 @@
+// The answers kept with a return: what the recorder keeps of the keys a
+// person pressed, the key script written from it, and that running that
+// script gives the same return again.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/answers_script.h"
+#include "federal/general_interview.h"
+#include "harness.h"
+#include "screen/dialogue.h"
+#include "shell/main_loop.h"
+#include "shell/main_menu.h"
+
+namespace quill {
+namespace {
+
+using testing::StepHarness;
+using Ending = StepHarness::Ending;
+
+// Start-up, then one main-menu pass running the T1 GENERAL.
+void StartUpAndOneReturn(Session& s) {
+  StartUp(s);
+  ResetForPass(s);
+  s.console.arm_escape_trap();
+  MainMenu(s);
+  if (s.console.last_key() == "G") GeneralInterview(s);
+}
+
+std::string script_of(StepHarness& h) {
+  return answers_script(h.session().console.answers(), {"C:SMITH.TAX", "SMITH.KEYS"});
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// Page 1 typed with corrections: line 101 typed over after Backspace, line
+// 104 after Shift+Esc erased a first try, line 113 corrected with Left, a
+// rental loss, Enter as the "no" to Schedule 3, and ignored keys nowhere.
+constexpr std::string_view kPage1WithCorrections =
+    "abcg"
+    "45000<Bksp><Bksp><Bksp><Bksp><Bksp>35210.37\n"
+    "\n"
+    "999<S-Esc>1200\n"
+    "12<Left>5\n"
+    "\n\n\n\n\n"
+    "n-1500\n"
+    "<Enter>"
+    "\n\n\n4000\n\n\n\n\n\n\n\n"
+    "xx35210.37\n1000\nx";
+
+TEST(AnswersFile, PageOneIsWrittenAsAnswersWithTheirCaptions) {
+  StepHarness h(kPage1WithCorrections, false);
+  h.run(StartUpAndOneReturn);
+  const std::vector<std::string> lines = lines_of(script_of(h));
+  ASSERT_GE(lines.size(), 8u);
+  EXPECT_EQ(lines[0], "<# QUILL: the answers given for the return saved as C:SMITH.TAX.>");
+  EXPECT_EQ(lines[4], "<#     quill-replay SMITH.KEYS>");
+
+  // The intro pages, the menu choice, then line 101 as finally typed.
+  EXPECT_EQ(lines[6],
+            "<Space><Space><Space><# the introduction pages, one key each>"
+            "g<# ‹G›   -  Ontario T1 General form calculations>"
+            "35210.37<# from Box 14 on all T4 slips     (line 101)>");
+  EXPECT_EQ(lines[7], "0<# Commissions from T4 slip          (line 102)>");
+  EXPECT_EQ(lines[8], "1200<# Other employment income           (line 104)>");
+  EXPECT_EQ(lines[9].substr(0, 3), "15<");
+  // A single key in front of the next answer, with its question.
+  const std::string schedule5 =
+      "n<# Complete Schedule 5 - Investment Income ?                Y or N>-1500<#";
+  EXPECT_EQ(lines[15].substr(0, schedule5.size()), schedule5);
+  EXPECT_EQ(lines[16].substr(0, 55),
+            "<Enter><# Complete Schedule 3 - Capital property ?     ");
+  EXPECT_EQ(lines[lines.size() - 3],
+            "x<# [ Press any key to continue ]>x<# [ Press any key to continue ]>"
+            "35210.37<# Pensionable earnings from employment>");
+  // The last key (under Schedule 8) ends the file without a line end.
+  EXPECT_EQ(lines.back(), "x<# [ Press any key to continue ]>");
+}
+
+TEST(AnswersFile, ReplayingItGivesTheSameReturnAndTheSameFile) {
+  StepHarness typed(kPage1WithCorrections, false);
+  ASSERT_EQ(typed.run(StartUpAndOneReturn), Ending::returned);
+  const std::string script = script_of(typed);
+
+  StepHarness replayed(script, false);
+  ASSERT_EQ(replayed.run(StartUpAndOneReturn), Ending::returned);
+  EXPECT_EQ(replayed.terminal().steps_left(), 0u);
+  const TaxReturn& a = typed.ret();
+  const TaxReturn& b = replayed.ret();
+  using Field = double TaxReturn::*;
+  const Field fields[] = {&TaxReturn::line101, &TaxReturn::line104, &TaxReturn::line113,
+                          &TaxReturn::line126, &TaxReturn::line135, &TaxReturn::line150,
+                          &TaxReturn::sched8_employee_contributions};
+  for (Field field : fields) EXPECT_EQ(b.*field, a.*field);
+  EXPECT_EQ(b.line101, 35210.37);
+  EXPECT_EQ(b.line113, 15);
+  EXPECT_EQ(b.line150, 1200 + 35210.37 + 15 - 1500 + 4000);
+  EXPECT_EQ(b.sched8_employment_earnings, 35210.37);
+  // The replay's own answers are the same answers.
+  EXPECT_EQ(script_of(replayed), script);
+}
+
+// One typed text answer, read the way the name questions read it.
+struct TypedText {
+  std::string item;
+  std::string line;
+};
+TypedText type_text(std::string_view script) {
+  StepHarness h(script);
+  std::string item;
+  h.run([&](Session& s) { item = s.console.input_text("Name of child  >"); });
+  const auto& answers = h.session().console.answers().answers();
+  return {item, answers.empty() ? "<nothing recorded>" : answers.back().line};
+}
+
+TEST(AnswersFile, TypedTextComesBackExactly) {
+  struct Case {
+    const char* keys;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"Smith, John\n", "Smith, John"},
+      {"\"O'Neil, Mary\"\n", "\"O'Neil, Mary\""},
+      {"Ann<lt>B>C\n", "Ann<B>C"},
+      {"<lt># no comment>\n", "<# no comment>"},
+      {"  Ré mi  \n", "  Ré mi  "},
+      {"Jo<Bksp><Bksp>JOAN\n", "JOAN"},
+      {"   \n", "   "},
+      {"\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    const TypedText typed = type_text(c.keys);
+    EXPECT_EQ(typed.line, c.line);
+
+    AnswerRecorder recorder;
+    recorder.record_line(typed.line, false, "Name of child");
+    const std::string script = answers_script(recorder, {"LAST.TAX", "LAST.KEYS"});
+    const TypedText again = type_text(script);
+    EXPECT_EQ(again.item, typed.item);
+    // Blanks alone read as an empty answer, and are written as one.
+    EXPECT_EQ(again.line, typed.line.find_first_not_of(' ') == std::string::npos ? "" : typed.line);
+  }
+}
+
+TEST(AnswersFile, AChoiceKeepsOnlyTheLetterItTookWithItsMenuLine) {
+  StepHarness h("x<F1><S-Esc>s");
+  h.run([](Session& s) {
+    text_row(s, "End of calculations", 6);
+    menu_line(s, 26, "S", ">   SAVE data to disk");
+    menu_line(s, 26, "M", ">   MAIN MENU (saves data as LAST.TAX)");
+    choose_letter(s, "SPTM");
+  });
+  const auto& answers = h.session().console.answers().answers();
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0].key.ch, U's');
+  EXPECT_EQ(script_comment(answers[0].asked), "<# ‹S›   SAVE data to disk>");
+}
+
+TEST(AnswersFile, EscAndAnAbandonedPassLeaveNothing) {
+  // Line 101 typed, then Esc inside line 102: back at the menu, whose pass
+  // starts a fresh record; the script ends there.
+  StepHarness h("abcg100\n5<Esc>\n", false);
+  h.run([](Session& s) {
+    StartUp(s);
+    MainLoop(s);
+  });
+  EXPECT_TRUE(h.session().console.answers().answers().empty());
+  EXPECT_EQ(h.session().console.answers().start_up_keys(), 3);
+
+  // Esc at a key read is not an answer either.
+  StepHarness at_key("<Esc>");
+  EXPECT_EQ(at_key.run([](Session& s) { s.console.wait_key(); }), Ending::escaped);
+  EXPECT_TRUE(at_key.session().console.answers().answers().empty());
+}
+
+}  // namespace
+}  // namespace quill
