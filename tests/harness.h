@@ -94,6 +94,14 @@ class StepHarness {
   FakePrinter& printer() { return printer_; }
   std::string row(int r) const { return row_of(screen(), r); }
 
+  // The first screen read by a key that shows `text`: the screen as it was
+  // when that row had just appeared.
+  const Screen* first_seen_showing(std::string_view text) const {
+    for (const auto& shot : terminal_.snapshots())
+      if (find_row(shot.screen, text) != 0) return &shot.screen;
+    return nullptr;
+  }
+
   // The last screen read by a key that shows `text`, as the user saw it.
   const Screen* seen_showing(std::string_view text) const {
     const auto& shots = terminal_.snapshots();

@@ -38,6 +38,11 @@ void entry_rows(Session& s, std::span<const EntryLine> lines) {
     s.ret.*line.field = entry_row(s, s.year.*line.caption, line.entry_column);
 }
 
+void entry_rows(Session& s, std::span<const ScheduleEntry> lines) {
+  for (const ScheduleEntry& line : lines)
+    s.ret.*line.field = entry_row(s, line.caption, line.entry_column);
+}
+
 void display_row(Session& s, std::string_view caption, double amount, int amount_column,
                  int caption_column) {
   if (caption_column > 1) s.console.tab_to(caption_column);

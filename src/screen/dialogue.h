@@ -48,6 +48,14 @@ struct EntryLine {
 // The entry rows of a table, one after another.
 void entry_rows(Session& s, std::span<const EntryLine> lines);
 
+// One entry row of a schedule, whose rows carry texts of their own.
+struct ScheduleEntry {
+  std::string_view caption;
+  int entry_column;
+  double TaxReturn::*field;
+};
+void entry_rows(Session& s, std::span<const ScheduleEntry> lines);
+
 // The caption, then `amount` through the amount mask at `amount_column`.
 void display_row(Session& s, std::string_view caption, double amount,
                  int amount_column = column::amount, int caption_column = 1);

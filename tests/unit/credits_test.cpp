@@ -12,11 +12,7 @@
 namespace quill {
 namespace {
 
-using testing::at_column;
-using testing::find_row;
-using testing::row_of;
-using testing::shown_row;
-using testing::StepHarness;
+using namespace testing;  // the harness
 using Ending = StepHarness::Ending;
 
 const YearParameters kYear = LoadYearParameters();

@@ -11,10 +11,7 @@
 namespace quill {
 namespace {
 
-using testing::find_row;
-using testing::row_of;
-using testing::shown_row;
-using testing::StepHarness;
+using namespace testing;  // the harness
 using Ending = StepHarness::Ending;
 
 TEST(MarriedAmountRule, TheBaseLessTheIncomeWithinZeroAndTheFullAmount) {
