@@ -10,6 +10,7 @@
 #include "console/unwind.h"
 #include "platform/clock.h"
 #include "platform/command_shell.h"
+#include "platform/fake_drives.h"
 #include "platform/fake_printer.h"
 #include "platform/scripted_terminal.h"
 #include "shell/scripted_run.h"
@@ -63,7 +64,7 @@ class StepHarness {
  public:
   explicit StepHarness(std::string_view script, bool trap_armed = true)
       : terminal_(parse_key_script(script)),
-        platform_{terminal_, clock_, shell_, printer_},
+        platform_{terminal_, clock_, shell_, printer_, drives_},
         console_(terminal_),
         session_{console_, platform_} {
     if (trap_armed) console_.arm_escape_trap();
@@ -71,6 +72,7 @@ class StepHarness {
 
   Session& session() { return session_; }
   TaxReturn& ret() { return session_.ret; }
+  FakeDrives& drives() { return drives_; }
 
   // Run `step(session)`. Returns how it ended: normally, through the Esc
   // trap, or because the script ran out before the step was done.
@@ -115,6 +117,7 @@ class StepHarness {
   FixedClock clock_;
   FakeShell shell_;
   FakePrinter printer_;
+  FakeDrives drives_;
   Platform platform_;
   Console console_;
   Session session_;

@@ -4,6 +4,7 @@
 
 #include "platform/clock.h"
 #include "platform/command_shell.h"
+#include "platform/drives.h"
 #include "platform/printer.h"
 #include "platform/terminal.h"
 
@@ -14,6 +15,7 @@ struct Platform {
   Clock& clock;
   CommandShell& shell;
   Printer& printer;
+  Drives& drives;
 };
 
 }  // namespace quill

@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/command_shell.h"
 #include "platform/curses_terminal.h"
+#include "platform/folder_drives.h"
 #include "platform/lp_printer.h"
 #include "platform/platform.h"
 #include "shell/program.h"
@@ -28,7 +29,8 @@ int main() {
     quill::SystemClock clock;
     quill::SystemShell shell;
     quill::LpPrinter printer;
-    quill::Platform platform{*terminal, clock, shell, printer};
+    quill::FolderDrives drives;  // C: is the folder QUILL was started in
+    quill::Platform platform{*terminal, clock, shell, printer, drives};
     const quill::ProgramOutcome outcome = quill::RunProgram(platform);
     if (outcome.ending == quill::ProgramOutcome::Ending::quit) {
       terminal->close_leaving(outcome.final_screen);

@@ -1,12 +1,14 @@
 // quill-replay SCRIPT [--screens]: run QUILL from its start-up on a key
-// script, in the current folder, and print the final screen; with
-// --screens, the screen at every key read, with the tones and pauses.
+// script, in the current folder (where a saved return is written), and
+// print the final screen; with --screens, the screen at every key read,
+// with the tones and pauses.
 
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 
+#include "platform/folder_drives.h"
 #include "shell/scripted_run.h"
 
 namespace {
@@ -55,7 +57,10 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<quill::ScriptedRun> run;
   try {
-    run = quill::RunScript(script.str(), every_screen);
+    // A return saved by the script is written here, in the current folder,
+    // as QUILL itself would write it.
+    quill::FolderDrives drives;
+    run = quill::RunScript(script.str(), every_screen, &drives);
   } catch (const quill::KeyScriptError& error) {
     std::cerr << "quill-replay: " << error.what() << "\n";
     return 2;

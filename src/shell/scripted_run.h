@@ -8,6 +8,7 @@
 
 #include "platform/clock.h"
 #include "platform/command_shell.h"
+#include "platform/fake_drives.h"
 #include "platform/fake_printer.h"
 #include "platform/scripted_terminal.h"
 #include "shell/program.h"
@@ -22,11 +23,14 @@ struct ScriptedRun {
   FixedClock clock;
   FakeShell shell;
   FakePrinter printer;  // a replay never prints on a real printer
+  FakeDrives drives;    // unless the run is given drives of its own
   ProgramOutcome outcome;
 };
 
-// Run the program on `script` (key-script notation); throws KeyScriptError
-// for a script that cannot be read.
-std::unique_ptr<ScriptedRun> RunScript(std::string_view script, bool keep_snapshots = true);
+// Run the program on `script` (key-script notation), saving to `drives`
+// (the run's own drives in memory when none are given); throws
+// KeyScriptError for a script that cannot be read.
+std::unique_ptr<ScriptedRun> RunScript(std::string_view script, bool keep_snapshots = true,
+                                       Drives* drives = nullptr);
 
 }  // namespace quill

@@ -1,0 +1,66 @@
+#pragma once
+// The data drives A: to F: as the program addresses them, and the files on
+// them. A file is named the DOS way: an optional drive, then a plain name
+// with no folder in it ("A:HUSBAND.TAX", or "LAST.TAX" for the current
+// drive, which is C:). Every operation either does its whole job or throws
+// DeviceFailure; a failed write leaves any earlier file of that name as it
+// was.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/device_failure.h"
+
+namespace quill {
+
+// One name in a drive's folder.
+struct FolderEntry {
+  std::string name;  // as it is on disk
+  bool directory = false;
+};
+
+// What a drive's folder holds, and its free space in bytes.
+struct FolderListing {
+  std::vector<FolderEntry> entries;
+  std::uint64_t free_bytes = 0;
+};
+
+class Drives {
+ public:
+  virtual ~Drives() = default;
+
+  // Create `file`, or replace it, with exactly `bytes`: written beside it
+  // under a temporary name and put in its place only once complete, so
+  // that no failure leaves a half-written file or loses the old one.
+  virtual void replace_file(std::string_view file, std::string_view bytes) = 0;
+
+  // The whole content of `file`. The exact name is taken first; failing
+  // that, the one name in the folder that differs from it only in the case
+  // of its letters (a file copied from elsewhere may be in lower case).
+  virtual std::string read_file(std::string_view file) = 0;
+
+  // Every name in the folder of `drive` ("A:" to "F:"; empty is C:).
+  virtual FolderListing list(std::string_view drive) = 0;
+};
+
+// A DOS file name taken apart: the drive letter ('C' when none is given,
+// and whatever character stands before a ':' otherwise) and the name.
+struct DriveAndName {
+  char drive = 'C';
+  std::string_view name;
+};
+DriveAndName split_drive(std::string_view file);
+
+// Whether `name` may stand for a file in a drive's folder: not empty, not
+// "." or "..", and holding no '/' or NUL, so that it can never lead out of
+// the folder.
+bool is_plain_name(std::string_view name);
+
+// The name among `names` that is `wanted` exactly, else the only one equal
+// to it but for the case of ASCII letters; empty when there is none, or
+// more than one of the second kind.
+std::string_view pick_name(const std::vector<std::string>& names, std::string_view wanted);
+
+}  // namespace quill

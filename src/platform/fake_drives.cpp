@@ -1,0 +1,69 @@
+#include "platform/fake_drives.h"
+
+namespace quill {
+
+void FakeDrives::fail_call(Operation operation, int nth, int error) {
+  injected_.push_back({operation, calls_[static_cast<int>(operation)] + nth, error});
+}
+
+void FakeDrives::count(Operation operation) {
+  const int call = ++calls_[static_cast<int>(operation)];
+  for (const Injected& fault : injected_)
+    if (fault.operation == operation && fault.at_call == call)
+      throw DeviceFailure{failure_for_errno(fault.error, operation == Operation::replace ? Access::writing
+                                                                                       : Access::reading)};
+}
+
+std::map<std::string, std::string>& FakeDrives::folder(char drive) {
+  if (drive < 'A' || drive > 'F') throw DeviceFailure{failure::path_not_found};
+  const auto found = folders_.find(drive);
+  if (found == folders_.end()) throw DeviceFailure{failure::drive_not_ready};
+  return found->second;
+}
+
+const std::map<std::string, std::string>* FakeDrives::files(char drive) const {
+  const auto found = folders_.find(drive);
+  return found == folders_.end() ? nullptr : &found->second;
+}
+
+std::uint64_t FakeDrives::used_bytes() const {
+  std::uint64_t used = 0;
+  for (const auto& [letter, held] : folders_)
+    for (const auto& [name, content] : held) used += content.size();
+  return used;
+}
+
+void FakeDrives::replace_file(std::string_view file, std::string_view bytes) {
+  count(Operation::replace);
+  const DriveAndName where = split_drive(file);
+  auto& files = folder(where.drive);
+  if (!is_plain_name(where.name)) throw DeviceFailure{failure::path_not_found};
+  const auto old = files.find(std::string(where.name));
+  const std::uint64_t used = used_bytes() - (old == files.end() ? 0 : old->second.size());
+  if (used + bytes.size() > space_) throw DeviceFailure{failure::disk_full};
+  files[std::string(where.name)] = std::string(bytes);
+}
+
+std::string FakeDrives::read_file(std::string_view file) {
+  count(Operation::read);
+  const DriveAndName where = split_drive(file);
+  const auto& files = folder(where.drive);
+  std::vector<std::string> names;
+  for (const auto& [name, content] : files) names.push_back(name);
+  const std::string_view found = pick_name(names, where.name);
+  if (found.empty() || !is_plain_name(found)) throw DeviceFailure{failure::file_not_found};
+  return files.at(std::string(found));
+}
+
+FolderListing FakeDrives::list(std::string_view drive) {
+  count(Operation::list);
+  const char letter = split_drive(drive).drive;
+  FolderListing listing;
+  for (const auto& [name, content] : folder(letter)) listing.entries.push_back({name, false});
+  for (const std::string& name : subfolders_[letter]) listing.entries.push_back({name, true});
+  const std::uint64_t used = used_bytes();
+  listing.free_bytes = used < space_ ? space_ - used : 0;
+  return listing;
+}
+
+}  // namespace quill

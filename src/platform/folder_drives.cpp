@@ -1,0 +1,147 @@
+#include "platform/folder_drives.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <memory>
+#include <vector>
+
+namespace quill {
+namespace {
+
+[[noreturn]] void fail(int error, Access access) { throw DeviceFailure{failure_for_errno(error, access)}; }
+
+bool is_folder(const std::string& path) {
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// Closes a descriptor on every way out.
+struct Descriptor {
+  int fd = -1;
+  ~Descriptor() {
+    if (fd >= 0) close(fd);
+  }
+};
+
+std::vector<std::string> names_in(const std::string& folder) {
+  std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.c_str()), closedir);
+  if (!dir) fail(errno, Access::reading);
+  std::vector<std::string> names;
+  errno = 0;
+  while (const dirent* entry = readdir(dir.get())) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  if (errno != 0) fail(errno, Access::reading);
+  return names;
+}
+
+// The permissions a newly created file gets: 0666 less the umask.
+mode_t new_file_mode() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+}  // namespace
+
+std::string FolderDrives::folder_of(char drive) const {
+  if (drive == 'C') return root_;
+  if (drive < 'A' || drive > 'F') throw DeviceFailure{failure::path_not_found};
+  const std::string folder = root_ + "/" + drive;
+  if (!is_folder(folder)) throw DeviceFailure{failure::drive_not_ready};
+  return folder;
+}
+
+void FolderDrives::write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    if (write_budget_ == 0) fail(write_error_, Access::writing);
+    const std::size_t chunk = std::min(bytes.size(), write_budget_);
+    const ssize_t written = write(fd, bytes.data(), chunk);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      fail(errno, Access::writing);
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+    if (write_budget_ != static_cast<std::size_t>(-1)) write_budget_ -= static_cast<std::size_t>(written);
+  }
+}
+
+void FolderDrives::replace_file(std::string_view file, std::string_view bytes) {
+  const DriveAndName where = split_drive(file);
+  const std::string folder = folder_of(where.drive);
+  if (!is_plain_name(where.name)) throw DeviceFailure{failure::path_not_found};
+  const std::string target = folder + "/" + std::string(where.name);
+
+  // A file of that name that we may not write stays as it is, as it would
+  // if it were opened for output in place.
+  mode_t mode = new_file_mode();
+  struct stat existing {};
+  if (stat(target.c_str(), &existing) == 0) {
+    if (S_ISDIR(existing.st_mode) || access(target.c_str(), W_OK) != 0) throw DeviceFailure{failure::unknown};
+    mode = existing.st_mode & 07777;
+  }
+
+  std::string temporary = folder + "/.quill-XXXXXX";
+  Descriptor out{mkstemp(temporary.data())};
+  if (out.fd < 0) fail(errno, Access::writing);
+  try {
+    write_all(out.fd, bytes);
+    if (fchmod(out.fd, mode) != 0 || fsync(out.fd) != 0) fail(errno, Access::writing);
+    const int fd = out.fd;
+    out.fd = -1;
+    if (close(fd) != 0) fail(errno, Access::writing);
+    if (rename(temporary.c_str(), target.c_str()) != 0) fail(errno, Access::writing);
+  } catch (const DeviceFailure&) {
+    unlink(temporary.c_str());
+    throw;
+  }
+  // The new name is on disk once the folder itself is.
+  Descriptor dir{open(folder.c_str(), O_RDONLY | O_DIRECTORY)};
+  if (dir.fd < 0 || fsync(dir.fd) != 0) fail(errno, Access::writing);
+}
+
+std::string FolderDrives::read_file(std::string_view file) {
+  const DriveAndName where = split_drive(file);
+  const std::string folder = folder_of(where.drive);
+  if (!is_plain_name(where.name)) throw DeviceFailure{failure::file_not_found};
+
+  Descriptor in{open((folder + "/" + std::string(where.name)).c_str(), O_RDONLY)};
+  if (in.fd < 0 && errno == ENOENT) {
+    const std::vector<std::string> names = names_in(folder);
+    const std::string_view other = pick_name(names, where.name);
+    if (other.empty()) throw DeviceFailure{failure::file_not_found};
+    in.fd = open((folder + "/" + std::string(other)).c_str(), O_RDONLY);
+  }
+  if (in.fd < 0) fail(errno, Access::reading);
+
+  std::string content;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = read(in.fd, buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      fail(errno, Access::reading);
+    }
+    if (got == 0) return content;
+    content.append(buffer, static_cast<std::size_t>(got));
+  }
+}
+
+FolderListing FolderDrives::list(std::string_view drive) {
+  const std::string folder = folder_of(split_drive(drive).drive);
+  FolderListing listing;
+  for (std::string& name : names_in(folder))
+    listing.entries.push_back({name, is_folder(folder + "/" + name)});
+  struct statvfs space {};
+  if (statvfs(folder.c_str(), &space) != 0) fail(errno, Access::reading);
+  listing.free_bytes = static_cast<std::uint64_t>(space.f_bavail) * space.f_frsize;
+  return listing;
+}
+
+}  // namespace quill

@@ -1,0 +1,103 @@
+#include "screen/error_recovery.h"
+
+#include <array>
+#include <string_view>
+
+#include "console/unwind.h"
+#include "platform/device_failure.h"
+#include "screen/dialogue.h"
+
+namespace quill {
+namespace {
+
+// A line of a message: its column and text; a column of 0 is an empty line,
+// and the text "" at a column the press-any-key prompt.
+struct MessageLine {
+  int column;
+  std::string_view text;
+};
+
+constexpr MessageLine kCorrect{27, "PLEASE CORRECT PROBLEM THEN"};
+constexpr MessageLine kEmpty{0, ""};
+constexpr MessageLine kPrompt{26, ""};
+
+struct Message {
+  int kind;
+  std::array<MessageLine, 8> lines;  // up to the first {0, ""} after the prompt
+  bool retry;
+};
+
+constexpr std::array kMessages{
+    Message{failure::out_of_paper,
+            {{{19, "A FAULT HAS BEEN DETECTED WITH YOUR PRINTER"},
+              {21, "IT MAY BE OUT OF PAPER OR IS TURNED OFF"},
+              kCorrect, kEmpty, kPrompt}},
+            true},
+    Message{failure::file_not_found, {{{33, "FILE NOT FOUND"}, kEmpty, kPrompt}}, false},
+    Message{failure::device_fault,
+            {{{9, "AN I/O FAULT HAS OCCURRED.  PLEASE MAKE SURE YOUR PRINTER IS ON"}, kCorrect, kEmpty, kPrompt}},
+            true},
+    Message{failure::disk_full, {{{34, "DISK IS FULL"}, {31, "DATA HAS BEEN LOST"}, kEmpty, kPrompt}}, false},
+    Message{failure::write_protected, {{{29, "DISK IS WRITE PROTECTED"}, kCorrect, kEmpty, kPrompt}}, true},
+    Message{failure::drive_not_ready, {{{30, "DISK DRIVE NOT READY"}, kCorrect, kEmpty, kPrompt}}, true},
+    Message{failure::path_not_found, {{{33, "PATH NOT FOUND"}, kEmpty, kPrompt}}, true},
+};
+
+constexpr Message kUnknownOrigin{failure::unknown,
+                                 {{{29, "FAULT OF UNKNOWN ORIGIN"},
+                                   kEmpty,
+                                   {21, "PLEASE CHECK YOUR DISK DRIVE OR PRINTER"},
+                                   kEmpty, kEmpty, kEmpty,
+                                   {1, ""}}},
+                                 false};
+
+const Message& message_for(int kind) {
+  for (const Message& message : kMessages)
+    if (message.kind == kind) return message;
+  return kUnknownOrigin;
+}
+
+void banner(Session& s) {
+  s.console.tab_to(15);
+  s.console.set_colour(colour::yellow);
+  s.console.print_text("<<<<<<<<<<<<<<<<<");
+  s.console.set_colour(colour::blinking_light_red);
+  s.console.print_text("  SYSTEM ERROR");
+  s.console.set_colour(colour::yellow);
+  s.console.print_line("  >>>>>>>>>>>>>>>>>");
+  s.console.set_colour(colour::grey);
+}
+
+}  // namespace
+
+void ShowSystemError(Session& s, int kind) {
+  const Message& message = message_for(kind);
+  s.console.sound(60, 6);
+  blank_lines(s, 2);
+  banner(s);
+  blank_lines(s, 3);
+  for (const MessageLine& line : message.lines) {
+    if (line.column == 0) {
+      s.console.print_line();
+    } else if (line.text.empty()) {
+      press_any_key(s, s.year.prompt_continue, line.column);
+      break;
+    } else {
+      text_row(s, line.text, line.column);
+    }
+  }
+  if (!message.retry) throw EscapeToMenu{};
+}
+
+void ErrorRecovery(Session& s, const std::function<void()>& step) {
+  for (;;) {
+    try {
+      step();
+      return;
+    } catch (const DeviceFailure& failure) {
+      ShowSystemError(s, failure.kind);
+    }
+  }
+}
+
+}  // namespace quill

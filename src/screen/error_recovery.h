@@ -1,0 +1,24 @@
+#pragma once
+// The one error handler. Every device or file operation runs as a step
+// under it: when the step fails, the handler sounds the alarm, writes the
+// "SYSTEM ERROR" banner and the message of the failure's kind below
+// whatever the screen shows, waits for a key, and then either runs the
+// step again from its beginning (a fault the user can put right: printer
+// paper, a write-protected or absent disk, a path) or abandons everything
+// for the main menu (EscapeToMenu). The Esc trap stays armed during the
+// wait, so Esc is the way out of a retry that keeps failing.
+
+#include <functional>
+
+#include "screen/session.h"
+
+namespace quill {
+
+// Run `step` until it succeeds or the handler restarts the main loop.
+void ErrorRecovery(Session& s, const std::function<void()>& step);
+
+// The banner and message for a failure of `kind`, and its key. Returns
+// when the step is to be retried; throws EscapeToMenu otherwise.
+void ShowSystemError(Session& s, int kind);
+
+}  // namespace quill

@@ -1,0 +1,29 @@
+#include "storage/save_return.h"
+
+#include <string>
+
+#include "screen/dialogue.h"
+#include "screen/error_recovery.h"
+#include "storage/data_file_writer.h"
+
+namespace quill {
+
+void ReplaceFile(Session& s, std::string_view file, std::string_view bytes) {
+  ErrorRecovery(s, [&] { s.platform.drives.replace_file(file, bytes); });
+}
+
+void SaveReturn(Session& s) {
+  s.console.print_line();
+  s.console.tab_to(15);
+  s.console.print_text("Saving file named  > ");
+  s.console.next_zone();
+  s.console.print_line(s.ret.data_file_name);
+  blank_lines(s, 2);
+  s.console.delay(2);
+
+  s.ret.saved_date = s.platform.clock.date_text();
+  s.ret.saved_time = s.platform.clock.time_text();
+  ReplaceFile(s, s.ret.data_file_name, write_data_file(s.ret, s.year.version_text));
+}
+
+}  // namespace quill

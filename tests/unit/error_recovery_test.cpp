@@ -1,0 +1,108 @@
+// The one error handler: the banner and message of every kind of failure,
+// and whether the failed step runs again or the main menu comes back.
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "harness.h"
+#include "platform/device_failure.h"
+#include "screen/error_recovery.h"
+
+namespace quill {
+namespace {
+
+using testing::column_of;
+using testing::StepHarness;
+
+struct Expected {
+  int kind;
+  std::vector<std::pair<int, std::string>> lines;  // column and text, from row 7 on; {0, ""} empty
+  int prompt_column;
+  bool retry;
+};
+
+const Expected kCases[] = {
+    {27, {{19, "A FAULT HAS BEEN DETECTED WITH YOUR PRINTER"}, {21, "IT MAY BE OUT OF PAPER OR IS TURNED OFF"},
+          {27, "PLEASE CORRECT PROBLEM THEN"}, {0, ""}}, 26, true},
+    {53, {{33, "FILE NOT FOUND"}, {0, ""}}, 26, false},
+    {57, {{9, "AN I/O FAULT HAS OCCURRED.  PLEASE MAKE SURE YOUR PRINTER IS ON"},
+          {27, "PLEASE CORRECT PROBLEM THEN"}, {0, ""}}, 26, true},
+    {61, {{34, "DISK IS FULL"}, {31, "DATA HAS BEEN LOST"}, {0, ""}}, 26, false},
+    {70, {{29, "DISK IS WRITE PROTECTED"}, {27, "PLEASE CORRECT PROBLEM THEN"}, {0, ""}}, 26, true},
+    {71, {{30, "DISK DRIVE NOT READY"}, {27, "PLEASE CORRECT PROBLEM THEN"}, {0, ""}}, 26, true},
+    {76, {{33, "PATH NOT FOUND"}, {0, ""}}, 26, true},
+    {0, {{29, "FAULT OF UNKNOWN ORIGIN"}, {0, ""}, {21, "PLEASE CHECK YOUR DISK DRIVE OR PRINTER"}, {0, ""},
+         {0, ""}, {0, ""}}, 1, false},
+    {75, {{29, "FAULT OF UNKNOWN ORIGIN"}, {0, ""}, {21, "PLEASE CHECK YOUR DISK DRIVE OR PRINTER"}, {0, ""},
+          {0, ""}, {0, ""}}, 1, false},
+};
+
+TEST(ErrorRecovery, ShowsTheMessageOfEachKindThenRetriesOrRestarts) {
+  for (const Expected& e : kCases) {
+    StepHarness h("x");
+    int runs = 0;
+    const auto ending = h.run([&](Session& s) {
+      ErrorRecovery(s, [&] {
+        if (++runs == 1) throw DeviceFailure{e.kind};
+      });
+    });
+    EXPECT_EQ(ending, e.retry ? StepHarness::Ending::returned : StepHarness::Ending::escaped) << e.kind;
+    EXPECT_EQ(runs, e.retry ? 2 : 1) << e.kind;
+
+    const Screen* seen = h.seen_showing("SYSTEM ERROR");
+    ASSERT_NE(seen, nullptr) << e.kind;
+    EXPECT_EQ(testing::row_of(*seen, 1), "");
+    EXPECT_EQ(testing::row_of(*seen, 3),
+              "              <<<<<<<<<<<<<<<<<  SYSTEM ERROR  >>>>>>>>>>>>>>>>>");
+    EXPECT_EQ(seen->at(3, 15).colour, colour::yellow);
+    EXPECT_EQ(seen->at(3, 34).colour, colour::blinking_light_red);
+    EXPECT_EQ(seen->at(3, 46).colour, colour::yellow);
+    for (int r = 4; r <= 6; ++r) EXPECT_EQ(testing::row_of(*seen, r), "") << e.kind;
+    int row = 7;
+    for (const auto& [column, text] : e.lines) {
+      if (column == 0) {
+        EXPECT_EQ(testing::row_of(*seen, row), "") << e.kind << " row " << row;
+      } else {
+        EXPECT_EQ(testing::row_of(*seen, row), std::string(column - 1, ' ') + text) << e.kind;
+      }
+      ++row;
+    }
+    EXPECT_EQ(column_of(*seen, row, "[ Press any key to continue ]"), e.prompt_column) << e.kind;
+    EXPECT_EQ(seen->at(row, e.prompt_column).colour, colour::grey);
+    ASSERT_EQ(h.terminal().tones().size(), 1u);
+    EXPECT_EQ(h.terminal().tones()[0].hertz, 60);
+    EXPECT_EQ(h.terminal().tones()[0].ticks, 6);
+  }
+}
+
+TEST(ErrorRecovery, AFailureThatComesBackShowsAgainUntilEsc) {
+  StepHarness h("ab<Esc>");
+  int runs = 0;
+  const auto ending = h.run([&](Session& s) {
+    ErrorRecovery(s, [&] {
+      ++runs;
+      throw DeviceFailure{failure::drive_not_ready};
+    });
+  });
+  EXPECT_EQ(ending, StepHarness::Ending::escaped);
+  EXPECT_EQ(runs, 3);
+  EXPECT_EQ(h.terminal().tones().size(), 3u);
+}
+
+TEST(ErrorRecovery, SystemErrorsSelectTheirKinds) {
+  struct Case {
+    int error;
+    Access access;
+    int kind;
+  };
+  for (const Case c : {Case{EROFS, Access::writing, 70}, Case{EACCES, Access::writing, 70},
+                       Case{EACCES, Access::reading, 0}, Case{ENOSPC, Access::writing, 61},
+                       Case{EDQUOT, Access::writing, 61}, Case{ENOENT, Access::reading, 53},
+                       Case{EIO, Access::reading, 57}, Case{EIO, Access::writing, 57},
+                       Case{EISDIR, Access::reading, 0}, Case{EMFILE, Access::writing, 0}})
+    EXPECT_EQ(failure_for_errno(c.error, c.access), c.kind) << c.error;
+}
+
+}  // namespace
+}  // namespace quill
