@@ -1,0 +1,168 @@
+// Saving a return as the user sees it, on drives in memory that fail on
+// demand, and on real folders.
+
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "harness.h"
+#include "platform/folder_drives.h"
+#include "storage/data_file_writer.h"
+#include "storage/save_return.h"
+
+namespace quill {
+namespace {
+
+using testing::column_of;
+using testing::find_row;
+using testing::StepHarness;
+using Op = FakeDrives::Operation;
+
+TEST(SaveReturn, ShowsTheNameThenWritesTheStampedFile) {
+  StepHarness h("");
+  h.ret().data_file_name = "C:HUSBAND.TAX";
+  h.ret().line101 = 45000;
+  EXPECT_EQ(h.run(SaveReturn), StepHarness::Ending::returned);
+  EXPECT_EQ(h.row(1), "");
+  EXPECT_EQ(h.row(2), "              Saving file named  >        C:HUSBAND.TAX");
+  EXPECT_EQ(column_of(h.screen(), 2, "C:HUSBAND.TAX"), 43);
+  EXPECT_EQ(h.screen().row(), 5);  // the name line stands three rows up
+  ASSERT_EQ(h.terminal().pauses().size(), 1u);
+  EXPECT_EQ(h.terminal().pauses()[0].seconds, 2);
+
+  const std::string& saved = h.drives().files('C')->at("HUSBAND.TAX");
+  EXPECT_EQ(saved.substr(0, 42), "\"04-30-1993\",\"12:00:00\",\"C:HUSBAND.TAX\",\"\r");
+  EXPECT_EQ(saved, write_data_file(h.ret(), "VERSION 92.2"));
+}
+
+TEST(SaveReturn, AWriteProtectedDiskIsTriedAgainAfterAKey) {
+  StepHarness h("x");
+  h.ret().data_file_name = "C:HUSBAND.TAX";
+  h.drives().fail_call(Op::replace, 1, EROFS);
+  EXPECT_EQ(h.run(SaveReturn), StepHarness::Ending::returned);
+  ASSERT_NE(h.seen_showing("DISK IS WRITE PROTECTED"), nullptr);
+  EXPECT_EQ(h.drives().calls(Op::replace), 2);
+  EXPECT_EQ(h.drives().files('C')->count("HUSBAND.TAX"), 1u);
+}
+
+TEST(SaveReturn, AMissingDriveIsNotReadyUntilEscLeavesWithoutSaving) {
+  StepHarness h("xx<Esc>");
+  h.ret().data_file_name = "A:HUSBAND.TAX";
+  EXPECT_EQ(h.run(SaveReturn), StepHarness::Ending::escaped);
+  ASSERT_NE(h.seen_showing("DISK DRIVE NOT READY"), nullptr);
+  EXPECT_EQ(h.drives().calls(Op::replace), 3);
+  EXPECT_EQ(h.drives().files('A'), nullptr);
+}
+
+TEST(SaveReturn, AFullDiskLosesThisReturnButKeepsTheEarlierFile) {
+  StepHarness h("x");
+  h.drives().files_of('C')["HUSBAND.TAX"] = "the earlier return";
+  h.drives().set_space(1000);
+  h.ret().data_file_name = "C:HUSBAND.TAX";
+  EXPECT_EQ(h.run(SaveReturn), StepHarness::Ending::escaped);
+  const Screen* seen = h.seen_showing("DISK IS FULL");
+  ASSERT_NE(seen, nullptr);
+  EXPECT_NE(find_row(*seen, "DATA HAS BEEN LOST"), 0);
+  EXPECT_EQ(h.drives().files('C')->at("HUSBAND.TAX"), "the earlier return");
+}
+
+// A fresh folder for one test, removed afterwards.
+class Folder {
+ public:
+  Folder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "quill-drives-XXXXXX").string();
+    path_ = mkdtemp(pattern.data());
+  }
+  ~Folder() {
+    std::error_code ignored;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ignored);
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::string& path() const { return path_; }
+  std::string read(const std::string& name) const {
+    std::ifstream in(path_ + "/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  std::vector<std::string> names() const {
+    std::vector<std::string> all;
+    for (const auto& entry : std::filesystem::directory_iterator(path_)) all.push_back(entry.path().filename());
+    std::sort(all.begin(), all.end());
+    return all;
+  }
+
+ private:
+  std::string path_;
+};
+
+int failure_of(const std::function<void()>& operation) {
+  try {
+    operation();
+  } catch (const DeviceFailure& failure) {
+    return failure.kind;
+  }
+  return -1;
+}
+
+TEST(FolderDrives, SavesListsAndReadsInTheFoldersOfTheDrives) {
+  Folder c;
+  FolderDrives drives(c.path());
+  drives.replace_file("C:HUSBAND.TAX", "first");
+  drives.replace_file("HUSBAND.TAX", "second");  // no drive is C:
+  EXPECT_EQ(c.names(), std::vector<std::string>{"HUSBAND.TAX"});
+  EXPECT_EQ(drives.read_file("C:HUSBAND.TAX"), "second");
+
+  // A: is the folder A inside; without it the drive is not ready.
+  EXPECT_EQ(failure_of([&] { drives.replace_file("A:X.TAX", "x"); }), failure::drive_not_ready);
+  EXPECT_EQ(failure_of([&] { drives.list("A:"); }), failure::drive_not_ready);
+  std::filesystem::create_directory(c.path() + "/A");
+  drives.replace_file("A:X.TAX", "x");
+  EXPECT_EQ(c.read("A/X.TAX"), "x");
+  EXPECT_EQ(failure_of([&] { drives.replace_file("-:X.TAX", "x"); }), failure::path_not_found);
+  EXPECT_EQ(failure_of([&] { drives.replace_file("C:../X.TAX", "x"); }), failure::path_not_found);
+
+  // A name differing only in case is found when the exact one is not.
+  std::ofstream(c.path() + "/john.tax") << "john";
+  EXPECT_EQ(drives.read_file("C:JOHN.TAX"), "john");
+  EXPECT_EQ(failure_of([&] { drives.read_file("C:MARY.TAX"); }), failure::file_not_found);
+
+  const FolderListing listing = drives.list("C:");
+  std::vector<std::string> listed;
+  for (const FolderEntry& e : listing.entries) listed.push_back(e.name + (e.directory ? "/" : ""));
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(listed, (std::vector<std::string>{"A/", "HUSBAND.TAX", "john.tax"}));
+  EXPECT_GT(listing.free_bytes, 0u);
+}
+
+TEST(FolderDrives, ASaveCutOffHalfWayLeavesTheOldFileAndNoOther) {
+  Folder c;
+  FolderDrives drives(c.path());
+  drives.replace_file("C:HUSBAND.TAX", "the earlier return");
+  drives.fail_writes_after(5, ENOSPC);
+  EXPECT_EQ(failure_of([&] { drives.replace_file("C:HUSBAND.TAX", std::string(10000, 'x')); }),
+            failure::disk_full);
+  EXPECT_EQ(c.read("HUSBAND.TAX"), "the earlier return");
+  EXPECT_EQ(c.names(), std::vector<std::string>{"HUSBAND.TAX"});
+}
+
+TEST(FolderDrives, FilesAndFoldersThatMayNotBeWritten) {
+  if (geteuid() == 0) GTEST_SKIP() << "running as root: no permission can be refused";
+  Folder c;
+  FolderDrives drives(c.path());
+  drives.replace_file("C:KEPT.TAX", "kept");
+  chmod((c.path() + "/KEPT.TAX").c_str(), 0444);
+  EXPECT_EQ(failure_of([&] { drives.replace_file("C:KEPT.TAX", "new"); }), failure::unknown);
+  EXPECT_EQ(c.read("KEPT.TAX"), "kept");
+
+  chmod(c.path().c_str(), 0555);
+  EXPECT_EQ(failure_of([&] { drives.replace_file("C:NEW.TAX", "new"); }), failure::write_protected);
+}
+
+}  // namespace
+}  // namespace quill
