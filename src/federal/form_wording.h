@@ -17,6 +17,12 @@ inline std::string_view return_to_credits_page(const Session& s) {
   return special_form(s.ret) ? s.year.prompt_page_2 : s.year.prompt_page_3;
 }
 
+// The prompt under which Schedule 7 and the Ontario forms hand the screen
+// back to the summary of tax: page 4 of the T1 GENERAL, page 2 of the Special.
+inline std::string_view return_to_summary_page(const Session& s) {
+  return special_form(s.ret) ? s.year.prompt_page_2 : s.year.prompt_page_4;
+}
+
 // The Special's Schedule 6 title, which its married and children steps show.
 inline constexpr std::string_view kSpecialSchedule6Title =
     "Schedule 6 - Calculation of Personal Amounts";

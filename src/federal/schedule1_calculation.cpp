@@ -80,18 +80,14 @@ void ComputeSchedule1Surtax(TaxReturn& r, const TaxYearParameters& year) {
 
 namespace {
 
-std::string amount(const Session& s, double value) {
-  return s.console.format_amount(s.year.mask_amount, value);
-}
-
 void TaxOnTaxableIncome(Session& s) {
   const TaxReturn& r = s.ret;
   display_row(s, "Taxable Income from line 400 on page 4", r.line260);
-  text_row(s, "On the first " + amount(s, r.sched1_bracket_base) + " tax is        " +
-                  amount(s, r.sched1_tax_on_base));
-  text_row(s, "On remaining " + amount(s, r.sched1_remaining) + " tax at " +
+  text_row(s, "On the first " + amount_text(s, r.sched1_bracket_base) + " tax is        " +
+                  amount_text(s, r.sched1_tax_on_base));
+  text_row(s, "On remaining " + amount_text(s, r.sched1_remaining) + " tax at " +
                   s.console.format_amount(s.year.mask_two_digits, r.sched1_rate_percent) +
-                  "% is " + amount(s, r.sched1_tax_on_remaining));
+                  "% is " + amount_text(s, r.sched1_tax_on_remaining));
   display_row(s, "Total Federal Income tax on Taxable Income ", r.sched1_income_tax,
               column::amount, 10);
 }
@@ -117,7 +113,7 @@ void ForeignTaxCredit(Session& s) {
   ComputeForeignTaxCredit(r);
   if (r.sched1_line508 != 0 && r.line256_treaty_exempt > 0) {
     s.console.print_line();
-    text_row(s, "Total Net Foreign Income will be reduced by " + amount(s, r.line256_treaty_exempt));
+    text_row(s, "Total Net Foreign Income will be reduced by " + amount_text(s, r.line256_treaty_exempt));
     text_row(s, "which you claimed exempt due to a Tax treaty.");
   }
   if (has_foreign_credit_rows(r)) {
@@ -141,9 +137,9 @@ void IndividualSurtax(Session& s) {
   r.sched1_fwd_avg_credit = entry_row(s, "Forward Averaging Tax Credit", column::entry);
   ComputeSchedule1Surtax(r, s.year);
   display_row(s, "Amount (A)", r.sched1_amount_a, column::amount, 50);
-  display_row(s, "Add: 1. Amount (A)" + amount(s, r.sched1_amount_a) + " X 4.5%",
+  display_row(s, "Add: 1. Amount (A)" + amount_text(s, r.sched1_amount_a) + " X 4.5%",
               r.sched1_surtax_general);
-  display_row(s, "     2. Amount (A)" + amount(s, r.sched1_amount_a) + " minus $12,500 X 5%",
+  display_row(s, "     2. Amount (A)" + amount_text(s, r.sched1_amount_a) + " minus $12,500 X 5%",
               r.sched1_surtax_high);
   display_row(s, "Individual Surtax     (line 510)", r.sched1_line510, column::amount, 13);
   r.sched1_line511 = entry_row(s, "Additional Foreign Tax Credit     (line 511)", column::entry);

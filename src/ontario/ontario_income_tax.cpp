@@ -4,8 +4,8 @@
 #include <string>
 
 #include "console/plain_number.h"
+#include "federal/form_wording.h"
 #include "screen/dialogue.h"
-#include "screen/summary_page.h"
 
 namespace quill {
 
@@ -22,7 +22,7 @@ void ComputeOntarioSectionI(TaxReturn& r, const TaxYearParameters& year) {
       surtax_rate * (r.ontario_basic_tax - double(year.ontario_surtax_threshold_2)), 0.0);
   r.ontario_surtax = r.ontario_surtax_2 + r.ontario_surtax_1;
   r.ontario_tax_subtotal = r.ontario_surtax + r.ontario_basic_tax;
-  if (is_special_form(r))
+  if (special_form(r))
     r.ontario_income_tax = r.ontario_surtax + r.ontario_basic_tax;
   else
     r.ontario_income_tax = std::max(r.ontario_tax_subtotal - r.provincial_foreign_tax_credit, 0.0);
@@ -57,13 +57,9 @@ constexpr int kSurtax = 55;
 constexpr int kResult = 64;
 constexpr int kCountEntry = 54;
 
-std::string amount(const Session& s, double value) {
-  return s.console.format_amount(s.year.mask_amount, value);
-}
-
 void SectionI(Session& s) {
   TaxReturn& r = s.ret;
-  const bool general = !is_special_form(r);
+  const bool general = !special_form(r);
   ComputeOntarioSectionI(r, s.year);
   s.console.tab_to(22);
   heading_row(s, "ONTARIO INCOME TAX  -  FORM T1C (ONT)", colour::light_magenta);
@@ -72,12 +68,12 @@ void SectionI(Session& s) {
   display_row(s, "Basic Ontario Tax: 54.5% of Federal Tax", r.ontario_basic_tax, kResult);
   text_row(s, "Add: Ontario Surtax:");
   display_row(s,
-              "1. " + amount(s, r.ontario_basic_tax) + " -" +
-                  amount(s, s.year.ontario_surtax_threshold_1) + "  x 7% =",
+              "1. " + amount_text(s, r.ontario_basic_tax) + " -" +
+                  amount_text(s, s.year.ontario_surtax_threshold_1) + "  x 7% =",
               r.ontario_surtax_1, kSurtax, 6);
   display_row(s,
-              "2. " + amount(s, r.ontario_basic_tax) + " - " +
-                  amount(s, s.year.ontario_surtax_threshold_2) + " x 7% =",
+              "2. " + amount_text(s, r.ontario_basic_tax) + " - " +
+                  amount_text(s, s.year.ontario_surtax_threshold_2) + " x 7% =",
               r.ontario_surtax_2, kSurtax, 6);
   display_row(s, "Ontario Surtax", r.ontario_surtax, kSurtax, 15);
   if (general) {
@@ -104,7 +100,7 @@ void count_row(Session& s, const std::string& caption, const CountLine& line) {
   s.console.tab_to(kCountEntry);
   r.*line.count = s.console.input_amount();
   ComputeOntarioReduction(r, s.year);
-  display_row(s, "Claim " + plain_number(r.*line.count) + " x " + amount(s, s.year.*line.each),
+  display_row(s, "Claim " + plain_number(r.*line.count) + " x " + amount_text(s, s.year.*line.each),
               r.*line.claim, kWorking, 30);
 }
 
@@ -122,9 +118,9 @@ void SectionII(Session& s) {
   display_row(s, "Total Personal Amount", r.ontario_total_personal_amount, kWorking);
   s.console.print_line();
   text_row(s, "Ontario Tax Reduction");
-  display_row(s, "Personal amount    " + amount(s, r.ontario_total_personal_amount) + " x 3 ",
+  display_row(s, "Personal amount    " + amount_text(s, r.ontario_total_personal_amount) + " x 3 ",
               r.ontario_reduction_base, kWorking);
-  display_row(s, "Ontario Income Tax " + amount(s, r.ontario_income_tax) + " x 2 ",
+  display_row(s, "Ontario Income Tax " + amount_text(s, r.ontario_income_tax) + " x 2 ",
               r.ontario_reduction_offset, kWorking);
   display_row(s, "Ontario Tax Reduction:", r.ontario_tax_reduction, kResult);
   display_row(s, "Ontario Tax:", r.ontario_tax_after_reduction, kResult);
@@ -155,10 +151,10 @@ void OntarioIncomeTax(Session& s) {
 
   SectionI(s);
   SectionII(s);
-  if (!is_special_form(s.ret) &&
+  if (!special_form(s.ret) &&
       question_row(s, "Do you have an Ontario Investment and Worker Ownership credit ?   Y or N"))
     SectionIII(s);
-  press_any_key(s, return_to_summary_prompt(s));
+  press_any_key(s, return_to_summary_page(s));
   s.console.clear_screen();
 }
 

@@ -6,13 +6,15 @@
 #include <string>
 
 #include "harness.h"
+#include "shown_rows.h"
 #include "ontario/ontario_income_tax.h"
 
 namespace quill {
 namespace {
 
 using testing::column_of;
-using testing::field_at;
+using testing::expect_rows;
+using testing::ShownRow;
 using testing::find_row;
 using testing::row_of;
 using testing::StepHarness;
@@ -154,12 +156,7 @@ TEST(OntarioIncomeTaxScreen, GeneralFormWithSectionIII) {
   EXPECT_EQ(row_of(*first, 13), "SECTION II  Ontario Tax Reduction");
 
   // Each row as the last screen that shows it (the sequence scrolls).
-  struct Row {
-    const char* caption;
-    int caption_column, amount_column;
-    const char* amount;
-  };
-  const Row rows[] = {
+  const ShownRow rows[] = {
       {"Basic Federal tax", 1, 50, "  $20,000.00"},
       {"Basic Ontario Tax: 54.5% of Federal Tax", 1, 64, "  $10,900.00"},
       {"1.   $10,900.00 -   $5,500.00  x 7% =", 6, 55, "     $378.00"},
@@ -182,15 +179,7 @@ TEST(OntarioIncomeTaxScreen, GeneralFormWithSectionIII) {
       {"Unused Employee Ownership Credit", 1, 57, "$"},
       {"Total Fund and Ownership Credit", 1, 64, "     $150.00"},
   };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.caption);
-    const Screen* screen = h.seen_showing(row.caption);
-    ASSERT_NE(screen, nullptr);
-    const int at = find_row(*screen, row.caption);
-    EXPECT_EQ(column_of(*screen, at, row.caption), row.caption_column);
-    EXPECT_EQ(screen->row_text(at).substr(row.amount_column - 1, std::string(row.amount).size()),
-              row.amount);
-  }
+  expect_rows(h, rows);
 
   const Screen* end = h.seen_showing("[ Press any key to return to page 4 ]");
   ASSERT_NE(end, nullptr);

@@ -1,0 +1,95 @@
+#include "ontario/family_income.h"
+
+#include <algorithm>
+
+#include "screen/dialogue.h"
+
+namespace quill {
+
+bool family_income_formed(const TaxReturn& r) { return r.family_net_income > 0; }
+
+void ComputeFamilyIncome(TaxReturn& r) {
+  r.family_net_income =
+      r.family_spouse_net_income + r.line236 + r.family_other_net_income + r.family_extra_income;
+  r.seniors_family_net_income = r.family_net_income;
+  r.t1c_lineB = std::max(r.family_net_income - 4000, 0.0);
+  r.seniors_lineA = std::max(r.seniors_family_net_income - 22000, 0.0);
+}
+
+namespace {
+
+constexpr int kAmount = 65;
+
+constexpr std::string_view kOwnIncome = "Your Net Income                      (line 1)";
+constexpr std::string_view kSpouseIncome = "Your Spouse's Net Income             (line 2)";
+constexpr std::string_view kOtherIncome = "Other supporting Person's Net Income (line 3)";
+
+// The income above the base amount of each credit form that has started.
+// The first run and the later ones word and place these rows a little
+// differently.
+struct BaseAmountRows {
+  int caption_column;
+  std::string_view seniors_total;
+};
+constexpr BaseAmountRows kFirstRun{5, "Total income for Seniors"};
+constexpr BaseAmountRows kLaterRun{16, "Total for Tax Credits for Seniors"};
+
+void base_amount_rows(Session& s, const BaseAmountRows& rows) {
+  const TaxReturn& r = s.ret;
+  if (r.ontario_credits_done == 1) {
+    s.console.tab_to(rows.caption_column);
+    s.console.print_text("Subtract base amount");
+    text_row(s, "$4,000.00", 68);
+    display_row(s, "Total for Ontario Property and Sales Tax calculations", r.t1c_lineB, kAmount, 5);
+  }
+  if (r.seniors_credits_done == 1) {
+    s.console.tab_to(rows.caption_column);
+    s.console.print_text("Subtract base amount");
+    text_row(s, "$22,000.00", 67);
+    display_row(s, rows.seniors_total, r.seniors_lineA, kAmount, 5);
+  }
+}
+
+void ShowFormedIncome(Session& s) {
+  const TaxReturn& r = s.ret;
+  s.console.print_line();
+  display_row(s, kOwnIncome, r.line236, kAmount);
+  display_row(s, kSpouseIncome, r.family_spouse_net_income, kAmount);
+  display_row(s, kOtherIncome, r.family_other_net_income, kAmount);
+  display_row(s, "Total Income", r.family_net_income, kAmount, 5);
+  base_amount_rows(s, kLaterRun);
+}
+
+void FormIncome(Session& s) {
+  TaxReturn& r = s.ret;
+  text_row(s, "The following calculation is used for Ontario Tax Credits, Child Tax Credits", 2);
+  text_row(s, "and Ontario Tax Credits for Seniors", 23);
+  s.console.print_line();
+  heading_row(s, "Schedule 7 - Part A", colour::light_magenta);
+  s.console.print_line();
+  display_row(s, kOwnIncome, r.line236, kAmount);
+  // The spouse's income entered for the married amount is not asked again.
+  if (r.spouse_net_income > 0) {
+    r.family_spouse_net_income = r.spouse_net_income;
+    display_row(s, kSpouseIncome, r.family_spouse_net_income, kAmount);
+  } else {
+    r.family_spouse_net_income = entry_row(s, kSpouseIncome, kAmount);
+  }
+  r.family_other_net_income = entry_row(s, kOtherIncome, kAmount);
+  ComputeFamilyIncome(r);
+  display_row(s, "Total Income", r.family_net_income, kAmount, 5);
+  base_amount_rows(s, kFirstRun);
+}
+
+}  // namespace
+
+void FamilyIncome(Session& s) {
+  if (family_income_formed(s.ret))
+    ShowFormedIncome(s);
+  else
+    FormIncome(s);
+  s.console.print_line();
+  press_any_key(s, s.year.prompt_continue);
+}
+
+}  // namespace quill

@@ -1,0 +1,25 @@
+#pragma once
+// Whether the family may qualify for the goods and services tax credit:
+// the family net income against five limits that rise with the number of
+// children. No credit amount is worked out.
+
+#include "model/tax_return.h"
+#include "screen/session.h"
+#include "year/year_parameters.h"
+
+namespace quill {
+
+// Forms the family income first when no step has formed it yet (it is
+// exactly 0), from the filer's and the spouse's net incomes. Prints the
+// verdict on the running screen.
+void GstCreditCheck(Session& s);
+
+// The dependent children claimed on line 304, infirm children included.
+double gst_children(const TaxReturn& r);
+
+// The favourable verdict: family income below 34,000; or below 36,000 with
+// at least 1 child, 38,500 with 2, 40,500 with 3, 42,500 with 4; or any
+// income with 5 or more.
+bool gst_may_qualify(double family_income, double children, const TaxYearParameters& year);
+
+}  // namespace quill
