@@ -15,8 +15,9 @@ bool same_but_case(std::string_view a, std::string_view b) {
 }  // namespace
 
 DriveAndName split_drive(std::string_view file) {
-  if (file.size() >= 2 && file[1] == ':') return {file[0], file.substr(2)};
-  return {'C', file};
+  const std::size_t colon = file.find(':');
+  if (colon == std::string_view::npos) return {'C', file};
+  return {colon == 1 ? file[0] : '\0', file.substr(colon + 1)};
 }
 
 bool is_plain_name(std::string_view name) {

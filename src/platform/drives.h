@@ -45,8 +45,9 @@ class Drives {
   virtual FolderListing list(std::string_view drive) = 0;
 };
 
-// A DOS file name taken apart: the drive letter ('C' when none is given,
-// and whatever character stands before a ':' otherwise) and the name.
+// A DOS file name taken apart at its first ':': the drive letter ('C' when
+// there is no ':', the byte before it when that is one byte, and NUL, which
+// is no drive, otherwise) and the name after it.
 struct DriveAndName {
   char drive = 'C';
   std::string_view name;

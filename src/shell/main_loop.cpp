@@ -7,6 +7,7 @@
 #include "shell/jump_to_dos.h"
 #include "shell/main_menu.h"
 #include "special/special_interview.h"
+#include "storage/retrieve_return.h"
 
 namespace quill {
 namespace {
@@ -49,6 +50,8 @@ void MainLoop(Session& s) {
         HelpScreens(s);
       } else if (choice == "I") {
         StartUp(s);
+      } else if (choice == "R") {
+        RetrieveReturn(s);
       } else if (choice == "G") {
         GeneralInterview(s);
       } else if (choice == "S") {
@@ -58,8 +61,7 @@ void MainLoop(Session& s) {
       } else if (choice == "Q") {
         return;
       }
-      // R (retrieve) is not built yet; like any other key it leads to the
-      // next pass, which draws the menu again.
+      // Any other key leads to the next pass, which draws the menu again.
     } catch (const EscapeToMenu&) {
       // Abandoned at any depth: the next pass clears what was left.
     }

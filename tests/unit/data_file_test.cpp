@@ -10,6 +10,7 @@
 
 #include "console/code_page_437.h"
 #include "console/plain_number.h"
+#include "saved_return.h"
 #include "storage/data_file_fields.h"
 #include "storage/data_file_reader.h"
 #include "storage/data_file_writer.h"
@@ -26,19 +27,12 @@ std::string golden(const char* name) {
   return bytes.str();
 }
 
-TaxReturn stamped(std::string name) {
-  TaxReturn r;
-  r.saved_date = "04-30-1993";
-  r.saved_time = "12:00:00";
-  r.data_file_name = std::move(name);
-  r.return_form = "GENERAL";
-  return r;
-}
+using testing::stamped_return;
 
 // Two children and a Schedule 6 dependant, with the numbers whose written
 // form is easy to get wrong.
 TaxReturn two_children_return() {
-  TaxReturn r = stamped("C:HUSBAND.TAX");
+  TaxReturn r = stamped_return("C:HUSBAND.TAX");
   r.sched1_done = 1;
   r.sched3_done = 1;
   r.married_claimed = 1;
@@ -65,7 +59,7 @@ TaxReturn two_children_return() {
 TEST(DataFile, WritesKnownReturnsByteForByte) {
   EXPECT_EQ(write_data_file(two_children_return(), kVersion), golden("two_children.TAX"));
 
-  TaxReturn none = stamped("LAST.TAX");
+  TaxReturn none = stamped_return("LAST.TAX");
   none.line101 = 30000;
   none.line300 = 6456;
   const std::string bytes = write_data_file(none, kVersion);
@@ -133,7 +127,7 @@ TEST(DataFile, ReadsBackWhatItWrote) {
 
 // Every number field of the record set to its own awkward value.
 TEST(DataFile, EveryFieldSurvivesTheRoundTrip) {
-  TaxReturn r = stamped("A:ÉTÉ.TAX");
+  TaxReturn r = stamped_return("A:ÉTÉ.TAX");
   r.return_form = "SPECIAL";
   int n = 0;
   for (const DataField& f : fixed_records()) {

@@ -1,0 +1,109 @@
+#include "storage/retrieve_return.h"
+
+#include <algorithm>
+
+#include "console/screen.h"
+#include "platform/device_failure.h"
+#include "screen/dialogue.h"
+#include "screen/error_recovery.h"
+#include "storage/data_file_reader.h"
+#include "storage/file_names.h"
+#include "storage/one_page_summary.h"
+
+namespace quill {
+namespace {
+
+std::string ascii_upper(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
+std::string padded(const std::string& text, std::size_t width) {
+  const std::size_t length = from_utf8(text).size();
+  return length >= width ? text : text + std::string(width - length, ' ');
+}
+
+// Four 18-column cells to a line: one that would start at column 73 goes to
+// the next line.
+void show_listing(Session& s, const std::vector<std::string>& cells, std::uint64_t free_bytes) {
+  s.console.print_line();
+  for (const std::string& cell : cells) {
+    if (s.console.screen().logical_column() >= 73) s.console.print_line();
+    s.console.print_text(cell);
+  }
+  s.console.print_line();
+  s.console.print_number(static_cast<double>(free_bytes));
+  s.console.print_line("Bytes free");
+}
+
+void file_not_compatible(Session& s) {
+  s.console.sound(60, 6);
+  s.console.print_line();
+  text_row(s, "FILE NOT COMPATIBLE WITH " + std::string(s.year.product_name), 18);
+  blank_lines(s, 2);
+  press_any_key(s, s.year.prompt_continue);
+}
+
+}  // namespace
+
+std::vector<std::string> data_file_cells(const std::vector<FolderEntry>& entries) {
+  std::vector<std::string> cells;
+  for (const FolderEntry& entry : entries) {
+    const std::string name = ascii_upper(entry.name);
+    const std::size_t point = name.rfind('.');
+    if (point == std::string::npos || name.substr(point + 1) != "TAX") continue;
+    const std::string base = name.substr(0, point);
+    if (base.empty() || CleanFileName(base) != base) continue;
+    cells.push_back(padded(base, 8) + ".TAX" + (entry.directory ? "<DIR> " : "      "));
+  }
+  std::sort(cells.begin(), cells.end());
+  return cells;
+}
+
+void RetrieveReturn(Session& s) {
+  s.console.clear_screen();
+  AskDataDrive(s);
+  blank_lines(s, 2);
+  s.console.tab_to(20);
+  s.console.set_colour(colour::yellow);
+  s.console.print_text(s.data_drive + "  Directory of " + std::string(s.year.product_name) + " files");
+  s.console.set_colour(colour::grey);
+
+  std::vector<std::string> cells;
+  std::uint64_t free_bytes = 0;
+  ErrorRecovery(s, [&] {
+    const FolderListing listing = s.platform.drives.list(s.data_drive);
+    cells = data_file_cells(listing.entries);
+    free_bytes = listing.free_bytes;
+    if (cells.empty()) throw DeviceFailure{failure::file_not_found};
+  });
+  show_listing(s, cells, free_bytes);
+
+  blank_lines(s, 3);
+  const std::string typed = s.console.input_text("    Enter the File name (extention .TAX will be added)  >");
+  s.ret.data_file_name = s.data_drive + CleanFileName(typed) + ".TAX";
+  s.console.print_line();
+  s.console.print_text("    The file retrieved will be  >");
+  s.console.next_zone();
+  s.console.print_line(s.ret.data_file_name);
+  s.console.print_line();
+  s.console.print_line("            ............Please wait");
+
+  DataFileRead read;
+  ErrorRecovery(s, [&] {
+    const std::string bytes = s.platform.drives.read_file(s.ret.data_file_name);
+    read = read_data_file(bytes, s.year.version_text, s.ret);
+    if (read.outcome == DataFileOutcome::ends_too_early) throw DeviceFailure{failure::unknown};
+  });
+  if (read.outcome == DataFileOutcome::other_version) {
+    file_not_compatible(s);
+    return;
+  }
+
+  OnePageSummary(s);
+  s.console.wait_key();
+  // P prints the retrieved return; the printout joins here.
+}
+
+}  // namespace quill
