@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "harness.h"
 #include "print/line_builder.h"
 #include "print/output_channel.h"
 #include "screen/session.h"
@@ -38,10 +39,28 @@ inline std::vector<std::string> lines_of(std::string_view printed) {
   return lines;
 }
 
-// A printed line: `left` from column 1, then each (column, text) pair.
+// What `print` writes on the harness's session, line by line.
+template <class Print>
+std::vector<std::string> printed_lines(StepHarness& h, Print&& print) {
+  return lines_of(printout_of(h.session(), print));
+}
+
+// A printed line: `left` from column 1, then each (column, text) pair, the
+// columns counted in characters.
 inline std::string line_with(std::string left, std::initializer_list<std::pair<int, std::string_view>> rest) {
+  const auto width = [](std::string_view text) {
+    int characters = 0;
+    for (unsigned char byte : text)
+      if ((byte & 0xC0) != 0x80) ++characters;
+    return characters;
+  };
   for (const auto& [column, text] : rest) {
-    left.resize(static_cast<std::size_t>(column - 1), ' ');
+    const int at = width(left);
+    if (at < column - 1) {
+      left.append(static_cast<std::size_t>(column - 1 - at), ' ');
+    } else {
+      left.resize(left.size() - static_cast<std::size_t>(at - (column - 1)));
+    }
     left += text;
   }
   return left;

@@ -19,10 +19,7 @@ using testing::printout_of;
 using testing::StepHarness;
 using Lines = std::vector<std::string>;
 
-template <class Print>
-Lines printed(StepHarness& h, Print print) {
-  return lines_of(printout_of(h.session(), print));
-}
+Lines printed(StepHarness& h, void (*print)(Session&, LineBuilder&)) { return testing::printed_lines(h, print); }
 
 TEST(BannerPrint, NamesTheFileAndItsSavingTimeAboveTheFramedTitle) {
   for (const std::string form : {"GENERAL", "SPECIAL"}) {
