@@ -2,17 +2,17 @@
 
 namespace quill {
 
-int fault_code_of(PrinterFault fault) {
+int failure_of(PrinterFault fault) {
   switch (fault) {
     case PrinterFault::out_of_paper:
-      return fault_code::printer_out_of_paper;
+      return failure::out_of_paper;
     case PrinterFault::timed_out:
-      return fault_code::device_timeout;
+      return failure::unknown;
     case PrinterFault::io_fault:
     case PrinterFault::none:
       break;
   }
-  return fault_code::device_io_fault;
+  return failure::device_fault;
 }
 
 OutputChannel::OutputChannel(Printer& printer, FaultHandler on_fault)
@@ -23,7 +23,7 @@ OutputChannel::OutputChannel(Printer& printer, FaultHandler on_fault)
 OutputChannel::OutputChannel(FileWriter write_file) : write_file_(std::move(write_file)) {}
 
 void OutputChannel::until_done(const std::function<PrinterFault()>& attempt) {
-  for (PrinterFault fault = attempt(); fault != PrinterFault::none; fault = attempt()) on_fault_(fault_code_of(fault));
+  for (PrinterFault fault = attempt(); fault != PrinterFault::none; fault = attempt()) on_fault_(failure_of(fault));
 }
 
 void OutputChannel::write_line(std::string_view text) {

@@ -16,18 +16,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/device_failure.h"
 #include "platform/printer.h"
 
 namespace quill {
 
-// The error handler's codes for the printer's faults.
-namespace fault_code {
-inline constexpr int printer_out_of_paper = 27;
-inline constexpr int device_io_fault = 57;
-inline constexpr int device_timeout = 24;  // of unknown origin to the handler
-}  // namespace fault_code
-
-int fault_code_of(PrinterFault fault);
+// The error handler's kind of failure for a printer fault; a time-out is
+// of unknown origin to it.
+int failure_of(PrinterFault fault);
 
 class OutputChannel {
  public:

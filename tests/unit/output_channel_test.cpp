@@ -103,8 +103,9 @@ TEST(PrinterChannel, AFaultAtALineSendsThatLineAgainAndThePrintoutGoesOn) {
     int times;
     int code;
   };
-  for (const Case c : {Case{PrinterFault::out_of_paper, 1, 27}, Case{PrinterFault::io_fault, 3, 57},
-                       Case{PrinterFault::timed_out, 1, 24}}) {
+  for (const Case c : {Case{PrinterFault::out_of_paper, 1, failure::out_of_paper},
+                       Case{PrinterFault::io_fault, 3, failure::device_fault},
+                       Case{PrinterFault::timed_out, 1, failure::unknown}}) {
     PrinterRun run;
     run.printer.fail_at_line(4, c.fault, c.times);
     run.print(6);
@@ -119,7 +120,7 @@ TEST(PrinterChannel, AFaultAtTheFinishHandsTheSameJobOverAgain) {
   PrinterRun run;
   run.printer.fail_at_finish(PrinterFault::io_fault, 2);
   run.print(3);
-  EXPECT_EQ(run.codes, (std::vector<int>{57, 57}));
+  EXPECT_EQ(run.codes, (std::vector<int>{failure::device_fault, failure::device_fault}));
   ASSERT_EQ(run.printer.jobs().size(), 1u);
   EXPECT_EQ(run.printer.jobs()[0], expected_lines(3));
 }

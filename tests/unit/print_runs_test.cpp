@@ -1,0 +1,156 @@
+// Printing a saved return as the user meets it: the printer prompt and
+// notices, the progress lines, printer faults with their error screens and
+// retry, Esc, and the text file beside the data file.
+
+#include <gtest/gtest.h>
+
+#include "harness.h"
+#include "print/general_print.h"
+#include "print/print_runs.h"
+#include "printout.h"
+#include "storage/save_return.h"
+
+namespace quill {
+namespace {
+
+using testing::column_of;
+using testing::find_row;
+using testing::line_with;
+using testing::printout_of;
+using testing::row_of;
+using testing::StepHarness;
+using Ending = StepHarness::Ending;
+
+// A finished return of the General form with a Schedule 1 page.
+void fill(TaxReturn& r) {
+  r.return_form = "GENERAL";
+  r.data_file_name = "C:HUSBAND.TAX";
+  r.saved_date = "04-30-1993";
+  r.saved_time = "12:00:00";
+  r.line101 = 35210.37;
+  r.line150 = 35210.37;
+  r.sched1_done = 1;
+}
+
+// What the printout of the filled return holds, made apart.
+std::string expected_printout() {
+  StepHarness h("");
+  fill(h.ret());
+  return printout_of(h.session(), GeneralPrint);
+}
+
+// How many times the error screen showed `message`, over all the screens.
+int times_shown(const StepHarness& h, std::string_view message) {
+  int shown = 0;
+  for (const auto& shot : h.terminal().snapshots())
+    if (find_row(shot.screen, message) != 0 && shot.answer != "") ++shown;
+  return shown;
+}
+
+TEST(PrinterRun, PromptsForThePrinterThenPrintsWithItsProgressLines) {
+  StepHarness h("x");
+  fill(h.ret());
+  ASSERT_EQ(h.run([](Session& s) { PrinterRun(s); }), Ending::returned);
+
+  const Screen* prompt = h.seen_showing("PLEASE TURN YOUR PRINTER ON");
+  ASSERT_NE(prompt, nullptr);
+  const int row = find_row(*prompt, "PLEASE TURN YOUR PRINTER ON");
+  EXPECT_EQ(row_of(*prompt, row), line_with("", {{12, "PLEASE TURN YOUR PRINTER ON, THEN PRESS ANY KEY TO CONTINUE"}}));
+
+  const Screen& after = h.screen();
+  const int notice = find_row(after, "UNNECESSARY PAGES");
+  EXPECT_EQ(notice, find_row(after, "PLEASE TURN YOUR PRINTER ON") + 3);
+  EXPECT_EQ(row_of(after, notice), line_with("", {{22, "UNNECESSARY PAGES WILL NOT BE PRINTED"}}));
+  EXPECT_EQ(row_of(after, notice + 3), line_with("", {{28, "PRINTING T1 GENERAL FORM"}}));
+  EXPECT_EQ(row_of(after, notice + 4), line_with("", {{27, "PRINTING ONTARIO INCOME TAX"}}));
+  EXPECT_EQ(row_of(after, notice + 5), line_with("", {{31, "PRINTING SCHEDULE 1"}}));
+
+  ASSERT_EQ(h.printer().jobs().size(), 1u);
+  EXPECT_EQ(h.printer().jobs()[0], expected_printout());
+  EXPECT_EQ(h.ret().output_channel, 2);
+  EXPECT_EQ(h.ret().show_print_progress, 1);
+}
+
+TEST(PrinterRun, OutOfPaperShowsThePrinterScreenAndAfterAKeyTheLineGoesAgain) {
+  // Out of paper at line 100 (on page 2), twice: two screens, two keys.
+  StepHarness h("xyz");
+  fill(h.ret());
+  h.printer().fail_at_line(100, PrinterFault::out_of_paper, 2);
+  ASSERT_EQ(h.run([](Session& s) { PrinterRun(s); }), Ending::returned);
+  EXPECT_EQ(times_shown(h, "A FAULT HAS BEEN DETECTED WITH YOUR PRINTER"), 2);
+  const Screen* fault = h.seen_showing("A FAULT HAS BEEN DETECTED WITH YOUR PRINTER");
+  ASSERT_NE(fault, nullptr);
+  EXPECT_NE(find_row(*fault, "SYSTEM ERROR"), 0);
+  ASSERT_EQ(h.printer().jobs().size(), 1u);
+  EXPECT_EQ(h.printer().jobs()[0], expected_printout());
+  const auto lines = testing::lines_of(expected_printout());
+  EXPECT_EQ(h.printer().write_attempts(), static_cast<int>(lines.size()) + 2);
+}
+
+TEST(PrinterRun, AJobThePrintSystemRefusesIsAnIoFaultAndIsHandedOverAgain) {
+  StepHarness h("xy");
+  fill(h.ret());
+  h.printer().fail_at_finish(PrinterFault::io_fault);
+  ASSERT_EQ(h.run([](Session& s) { PrinterRun(s); }), Ending::returned);
+  EXPECT_NE(h.seen_showing("AN I/O FAULT HAS OCCURRED.  PLEASE MAKE SURE YOUR PRINTER IS ON"), nullptr);
+  ASSERT_EQ(h.printer().jobs().size(), 1u);
+  EXPECT_EQ(h.printer().jobs()[0], expected_printout());
+}
+
+TEST(PrinterRun, EscAbandonsOnlyThePrintoutAndATimeOutGoesBackToTheMenu) {
+  struct Case {
+    const char* keys;
+    bool times_out;
+  };
+  for (const Case c : {Case{"<Esc>", false}, Case{"x<Esc>", false}, Case{"xy", true}}) {
+    StepHarness h(c.keys);
+    fill(h.ret());
+    h.drives().files_of('C')["HUSBAND.TAX"] = "saved";
+    h.printer().fail_at_line(30, c.times_out ? PrinterFault::timed_out : PrinterFault::out_of_paper);
+    EXPECT_EQ(h.run([](Session& s) { PrinterRun(s); }), Ending::escaped) << c.keys;
+    EXPECT_TRUE(h.printer().jobs().empty()) << c.keys;
+    EXPECT_EQ(h.drives().files_of('C').at("HUSBAND.TAX"), "saved");
+    EXPECT_EQ(h.seen_showing("FAULT OF UNKNOWN ORIGIN") != nullptr, c.times_out) << c.keys;
+  }
+}
+
+TEST(TextFileRun, WritesThePrintoutBesideTheDataFileAndRenamesTheSavingLine) {
+  StepHarness h("");
+  fill(h.ret());
+  h.ret().show_print_progress = 0;
+  ASSERT_EQ(h.run([](Session& s) {
+              SaveReturn(s);
+              TextFileRun(s);
+            }),
+            Ending::returned);
+  const auto& files = h.drives().files_of('C');
+  ASSERT_TRUE(files.contains("HUSBAND.TAX"));
+  ASSERT_TRUE(files.contains("HUSBAND.TXT"));
+  StepHarness printed("");
+  printed.ret() = h.ret();
+  const std::string expected = printout_of(printed.session(), GeneralPrint);
+  EXPECT_EQ(files.at("HUSBAND.TXT"), expected);
+  EXPECT_NE(expected.find("C:HUSBAND.TXT"), std::string::npos) << "the banner names the .TXT file";
+
+  const Screen& screen = h.screen();
+  const int row = find_row(screen, "Saving file named");
+  EXPECT_EQ(row_of(screen, row), line_with("", {{15, "Saving file named  > "}, {43, "C:HUSBAND.TXT"}}));
+  EXPECT_EQ(find_row(screen, "HUSBAND.TAX"), 0);
+  EXPECT_EQ(find_row(screen, "PRINTING"), 0);
+  ASSERT_EQ(h.terminal().pauses().size(), 2u);
+  EXPECT_EQ(h.terminal().pauses()[1].seconds, 3);
+  EXPECT_EQ(h.ret().output_channel, 3);
+}
+
+TEST(TextFileRun, AFullDiskKeepsTheOldTextFileAndGoesBackToTheMenu) {
+  StepHarness h("x");
+  fill(h.ret());
+  h.drives().files_of('C')["HUSBAND.TXT"] = "last year's";
+  h.drives().set_space(2000);
+  EXPECT_EQ(h.run(TextFileRun), Ending::escaped);
+  EXPECT_EQ(h.drives().files_of('C').at("HUSBAND.TXT"), "last year's");
+  EXPECT_NE(h.seen_showing("DISK IS FULL"), nullptr);
+}
+
+}  // namespace
+}  // namespace quill
