@@ -95,6 +95,7 @@ bool run_with_input(const std::string& command, std::string_view input) {
 }  // namespace
 
 PrinterFault LpPrinter::finish_job() {
+  if (job_.empty()) return PrinterFault::none;  // no pages: no job for the queue
   if (!run_with_input(command_, job_)) return PrinterFault::io_fault;
   job_.clear();
   return PrinterFault::none;

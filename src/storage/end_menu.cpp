@@ -1,5 +1,6 @@
 #include "storage/end_menu.h"
 
+#include "print/print_runs.h"
 #include "screen/dialogue.h"
 #include "special/gst_credit_check.h"
 #include "storage/file_names.h"
@@ -38,7 +39,11 @@ void EndMenu(Session& s) {
   }
   AskFileName(s);
   SaveReturn(s);
-  // P: the printer run follows the save here; T: the text-file run.
+  if (choice == "P") {
+    PrinterRun(s);
+  } else if (choice == "T") {
+    TextFileRun(s);
+  }
 }
 
 }  // namespace quill

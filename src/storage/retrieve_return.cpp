@@ -4,6 +4,7 @@
 
 #include "console/screen.h"
 #include "platform/device_failure.h"
+#include "print/print_runs.h"
 #include "screen/dialogue.h"
 #include "screen/error_recovery.h"
 #include "storage/data_file_reader.h"
@@ -103,7 +104,7 @@ void RetrieveReturn(Session& s) {
 
   OnePageSummary(s);
   s.console.wait_key();
-  // P prints the retrieved return; the printout joins here.
+  if (s.console.last_key() == "P") PrinterRun(s, FormRule::exactly);
 }
 
 }  // namespace quill

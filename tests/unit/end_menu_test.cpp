@@ -65,7 +65,7 @@ TEST(EndMenu, EveryChoiceSavesTheReturn) {
   };
   for (const Case c : {Case{"s\n\n", "", 'C', "LAST.TAX", "C:LAST.TAX"},
                        Case{"s\nhusband\n", "", 'C', "HUSBAND.TAX", "C:HUSBAND.TAX"},
-                       Case{"pb\nwife\n", "", 'B', "WIFE.TAX", "B:WIFE.TAX"},
+                       Case{"pb\nwife\nx", "", 'B', "WIFE.TAX", "B:WIFE.TAX"},
                        Case{"t\nhusband\n", "", 'C', "HUSBAND.TAX", "C:HUSBAND.TAX"},
                        Case{"m", "B:", 'C', "LAST.TAX", "LAST.TAX"},
                        Case{"s\n\n", "B:", 'B', "LAST.TAX", "B:LAST.TAX"},

@@ -8,6 +8,9 @@
 #include "print/general_print.h"
 #include "print/print_runs.h"
 #include "printout.h"
+#include "storage/data_file_writer.h"
+#include "storage/end_menu.h"
+#include "storage/retrieve_return.h"
 #include "storage/save_return.h"
 
 namespace quill {
@@ -150,6 +153,59 @@ TEST(TextFileRun, AFullDiskKeepsTheOldTextFileAndGoesBackToTheMenu) {
   EXPECT_EQ(h.run(TextFileRun), Ending::escaped);
   EXPECT_EQ(h.drives().files_of('C').at("HUSBAND.TXT"), "last year's");
   EXPECT_NE(h.seen_showing("DISK IS FULL"), nullptr);
+}
+
+TEST(EndMenu, PSavesThenPrintsAndTSavesThenWritesTheTextFile) {
+  const auto finished = [](StepHarness& h) {
+    fill(h.ret());
+    h.ret().data_file_name.clear();
+    h.ret().family_net_income = 44000;  // the GST screen asks nothing
+  };
+  StepHarness printed("p\nhusband\nx");
+  finished(printed);
+  ASSERT_EQ(printed.run(EndMenu), Ending::returned);
+  EXPECT_TRUE(printed.drives().files_of('C').contains("HUSBAND.TAX"));
+  ASSERT_EQ(printed.printer().jobs().size(), 1u);
+  EXPECT_EQ(testing::lines_of(printed.printer().jobs()[0])[0],
+            line_with("C:HUSBAND.TAX", {{37, "04-30-1993"}, {70, "12:00:00"}}));
+  EXPECT_NE(find_row(printed.screen(), "PRINTING T1 GENERAL FORM"), 0);
+
+  StepHarness text("t\nhusband\n");
+  finished(text);
+  ASSERT_EQ(text.run(EndMenu), Ending::returned);
+  const auto& files = text.drives().files_of('C');
+  ASSERT_TRUE(files.contains("HUSBAND.TAX") && files.contains("HUSBAND.TXT"));
+  EXPECT_EQ(files.at("HUSBAND.TXT").substr(0, 13), "C:HUSBAND.TXT");
+  EXPECT_EQ(find_row(text.screen(), "PRINTER"), 0);
+  EXPECT_TRUE(text.printer().jobs().empty());
+}
+
+TEST(RetrieveReturn, PAtTheSummaryPrintsTheFileAgainUnderItsOwnName) {
+  // A file saved as C:JOHN.TAX and copied to D:MARY.TAX keeps its name.
+  TaxReturn saved;
+  fill(saved);
+  saved.data_file_name = "C:JOHN.TAX";
+  saved.saved_date = "03-15-1993";
+  saved.saved_time = "20:41:07";
+  StepHarness h("d\nmary\npx");
+  h.drives().add_drive('D');
+  h.drives().files_of('D')["MARY.TAX"] = write_data_file(saved, "VERSION 92.2");
+  ASSERT_EQ(h.run(RetrieveReturn), Ending::returned);
+  ASSERT_EQ(h.printer().jobs().size(), 1u);
+  const auto lines = testing::lines_of(h.printer().jobs()[0]);
+  EXPECT_EQ(lines[0], line_with("C:JOHN.TAX", {{37, "03-15-1993"}, {70, "20:41:07"}}));
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "\f"), 6);
+  EXPECT_NE(find_row(h.screen(), "PRINTING SCHEDULE 1"), 0);
+  EXPECT_EQ(h.drives().files_of('D').size(), 1u) << "a retrieved return is never saved again";
+
+  // A form text that is neither form prints no pages.
+  saved.return_form = "OTHER";
+  StepHarness other("d\nmary\npx");
+  other.drives().add_drive('D');
+  other.drives().files_of('D')["MARY.TAX"] = write_data_file(saved, "VERSION 92.2");
+  ASSERT_EQ(other.run(RetrieveReturn), Ending::returned);
+  ASSERT_EQ(other.printer().jobs().size(), 1u);
+  EXPECT_EQ(other.printer().jobs()[0], "");
 }
 
 }  // namespace
