@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/refund_or_balance.h"
+#include "federal/refund_due.h"
 #include "screen/dialogue.h"
 #include "special/special_tax.h"
 
@@ -85,20 +85,6 @@ void PaymentsAndCredits(Session& s) {
   display_row(s, s.year.caption_line482, r.line482, column::amount, 16);
 }
 
-// The signed difference first, then the settled amount as a refund or a
-// balance due; a difference settled to 0 shows as a balance due of $0.00.
-void RefundOrBalance(Session& s) {
-  TaxReturn& r = s.ret;
-  const double difference = payable_less_credits(r);
-  display_row(s, "Difference is ", difference, column::amount, 25);
-  r.refund_or_balance = refund_or_balance_of(difference);
-  s.console.print_line();
-  if (settled_difference(difference) < 0)
-    display_row(s, s.year.caption_line484, r.refund_or_balance, 47, 15);
-  else
-    display_row(s, s.year.caption_line485, r.refund_or_balance, column::amount, 40);
-}
-
 }  // namespace
 
 void SpecialSummary(Session& s) {
@@ -106,7 +92,7 @@ void SpecialSummary(Session& s) {
   FederalTax(s);
   TotalPayable(s);
   PaymentsAndCredits(s);
-  RefundOrBalance(s);
+  RefundOrBalanceDue(s);
 }
 
 }  // namespace quill

@@ -19,19 +19,13 @@ namespace {
 using testing::column_of;
 using testing::expect_rows;
 using testing::find_row;
+using testing::first_showing;
 using testing::row_of;
 using testing::ShownRow;
 using testing::StepHarness;
 using Ending = StepHarness::Ending;
 
 const YearParameters kYear = LoadYearParameters();
-
-// The first screen read by a key that shows `text`.
-const Screen* first_showing(const StepHarness& h, std::string_view text) {
-  for (const auto& shot : h.terminal().snapshots())
-    if (find_row(shot.screen, text) != 0) return &shot.screen;
-  return nullptr;
-}
 
 TEST(CreditFormRules, PropertyAndSalesTaxCreditsOnBothForms) {
   struct Case {

@@ -9,14 +9,17 @@
 
 #include "federal/schedule1_calculation.h"
 #include "harness.h"
+#include "shown_rows.h"
 
 namespace quill {
 namespace {
 
-using testing::column_of;
-using testing::field_at;
+using testing::at_column;
+using testing::expect_rows;
 using testing::find_row;
+using testing::first_showing;
 using testing::row_of;
+using testing::ShownRow;
 using testing::StepHarness;
 
 const YearParameters kYear = LoadYearParameters();
@@ -171,6 +174,113 @@ TEST(Schedule1Surtax, TwoPartsAndTheCredits) {
     EXPECT_NEAR(r.sched1_line510, c.line510, 1e-3);
     EXPECT_NEAR(r.sched1_line517, c.line517, 1e-3);
     EXPECT_NEAR(r.line419, c.line419, 1e-3);
+  }
+}
+
+// Taxable income 40,000, credits 1,097.52, dividends 1,500: basic federal
+// tax 7,736.60 - 1,297.52 = 6,439.08. Foreign tax 500 on foreign income
+// 3,000 of which 1,000 is treaty-exempt: 6,639.08 x 2,000 / 44,000 =
+// 301.78, under the 500 paid. Surtax 4.5% of 6,439.08 = 289.76.
+TEST(Schedule1Screen, EveryRowWhereTheUserReadsIt) {
+  StepHarness h("\n\n500\n3000\nx\n\n\nx" "x\n\n\nnx");
+  TaxReturn& r = h.ret();
+  r.return_form = "GENERAL";
+  r.line260 = 40000;
+  r.line350 = 1097.52;
+  r.line120 = 1500;
+  r.line236 = 45000;
+  r.line256_treaty_exempt = 1000;
+  ASSERT_EQ(h.run(Schedule1Calculation), StepHarness::Ending::returned);
+  EXPECT_EQ(r.sched1_done, 1);
+  EXPECT_NEAR(r.sched1_line509, 301.78, 5e-3);
+  EXPECT_NEAR(r.line406, 6137.30, 5e-3);
+  EXPECT_NEAR(r.line419, 289.76, 5e-3);
+  EXPECT_NE(r.line428, 0);  // the Ontario tax ran at the end
+  EXPECT_EQ(h.screen().text(), Screen{}.text());
+
+  const Screen* top = first_showing(h, "Add: Tax adjustments  (line 500)");
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(row_of(*top, 1), "Schedule 1 - Detailed Tax Calculation");
+  EXPECT_EQ(top->at(1, 1).colour, colour::light_magenta);
+  EXPECT_EQ(top->at(3, 1).colour, colour::grey);
+  EXPECT_EQ(row_of(*top, 2), "");
+  EXPECT_EQ(row_of(*top, 4),
+            "On the first   $29,590.00 tax is           $5,030.00");
+  EXPECT_EQ(row_of(*top, 5), "On remaining   $10,410.00 tax at 26% is    $2,706.60");
+
+  const ShownRow rows[] = {
+      {"Taxable Income from line 400 on page 4", 1, 67, "  $40,000.00"},
+      {"Total Federal Income tax on Taxable Income ", 10, 67, "   $7,736.60"},
+      {"Add: Tax adjustments  (line 500)", 8, 70, "$"},
+      {"Total  (below line 500)", 17, 67, "   $7,736.60"},
+      {"Total non-refundable credits (line 501)", 1, 67, "   $1,097.52"},
+      {" Federal dividend tax credit (line 502)", 1, 67, "     $200.00"},
+      {"Minimum Tax carry-over (line 504)", 7, 70, "$"},
+      {"Total of above credits  (below line 504)", 6, 67, "   $1,297.52"},
+      {"BASIC FEDERAL TAX  (line 506)", 11, 67, "   $6,439.08"},
+      {"Income tax paid to Foreign country (line 507)", 1, 60, "$500"},
+      {"Total Net Foreign Income  (line 508)", 10, 60, "$3000"},
+      {"Total Net Foreign Income will be reduced by    $1,000.00", 1, 1, ""},
+      {"which you claimed exempt due to a Tax treaty.", 1, 1, ""},
+      {"Net income  (below line 508)", 18, 60, "  $44,000.00"},
+      {"(x) Basic Federal Tax plus Dividend Tax Credit", 1, 60, "   $6,639.08"},
+      {"Total of calculation    (below line 507)", 1, 67, "     $301.78"},
+      {"Total of calculation    (line 509)", 1, 67, "     $301.78"},
+      {"FEDERAL TAX (line 406)", 24, 67, "   $6,137.30"},
+      {"Basic Federal Tax  (from line 506)", 1, 67, "   $6,439.08"},
+      {"Forward Averaging Tax Credit", 1, 70, "$"},
+      {"Amount (A)", 50, 67, "   $6,439.08"},
+      {"Add: 1. Amount (A)   $6,439.08 X 4.5%", 1, 67, "     $289.76"},
+      {"     2. Amount (A)   $6,439.08 minus $12,500 X 5%", 1, 67, "       $0.00"},
+      {"Individual Surtax     (line 510)", 13, 67, "     $289.76"},
+      {"Additional Foreign Tax Credit     (line 511)", 1, 70, "$"},
+      {"Sub total  (line 517)", 24, 67, "     $289.76"},
+      {"Additional Investment Tax Credit  (line 518)", 1, 70, "$"},
+      {"Federal Individual Surtax (line 419)", 9, 67, "     $289.76"},
+  };
+  expect_rows(h, rows);
+
+  // Line 406, then the first key; the screen is not cleared for the surtax.
+  const Screen* first_key = first_showing(h, "FEDERAL TAX (line 406)");
+  ASSERT_NE(first_key, nullptr);
+  const int tax = find_row(*first_key, "FEDERAL TAX (line 406)");
+  EXPECT_EQ(row_of(*first_key, tax - 1), "");
+  EXPECT_EQ(row_of(*first_key, tax + 1), "");
+  EXPECT_EQ(row_of(*first_key, tax + 2), "[ Press any key to continue ]");
+  const Screen* surtax = first_showing(h, "Forward Averaging Tax Credit");
+  ASSERT_NE(surtax, nullptr);
+  const int heading = find_row(*surtax, "FEDERAL INDIVIDUAL SURTAX");
+  EXPECT_EQ(row_of(*surtax, heading - 1), "");
+  EXPECT_EQ(row_of(*surtax, heading - 2), "[ Press any key to continue ]");
+  // The Ontario notice follows line 419 on the same screen.
+  const Screen* notice = first_showing(h, "Ontario Income Tax will now be calculated");
+  ASSERT_NE(notice, nullptr);
+  const int surtax_row = find_row(*notice, "Federal Individual Surtax (line 419)");
+  EXPECT_EQ(row_of(*notice, surtax_row + 2), "[ Press any key to continue ]");
+  EXPECT_EQ(row_of(*notice, surtax_row + 4),
+            at_column("", 12, "Ontario Income Tax will now be calculated - see Form T1C"));
+}
+
+// Foreign tax entered with net income 0 below line 508: the proportion has
+// nothing to divide by and the credit is 0; the screen shows no "inf" or "nan".
+TEST(Schedule1Screen, ForeignTaxWithNoNetIncome) {
+  StepHarness h("\n\n500\n2000\nx\n\n\nx" "x\n\n\nnx");
+  TaxReturn& r = h.ret();
+  r.return_form = "GENERAL";
+  r.line260 = 20000;
+  ASSERT_EQ(h.run(Schedule1Calculation), StepHarness::Ending::returned);
+  EXPECT_EQ(r.sched1_net_income_508, 0);
+  EXPECT_EQ(r.sched1_foreign_calc, 0);
+  EXPECT_EQ(r.sched1_line509, 0);
+  EXPECT_NEAR(r.line406, 3400, 1e-3);
+  const ShownRow rows[] = {
+      {"Net income  (below line 508)", 18, 60, "       $0.00"},
+      {"Total of calculation    (line 509)", 1, 67, "       $0.00"},
+  };
+  expect_rows(h, rows);
+  for (const auto& shot : h.terminal().snapshots()) {
+    EXPECT_EQ(shot.screen.text().find("inf"), std::string::npos);
+    EXPECT_EQ(shot.screen.text().find("nan"), std::string::npos);
   }
 }
 

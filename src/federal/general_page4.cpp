@@ -1,0 +1,187 @@
+#include "federal/general_page4.h"
+
+#include <algorithm>
+
+#include "federal/federal_tax.h"
+#include "federal/political_contribution_credit.h"
+#include "federal/refund_due.h"
+#include "federal/schedule1_calculation.h"
+#include "ontario/ontario_credit_choice.h"
+#include "ontario/ontario_income_tax.h"
+#include "screen/dialogue.h"
+#include "special/child_tax_credit.h"
+#include "special/gst_credit_check.h"
+
+namespace quill {
+
+bool schedule1_compulsory(const TaxReturn& r, const TaxYearParameters& year) {
+  return r.line260 >= double(year.federal_bracket_2);
+}
+
+void ComputeShortFederalTax(TaxReturn& r, const TaxYearParameters& year) {
+  SetFederalRates(r);
+  const double bracket_1 = double(year.federal_bracket_1);
+  if (r.line260 > bracket_1) {
+    r.sched1_tax_on_base = double(year.federal_tax_on_bracket_1);
+    r.sched1_remaining = r.line260 - bracket_1;
+    r.sched1_tax_on_remaining = r.federal_rate_middle * r.sched1_remaining;
+    r.line401 = r.sched1_tax_on_remaining + r.sched1_tax_on_base;
+  } else {
+    r.line401 = r.federal_rate_low * r.line260;
+  }
+  r.line406 = std::max(r.line401 - r.line350, 0.0);
+}
+
+void ComputeNetFederalTax(TaxReturn& r, const TaxYearParameters& year) {
+  r.line416 = r.line412 + r.line410 + r.line414;
+  r.line417 = std::max(r.line406 - r.line416, 0.0);
+  if (r.sched1_done != 1) {
+    r.surtax_general = federal_surtax_general(r.line406);
+    r.surtax_high = federal_surtax_high(r.line406, year);
+    r.line419 = r.surtax_high + r.surtax_general;
+  }
+  r.line420 = r.line419 + r.line417;
+}
+
+void ComputeTotalPayable(TaxReturn& r) {
+  r.line435 = r.line310 + r.line420 + r.line235 + r.line426 + r.line428;
+}
+
+void ComputeTotalCredits(TaxReturn& r) {
+  r.line482 = r.line444 + r.line437 + r.line448 + r.line450 + r.line454 + r.line456 + r.line457 +
+              r.line476 + r.line478 + r.line479;
+}
+
+namespace {
+
+constexpr int kAmount = column::summary_entry;  // where this page shows and reads amounts
+
+void Step6Heading(Session& s) {
+  tagged_heading_row(s, s.year.caption_step6, "PAGE 4");
+  s.console.print_line();
+}
+
+// Taxable income below 59,180 without Schedule 1.
+void ShortCalculation(Session& s) {
+  TaxReturn& r = s.ret;
+  blank_lines(s, 2);
+  text_row(s, "Federal Income Tax will now be calculated.", 19);
+  text_row(s, "You do not need to consult the tax tables.", 19);
+  blank_lines(s, 3);
+  press_any_key(s, s.year.prompt_continue);
+  ComputeShortFederalTax(r, s.year);
+
+  s.console.clear_screen();
+  Step6Heading(s);
+  display_row(s, s.year.caption_line400, r.line260, kAmount, 30);
+  s.console.print_line();
+  display_row(s, s.year.caption_line401, r.line401, kAmount);
+  display_row(s, s.year.caption_line402, r.line350, kAmount);
+  display_row(s, s.year.caption_line406, r.line406, kAmount, 22);
+}
+
+void FederalTax(Session& s) {
+  TaxReturn& r = s.ret;
+  if (schedule1_compulsory(r, s.year)) {
+    text_row(s, "     Taxable Income is over " +
+                    s.console.format_amount(s.year.mask_whole_dollars,
+                                            double(s.year.federal_bracket_2)) +
+                    " therefore you must complete");
+    text_row(s, "             Schedule 1 - Detailed Tax Calculation");
+    blank_lines(s, 4);
+    press_any_key(s, s.year.prompt_continue);
+    r.sched1_required = 1;
+  } else if (question_row(s, "Complete Schedule 1 - Detailed Tax Calculations ?        Y or N")) {
+    r.sched1_required = 1;
+  } else {
+    ShortCalculation(s);
+  }
+  if (r.sched1_required == 1) {
+    Schedule1Calculation(s);
+    Step6Heading(s);
+  }
+}
+
+constexpr EntryLine kInvestmentCredits[] = {
+    {&LineCaptions::caption_line412, kAmount, &TaxReturn::line412},
+    {&LineCaptions::caption_line414, kAmount, &TaxReturn::line414},
+};
+
+void NetFederalTax(Session& s) {
+  TaxReturn& r = s.ret;
+  if (question_row(s, "Calculate Federal Political Contribution credit ?       Y or N"))
+    PoliticalContributionCredit(s);
+  display_row(s, s.year.caption_line410, r.line410, 61, 14);
+  for (const EntryLine& line : kInvestmentCredits)
+    r.*line.field = entry_row(s, s.year.*line.caption, line.entry_column, 14);
+  ComputeNetFederalTax(r, s.year);
+  display_row(s, s.year.caption_line416, r.line416, kAmount, 25);
+  display_row(s, s.year.caption_line417, r.line417, kAmount, 8);
+  display_row(s, s.year.caption_line419, r.line419, kAmount, 8);
+  display_row(s, s.year.caption_line420, r.line420, kAmount, 18);
+}
+
+void TotalPayable(Session& s) {
+  TaxReturn& r = s.ret;
+  display_row(s, s.year.caption_line421, r.line310, kAmount);
+  display_row(s, s.year.caption_line422, r.line235, kAmount);
+  if (question_row(s, "Complete Schedule 7 - Child Tax Credit ?                 Y or N"))
+    ChildTaxCredit(s);
+  display_row(s, s.year.caption_line426, r.line426, kAmount);
+  if (r.sched1_done != 1) {
+    OntarioIncomeTax(s);
+    // The rows go on at the top of the cleared screen, without a heading.
+    s.console.clear_screen();
+  }
+  display_row(s, s.year.caption_line428, r.line428, kAmount, 19);
+  ComputeTotalPayable(r);
+  s.console.print_line();
+  display_row(s, s.year.caption_line435, r.line435, kAmount, 13);
+  s.console.print_line();
+}
+
+using C = LineCaptions;
+using R = TaxReturn;
+
+constexpr EntryLine kTaxDeducted[] = {{&C::caption_line437, kAmount, &R::line437}};
+
+constexpr EntryLine kOtherPayments[] = {
+    {&C::caption_line454, kAmount, &R::line454}, {&C::caption_line456, kAmount, &R::line456},
+    {&C::caption_line457, kAmount, &R::line457}, {&C::caption_line476, kAmount, &R::line476},
+    {&C::caption_line478, kAmount, &R::line478},
+};
+
+void TotalCredits(Session& s) {
+  TaxReturn& r = s.ret;
+  entry_rows(s, kTaxDeducted);
+  display_row(s, s.year.caption_line444, r.line444, kAmount);
+  display_row(s, s.year.caption_line448, r.line448, kAmount);
+  display_row(s, s.year.caption_line450, r.line450, kAmount);
+  entry_rows(s, kOtherPayments);
+  if (question_row(s, "Complete Ontario Tax Credits T1C form ?                  Y or N"))
+    ChooseOntarioCreditForm(s);
+  display_row(s, s.year.caption_line479, r.line479, kAmount);
+  ComputeTotalCredits(r);
+  s.console.print_line();
+  display_row(s, s.year.caption_line482, r.line482, column::amount, 16);
+}
+
+// Until the end-of-calculation menu saves and prints the return, the GST
+// credit screen ends it, and a key goes back to the main menu.
+void EndOfCalculation(Session& s) {
+  GstCreditCheck(s);
+  press_any_key(s, s.year.prompt_continue);
+}
+
+}  // namespace
+
+void GeneralPage4(Session& s) {
+  FederalTax(s);
+  NetFederalTax(s);
+  TotalPayable(s);
+  TotalCredits(s);
+  RefundOrBalanceDue(s);
+  EndOfCalculation(s);
+}
+
+}  // namespace quill
