@@ -242,6 +242,55 @@ case_quit() {
   wait_until "the menu left on the ordinary screen" main_menu
 }
 
+# --- f. P at a retrieved return's summary: the job goes to lp's standard input --
+# A stand-in `lp` first on PATH writes what it is given to a file, so the
+# real printer channel runs; no real printer is ever reached.
+summary_shown() { grep -q "ONE PAGE SUMMARY" <<<"$(screen_text)"; }
+printer_prompt() { grep -q "PLEASE TURN YOUR PRINTER ON, THEN PRESS ANY KEY TO CONTINUE" <<<"$(screen_text)"; }
+job_written() { [[ -f "$WORK/print/job.done" ]]; }
+
+case_print_from_summary() {
+  mkdir -p "$WORK/print" "$WORK/bin" || return 1
+  cp "$(dirname "$0")/../golden/two_children.TAX" "$WORK/print/HUSBAND.TAX" || return 1
+  cat >"$WORK/bin/lp" <<STANDIN
+#!/bin/sh
+printf '%s\n' "\$*" >'$WORK/print/args'
+cat >'$WORK/print/job'
+touch '$WORK/print/job.done'
+STANDIN
+  chmod +x "$WORK/bin/lp"
+  start print "cd '$WORK/print' && PATH='$WORK/bin':\$PATH '$BIN'" || return 1
+  through_intro || return 1
+  local before
+  before=$(screen_text)
+  tm send-keys -t main R
+  wait_until "the data drive question" changed_from "$before" || return 1
+  tm send-keys -t main Enter
+  tm send-keys -t main -l husband
+  tm send-keys -t main Enter
+  wait_until "the one-page summary" summary_shown || return 1
+  tm send-keys -t main P
+  wait_until "the printer prompt" printer_prompt || return 1
+  tm send-keys -t main Space
+  wait_until "the job handed to lp" job_written || return 1
+  wait_until "the main menu after printing" main_menu || return 1
+  local first pages
+  first=$(head -n 1 "$WORK/print/job")
+  pages=$(tr -cd '\f' <"$WORK/print/job" | wc -c)
+  if [[ "$first" != "C:HUSBAND.TAX"*"04-30-1993"*"12:00:00"$'\r' ]]; then
+    FAILURE="the printout begins $(printf '%q' "$first")"
+    return 1
+  fi
+  if ((pages < 5)) || grep -qv $'\r$' "$WORK/print/job"; then
+    FAILURE="$pages form feeds, or a line not ended by CR LF"
+    return 1
+  fi
+  if [[ "$(cat "$WORK/print/args")" != "-s" ]]; then
+    FAILURE="lp was given: $(cat "$WORK/print/args")"
+    return 1
+  fi
+}
+
 if ! command -v tmux >/dev/null; then
   echo "FAIL tmux is not installed"
   echo "0 passed, 1 failed"
@@ -258,6 +307,7 @@ case_escape_in_entry; report $? "Esc during an amount entry waits for Enter, the
 case_ctrl_c_restores_terminal; report $? "Ctrl-C ends the program with the terminal settings unchanged"
 case_resize; report $? "too small a terminal shows the notice, the screen comes back at 80x25"
 case_quit; report $? "Q ends the program with status 0, leaving the menu on the screen"
+case_print_from_summary; report $? "P at a retrieved return's summary hands the printout to lp"
 
 echo "$PASSED passed, $FAILED failed"
 [[ $FAILED -eq 0 ]]
