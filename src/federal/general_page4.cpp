@@ -10,7 +10,7 @@
 #include "ontario/ontario_income_tax.h"
 #include "screen/dialogue.h"
 #include "special/child_tax_credit.h"
-#include "special/gst_credit_check.h"
+#include "storage/end_menu.h"
 
 namespace quill {
 
@@ -166,13 +166,6 @@ void TotalCredits(Session& s) {
   display_row(s, s.year.caption_line482, r.line482, column::amount, 16);
 }
 
-// Until the end-of-calculation menu saves and prints the return, the GST
-// credit screen ends it, and a key goes back to the main menu.
-void EndOfCalculation(Session& s) {
-  GstCreditCheck(s);
-  press_any_key(s, s.year.prompt_continue);
-}
-
 }  // namespace
 
 void GeneralPage4(Session& s) {
@@ -181,7 +174,7 @@ void GeneralPage4(Session& s) {
   TotalPayable(s);
   TotalCredits(s);
   RefundOrBalanceDue(s);
-  EndOfCalculation(s);
+  EndMenu(s);
 }
 
 }  // namespace quill

@@ -116,7 +116,7 @@ std::string page4_keys(const std::string& federal, const std::string& line437) {
          "n\n\n" +                      // no political credit, lines 412 and 414
          "n" +                          // no Schedule 7
          line437 + "\n\n\n\n\n\nn" +    // line 437, lines 454 to 478, no T1C credits
-         "x\nx";                        // the GST screen: its key, the spouse, the last key
+         "x\nm";                        // the GST screen: its key, the spouse; M saves LAST.TAX
 }
 // Short path: no Schedule 1, its notice, then the Ontario tax after line
 // 426 (no foreign credit, no counts, no Section III).
@@ -205,8 +205,8 @@ TEST(GeneralPage4Screen, ShortPathWithARefund) {
   EXPECT_EQ(row_of(*after, 4), "");
 
   // Under the refund the GST screen, which forms the family income (40,000,
-  // no children) on a screen of its own; its verdict, then one key back to
-  // the menu.
+  // no children) on a screen of its own; its verdict, then the
+  // end-of-calculation menu.
   const Screen* end = first_showing(h, "Refund Due  (line 484)");
   ASSERT_NE(end, nullptr);
   const int refund = find_row(*end, "Refund Due  (line 484)");
@@ -216,7 +216,8 @@ TEST(GeneralPage4Screen, ShortPathWithARefund) {
   EXPECT_EQ(find_row(*end, "Balance Due"), 0);
   const int verdict = find_row(h.screen(), "POSSIBLY, YOU MAY *NOT* QUALIFY FOR A GST CREDIT");
   ASSERT_NE(verdict, 0);
-  EXPECT_EQ(row_of(h.screen(), verdict + 3), "[ Press any key to continue ]");
+  EXPECT_EQ(row_of(h.screen(), verdict + 4), "     End of calculations");
+  EXPECT_EQ(h.drives().files('C')->count("LAST.TAX"), 1u);
 }
 
 // Taxable income 70,000 forces Schedule 1: 12,724 + 29% of 10,820 =
@@ -291,7 +292,7 @@ TEST(GeneralPage4Screen, UnderTwoDollarsIsABalanceOfNothing) {
 // picks the seniors' form.
 TEST(GeneralPage4Screen, OntarioCreditChoiceTakesOnlyAOrB) {
   std::string keys = short_path_keys("12000");
-  const std::size_t no_credits = keys.rfind("nx\nx");
+  const std::size_t no_credits = keys.rfind("nx\nm");
   // Yes to the T1C question, stray keys, then b: the seniors' form with
   // the family income formed there, nothing claimed.
   keys.replace(no_credits, 1, "yq1<Enter>b" "\n\nx" "\n\nnnnnn" "z");
