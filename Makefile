@@ -41,14 +41,17 @@ build-asan: setup
 bench: build
 	./$(BUILD)/quill_bench
 
-# The amount and text-item parsers under libFuzzer, for FUZZ_SECONDS.
+# The typed-entry parsers, then the data-file reader, under libFuzzer, for
+# FUZZ_SECONDS each.
 fuzz:
 	@$(MAKE) --no-print-directory setup EXTRA_DEPS=clang
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	      -DQUILL_BENCHMARKS=OFF -DQUILL_FUZZ=ON >/dev/null
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target quill_fuzz_entry
-	mkdir -p fuzz/corpus
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target quill_fuzz_entry quill_fuzz_data_file
+	mkdir -p fuzz/corpus fuzz/corpus_data_file
 	./$(FUZZ_BUILD)/quill_fuzz_entry -max_total_time=$(FUZZ_SECONDS) -max_len=12000 fuzz/corpus fuzz/seeds
+	./$(FUZZ_BUILD)/quill_fuzz_data_file -max_total_time=$(FUZZ_SECONDS) -max_len=20000 \
+	      fuzz/corpus_data_file fuzz/seeds_data_file
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -12,6 +12,7 @@ if [[ $# -ne 1 ]]; then
   exit 2
 fi
 BIN=$(realpath "$1")
+GOLDEN=$(realpath "$(dirname "$0")/../golden")
 
 # The box characters must survive the trip through tmux.
 export LC_ALL=C.UTF-8
@@ -291,6 +292,35 @@ STANDIN
   fi
 }
 
+# --- g. R lists the folder's data files and shows a saved return's summary ---
+drive_question() { [[ "$(at 3 1 40)" == "Enter new drive or <CR> for no change  >" ]]; }
+listing_shows() { [[ "$(at 6 20 28)" == "C:  Directory of QUILL files" && "$(at 7 1 12)" == "HUSBAND .TAX" ]]; }
+summary_shows() {
+  [[ "$(at 1 3 13)" == "C:HUSBAND.TAX" && "$(at 1 29 22)" == "QUILL ONE PAGE SUMMARY" &&
+    "$(at 3 65 12)" == "  \$45,000.00" ]]
+}
+
+case_retrieve() {
+  mkdir -p "$WORK/retrieve" && cp "$GOLDEN/two_children.TAX" "$WORK/retrieve/husband.tax" || return 1
+  start retrieve "cd '$WORK/retrieve' && '$BIN'" || return 1
+  through_intro || return 1
+  tm send-keys -t main r
+  wait_until "the drive question" drive_question || return 1
+  tm send-keys -t main Enter
+  wait_until "the listing of the folder" listing_shows || return 1
+  tm send-keys -t main -l husband
+  tm send-keys -t main Enter
+  wait_until "the one-page summary" summary_shows || return 1
+  capture -e || return 1
+  local title="${ROWS[1]}"
+  if ! is_yellow "${title%%QUILL ONE PAGE*}"; then
+    FAILURE="the summary title is not yellow: $(printf '%q' "${title:0:60}")"
+    return 1
+  fi
+  tm send-keys -t main x
+  wait_until "the main menu after the summary" main_menu
+}
+
 if ! command -v tmux >/dev/null; then
   echo "FAIL tmux is not installed"
   echo "0 passed, 1 failed"
@@ -308,6 +338,7 @@ case_ctrl_c_restores_terminal; report $? "Ctrl-C ends the program with the termi
 case_resize; report $? "too small a terminal shows the notice, the screen comes back at 80x25"
 case_quit; report $? "Q ends the program with status 0, leaving the menu on the screen"
 case_print_from_summary; report $? "P at a retrieved return's summary hands the printout to lp"
+case_retrieve; report $? "R lists the folder's data files and shows the summary of the one named"
 
 echo "$PASSED passed, $FAILED failed"
 [[ $FAILED -eq 0 ]]
