@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "federal/general_page4.h"
@@ -314,6 +315,43 @@ TEST(GeneralPage4Screen, OntarioCreditChoiceTakesOnlyAOrB) {
   EXPECT_EQ(choice->at(a, 17).colour, colour::grey);
   EXPECT_EQ(column_of(*choice, a + 1, "<B> Form for Seniors"), 15);
   EXPECT_EQ(choice->at(a + 1, 16).colour, colour::yellow);
+}
+
+}  // namespace
+}  // namespace quill
+
+namespace quill {
+namespace {
+
+// The largest amounts a typed entry gives, negative and fractional counts:
+// every step still ends, and no screen shows an infinity or a NaN.
+TEST(GeneralPage4Screen, OutlandishAnswersStayNumbers) {
+  const std::string big = "999999999999999\n";
+  const std::string keys =
+      "x" + big + "-" + big + big + big + "x" + big + "\n\nx" +   // Schedule 1
+      "x" + big + "-2.5\n0.5\ny" + big + big + big + "x" +        // the Ontario tax
+      "y" + big + big + "\n" +                                    // lines 409 to 414
+      "y" + big + "-" + big + "x-2.5\n0.5\n" + big + "\nx" +      // Schedule 7
+      big + big + big + big + big + big +                         // lines 437 to 478
+      "ya" + "x" + big + big + "yyy-2.5\n" +                      // the standard credits
+      "yy" + big + big + "y" + big + "z" +                        // O.H.O.S.P., political
+      "m";
+  StepHarness h(keys);
+  TaxReturn& r = h.ret();
+  r.return_form = "GENERAL";
+  r.line236 = 999999999999999;
+  r.line260 = 999999999999999;
+  ASSERT_EQ(h.run(GeneralPage4), Ending::returned);
+  EXPECT_EQ(r.ontario_credits_done, 1);
+  EXPECT_EQ(r.ohosp_done, 1);
+  for (const double value : {r.line406, r.line419, r.line428, r.line435, r.line482, r.line479,
+                             r.refund_or_balance, r.sched1_foreign_calc, r.t1c_lineJ})
+    EXPECT_TRUE(std::isfinite(value)) << value;
+  for (const auto& shot : h.terminal().snapshots()) {
+    const std::string text = shot.screen.text();
+    EXPECT_EQ(text.find("inf"), std::string::npos) << text;
+    EXPECT_EQ(text.find("nan"), std::string::npos) << text;
+  }
 }
 
 }  // namespace
