@@ -4,6 +4,7 @@
 
 #include "screen/dialogue.h"
 #include "screen/error_recovery.h"
+#include "storage/answers_file.h"
 #include "storage/data_file_writer.h"
 
 namespace quill {
@@ -13,6 +14,7 @@ void ReplaceFile(Session& s, std::string_view file, std::string_view bytes) {
 }
 
 void SaveReturn(Session& s) {
+  const std::string answers = TakeAnswers(s);
   s.console.print_line();
   s.console.tab_to(15);
   s.console.print_text("Saving file named  > ");
@@ -24,6 +26,7 @@ void SaveReturn(Session& s) {
   s.ret.saved_date = s.platform.clock.date_text();
   s.ret.saved_time = s.platform.clock.time_text();
   ReplaceFile(s, s.ret.data_file_name, write_data_file(s.ret, s.year.version_text));
+  ReplaceFile(s, answers_file_name(s.ret.data_file_name), answers);
 }
 
 }  // namespace quill

@@ -13,7 +13,8 @@ namespace quill {
 // three rows above the cursor afterwards. A failure goes to the error
 // handler: a drive not ready or write-protected is tried again after a
 // key; a full disk loses this return (the earlier file of the name stays)
-// and goes back to the main menu.
+// and goes back to the main menu. The answers of the interview are saved
+// beside it in the same way, as NAME.KEYS (storage/answers_file.h).
 void SaveReturn(Session& s);
 
 // Write `bytes` as `file` ("A:NAME.EXT", or a bare name for C:) under the

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +15,9 @@
 #include "screen/dialogue.h"
 #include "shell/main_loop.h"
 #include "shell/main_menu.h"
+#include "special/special_interview.h"
+#include "storage/answers_file.h"
+#include "storage/save_return.h"
 
 namespace quill {
 namespace {
@@ -21,13 +25,14 @@ namespace {
 using testing::StepHarness;
 using Ending = StepHarness::Ending;
 
-// Start-up, then one main-menu pass running the T1 GENERAL.
+// Start-up, then one main-menu pass running the return chosen there.
 void StartUpAndOneReturn(Session& s) {
   StartUp(s);
   ResetForPass(s);
   s.console.arm_escape_trap();
   MainMenu(s);
   if (s.console.last_key() == "G") GeneralInterview(s);
+  if (s.console.last_key() == "S") SpecialInterview(s);
 }
 
 std::string script_of(StepHarness& h) {
@@ -180,6 +185,47 @@ TEST(AnswersFile, EscAndAnAbandonedPassLeaveNothing) {
   StepHarness at_key("<Esc>");
   EXPECT_EQ(at_key.run([](Session& s) { s.console.wait_key(); }), Ending::escaped);
   EXPECT_TRUE(at_key.session().console.answers().answers().empty());
+}
+
+// The answers go beside the data file in the same save, through the same
+// error handler; a key read on an error screen is no answer.
+TEST(AnswersFile, SavedBesideTheDataFileUnderTheErrorHandler) {
+  StepHarness h("1500\n" "x");
+  h.drives().add_drive('D');
+  h.drives().fail_call(FakeDrives::Operation::replace, 2, EROFS);
+  EXPECT_EQ(h.run([](Session& s) {
+              s.ret.line101 = entry_row(s, "Employment income", column::entry);
+              s.ret.data_file_name = "D:HUSBAND.TAX";
+              SaveReturn(s);
+            }),
+            Ending::returned);
+  ASSERT_NE(h.seen_showing("DISK IS WRITE PROTECTED"), nullptr);
+  const auto& files = *h.drives().files('D');
+  ASSERT_EQ(files.count("HUSBAND.KEYS"), 1u);
+  const std::vector<std::string> lines = lines_of(files.at("HUSBAND.KEYS"));
+  EXPECT_EQ(lines.front(), "<# QUILL: the answers given for the return saved as D:HUSBAND.TAX.>");
+  EXPECT_EQ(lines[4], "<#     quill-replay D/HUSBAND.KEYS>");
+  EXPECT_EQ(lines.back(), "1500<# Employment income>");
+  EXPECT_TRUE(files.at("HUSBAND.KEYS").ends_with(">\n"));
+
+  // A full disk at the answers file loses it like the data file, and goes
+  // back to the menu; the data file written just before stays.
+  StepHarness full("x");
+  full.ret().data_file_name = "LAST.TAX";
+  full.drives().fail_call(FakeDrives::Operation::replace, 2, ENOSPC);
+  EXPECT_EQ(full.run(SaveReturn), Ending::escaped);
+  ASSERT_NE(full.seen_showing("DISK IS FULL"), nullptr);
+  EXPECT_EQ(full.drives().files('C')->count("LAST.TAX"), 1u);
+  EXPECT_EQ(full.drives().files('C')->count("LAST.KEYS"), 0u);
+}
+
+TEST(AnswersFile, NamedAfterTheDataFile) {
+  EXPECT_EQ(answers_file_name("C:HUSBAND.TAX"), "C:HUSBAND.KEYS");
+  EXPECT_EQ(answers_file_name("LAST.TAX"), "LAST.KEYS");
+  EXPECT_EQ(answers_file_name("E:.TAX"), "E:.KEYS");
+  EXPECT_EQ(answers_file_path("C:HUSBAND.KEYS"), "HUSBAND.KEYS");
+  EXPECT_EQ(answers_file_path("LAST.KEYS"), "LAST.KEYS");
+  EXPECT_EQ(answers_file_path("A:WIFE.KEYS"), "A/WIFE.KEYS");
 }
 
 }  // namespace

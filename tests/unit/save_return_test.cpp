@@ -48,7 +48,7 @@ TEST(SaveReturn, AWriteProtectedDiskIsTriedAgainAfterAKey) {
   h.drives().fail_call(Op::replace, 1, EROFS);
   EXPECT_EQ(h.run(SaveReturn), StepHarness::Ending::returned);
   ASSERT_NE(h.seen_showing("DISK IS WRITE PROTECTED"), nullptr);
-  EXPECT_EQ(h.drives().calls(Op::replace), 2);
+  EXPECT_EQ(h.drives().calls(Op::replace), 3);  // the data file twice, then its answers
   EXPECT_EQ(h.drives().files('C')->count("HUSBAND.TAX"), 1u);
 }
 
