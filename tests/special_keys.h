@@ -15,18 +15,20 @@ struct SpecialKeys {
   std::string bonds = "n";  // "y" and the calculator's keys
   std::string bonds_other_interest;
   std::string age = "n";
-  std::string married = "n";
+  std::string married = "n";  // "yn" + a key: the full married amount
   std::string children = "n";
   std::string equivalent = "n";  // not asked once a married amount is claimed
   std::string ui_method = "a";   // asked only when line 312 is above 0
   std::string disability_self = "n";
   std::string disability_dependant = "n";  // "y" is followed by line 318
-  std::string donations;                   // the donations step's keys
   std::string political = "n";
   std::string schedule7 = "n";
-  std::string ontario_tax;  // the Ontario tax step's keys
+  std::string ontario_tax = "x\n\nx";  // a key, its two counts, a key to go on
   std::string ontario_credits = "n";
-  std::string end;  // the end-of-calculation menu and what it asks
+  // The GST screen: a key and the spouse's income, unless Schedule 7 or an
+  // Ontario credit form already formed the family income.
+  std::string gst = "x\n";
+  std::string end = "m";  // the end-of-calculation menu and what it asks
 
   std::string amount(int line) const {
     const auto it = amounts.find(line);
@@ -51,12 +53,12 @@ struct SpecialKeys {
     out += amount(314) + disability_self + disability_dependant;
     if (disability_dependant != "n") out += amount(318);
     for (int line : {320, 322, 324}) out += amount(line);
-    return out + donations + "x";
+    return out + amount(340) + "x";
   }
 
   std::string summary() const {
     return "x" + political + schedule7 + ontario_tax + amount(437) + amount(476) +
-           ontario_credits + end;
+           ontario_credits + gst + end;
   }
 
   std::string script() const { return income_page() + credits_page() + summary(); }

@@ -2,8 +2,12 @@
 
 #include <string>
 
-#include "model/cents.h"
+#include "federal/cpp_contributions.h"
+#include "federal/dependent_children.h"
+#include "federal/donations_credit.h"
+#include "federal/married_amount.h"
 #include "screen/dialogue.h"
+#include "special/additional_personal_amounts.h"
 #include "special/special_tax.h"
 #include "special/ui_premium_cap.h"
 
@@ -42,15 +46,18 @@ void PersonalAmounts(Session& s) {
   const std::string year(s.year.tax_year_text);
   text_row(s, "Were you married on or before December 31, " + year, 6);
   r.line303 = 0;
-  question_row(s, "AND supported spouse in " + year + " ?              Y or N", 13);
+  if (question_row(s, "AND supported spouse in " + year + " ?              Y or N", 13))
+    MarriedAmount(s);
 
   s.console.print_line();
   r.line304 = 0;
-  question_row(s, "Do you have any dependent children ?             Y or N", 8);
+  if (question_row(s, "Do you have any dependent children ?             Y or N", 8))
+    DependentChildren(s);
 
   s.console.print_line();
-  if (r.married_claimed != 1)
-    question_row(s, "Are you claiming Equivalent-to-married amount ?  Y or N", 8);
+  if (r.married_claimed != 1 &&
+      question_row(s, "Are you claiming Equivalent-to-married amount ?  Y or N", 8))
+    EquivalentToMarried(s);
 }
 
 void ContributionsAndOtherAmounts(Session& s) {
@@ -59,11 +66,7 @@ void ContributionsAndOtherAmounts(Session& s) {
   r.line312 = 0;
   s.console.print_line();
   r.line308 = entry_row(s, s.year.caption_line308, column::entry);
-  const double cpp_max = double(s.year.cpp_max_contribution);
-  if (r.line308 > cpp_max) {
-    r.line448 = round_to_cent(r.line308 - cpp_max);
-    r.line308 = cpp_max;
-  }
+  CapCppContributions(r, s.year);
   UiPremiumCap(s);
   r.line314 = entry_row(s, s.year.caption_line314, column::entry);
 
@@ -79,6 +82,7 @@ void CreditTotals(Session& s) {
   SpecialCreditAmounts(r);
   display_row(s, s.year.caption_line335, r.line335, column::amount, 30);
   display_row(s, s.year.caption_line338, r.line338, column::amount, 9);
+  DonationsCredit(s);
 
   SpecialNonRefundableCredits(r);
   display_row(s, s.year.caption_line350, r.line350, column::amount, 3);

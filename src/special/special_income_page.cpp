@@ -2,6 +2,7 @@
 
 #include "federal/general_page1.h"
 #include "federal/income_lines.h"
+#include "federal/social_benefits_repayment.h"
 #include "screen/dialogue.h"
 #include "special/csb_interest_calculator.h"
 #include "special/special_tax.h"
@@ -87,6 +88,7 @@ void TaxableIncome(Session& s) {
   display_row(s, s.year.caption_line233, r.line233, column::amount, 21);
   display_row(s, s.year.caption_line234, r.line234, column::amount, 12);
 
+  SocialBenefitsRepayment(r, s.year);
   display_row(s, s.year.caption_line235, r.line235, column::amount, 12);
   SpecialNetIncome(r);
   display_row(s, s.year.caption_line236, r.line236, column::amount, 27);

@@ -3,6 +3,7 @@
 #include "special/special_credits_page.h"
 #include "special/special_income_page.h"
 #include "special/special_summary.h"
+#include "storage/end_menu.h"
 
 namespace quill {
 
@@ -11,6 +12,7 @@ void SpecialInterview(Session& s) {
   SpecialIncomePage(s);
   SpecialCreditsPage(s);
   SpecialSummary(s);
+  EndMenu(s);
 }
 
 }  // namespace quill

@@ -2,8 +2,12 @@
 
 #include <string>
 
+#include "federal/political_contribution_credit.h"
 #include "federal/refund_due.h"
+#include "ontario/ontario_credit_choice.h"
+#include "ontario/ontario_income_tax.h"
 #include "screen/dialogue.h"
+#include "special/child_tax_credit.h"
 #include "special/special_tax.h"
 
 namespace quill {
@@ -41,7 +45,8 @@ void FederalTax(Session& s) {
   display_row(s, s.year.caption_line402, r.line350);
   display_row(s, s.year.caption_line406, r.line406, column::amount, 22);
 
-  question_row(s, "Calculate Federal Political Contribution credit ?       Y or N");
+  if (question_row(s, "Calculate Federal Political Contribution credit ?       Y or N"))
+    PoliticalContributionCredit(s);
   SpecialNetFederalTax(r);
   display_row(s, s.year.caption_line410, r.line410, column::amount, 6);
   display_row(s, s.year.caption_line417, r.line417, column::amount, 8);
@@ -50,8 +55,10 @@ void FederalTax(Session& s) {
   display_row(s, s.year.caption_line422, r.line235);
   s.console.print_line();
 
-  question_row(s, "Calculate Schedule 7 - Child Tax Credits ?              Y or N");
+  if (question_row(s, "Calculate Schedule 7 - Child Tax Credits ?              Y or N"))
+    ChildTaxCredit(s);
   display_row(s, s.year.caption_line426, r.line426);
+  OntarioIncomeTax(s);
 }
 
 void TotalPayable(Session& s) {
@@ -73,11 +80,7 @@ void PaymentsAndCredits(Session& s) {
   display_row(s, s.year.caption_line450, r.line450);
   r.line476 = entry_row(s, s.year.caption_line476, column::entry);
 
-  if (question_row(s, "Calculate Ontario Tax credits ?", 5)) {
-    menu_line(s, 15, "A", "> Standard form");
-    menu_line(s, 15, "B", "> Form for Seniors");
-    choose_letter(s, "AB");
-  }
+  if (question_row(s, "Calculate Ontario Tax credits ?", 5)) ChooseOntarioCreditForm(s);
   display_row(s, s.year.caption_line479, r.line479, column::summary_entry);
 
   SpecialTotalCredits(r);

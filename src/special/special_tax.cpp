@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "federal/federal_tax.h"
+
 namespace quill {
 
 namespace {
@@ -44,9 +46,7 @@ void SpecialNonRefundableCredits(TaxReturn& r) {
 }
 
 void SpecialFederalTax(TaxReturn& r, const TaxYearParameters& year) {
-  r.federal_rate_middle = double(0.26f);
-  r.federal_rate_high = double(0.29f);
-  r.federal_rate_low = double(0.17f);
+  SetFederalRates(r);
 
   const double bracket_1 = double(year.federal_bracket_1);
   const double bracket_2 = double(year.federal_bracket_2);
@@ -66,9 +66,8 @@ void SpecialFederalTax(TaxReturn& r, const TaxYearParameters& year) {
   r.line406 = floored(r.line401 - r.line350);
 
   // The surtax is taken on line 406, before the political contribution credit.
-  r.sched1_surtax_general = double(0.045f) * r.line406;
-  r.sched1_surtax_high =
-      floored(double(0.05f) * (r.line406 - double(year.federal_surtax_threshold)));
+  r.sched1_surtax_general = federal_surtax_general(r.line406);
+  r.sched1_surtax_high = federal_surtax_high(r.line406, year);
   r.sched1_line510 = r.sched1_surtax_general + r.sched1_surtax_high;
   r.line419 = r.sched1_line510;
 }

@@ -41,6 +41,15 @@ const Screen& seen(const StepHarness& h, std::string_view text) {
   return *screen;
 }
 
+// One page of the interview run on a return already marked SPECIAL, as
+// the interview marks it first.
+auto on_special(void (*page)(Session&)) {
+  return [page](Session& s) {
+    s.ret.return_form = "SPECIAL";
+    page(s);
+  };
+}
+
 // The amount field at `column` of the row that shows `caption`.
 std::string amount_beside(const Screen& screen, std::string_view caption, int column = 67) {
   const int row = find_row(screen, caption);
@@ -60,7 +69,7 @@ TEST(SpecialIncomeScreen, HeadingsEntryColumnsAndTotals) {
                {144, "100"},   {145, "200"}, {146, "300"},  {206, "1500"},
                {208, "2000"},  {221, "100"}, {255, "10"},   {256, "20"}};
   StepHarness h(k.income_page());
-  ASSERT_EQ(h.run(SpecialIncomePage), Ending::returned);
+  ASSERT_EQ(h.run(on_special(SpecialIncomePage)), Ending::returned);
   const TaxReturn& r = h.ret();
   EXPECT_EQ(r.line150, 31655.5);  // 152 is a memo amount
   EXPECT_EQ(r.line233, 2100);     // 206 is a memo amount
@@ -135,7 +144,7 @@ TEST(SpecialIncomeScreen, DeductionsAboveIncomeShowANegativeLine234) {
   SpecialKeys k;
   k.amounts = {{101, "1000"}, {208, "1500"}};
   StepHarness h(k.income_page());
-  ASSERT_EQ(h.run(SpecialIncomePage), Ending::returned);
+  ASSERT_EQ(h.run(on_special(SpecialIncomePage)), Ending::returned);
   EXPECT_EQ(h.ret().line234, -500);
   EXPECT_EQ(h.ret().line236, 0);
   const Screen& last = seen(h, "TAXABLE INCOME    (line 260)");
@@ -160,7 +169,7 @@ TEST(SpecialIncomeScreen, TheBondsQuestionLeadsToTheCalculator) {
     k.bonds = std::string("y") + c.calculator;
     k.bonds_other_interest = c.other;
     StepHarness h(k.income_page());
-    ASSERT_EQ(h.run(SpecialIncomePage), Ending::returned);
+    ASSERT_EQ(h.run(on_special(SpecialIncomePage)), Ending::returned);
     EXPECT_EQ(h.ret().line121, c.line121);
     EXPECT_EQ(h.ret().sched5_other_interest, std::atof(c.other));
     EXPECT_EQ(h.ret().line150, c.line121);
@@ -184,7 +193,7 @@ TEST(SpecialCreditsScreen, LayoutOfPage2) {
   k.disability_self = "y";
   k.disability_dependant = "y";
   StepHarness h(k.credits_page());
-  ASSERT_EQ(h.run(SpecialCreditsPage), Ending::returned);
+  ASSERT_EQ(h.run(on_special(SpecialCreditsPage)), Ending::returned);
   const TaxReturn& r = h.ret();
   EXPECT_EQ(r.line308, 696);
   EXPECT_EQ(r.line448, 4);
@@ -214,7 +223,7 @@ TEST(SpecialCreditsScreen, LayoutOfPage2) {
 TEST(SpecialCreditsScreen, TheQuestionsOfPage2) {
   SpecialKeys k;
   StepHarness h(k.credits_page());
-  ASSERT_EQ(h.run(SpecialCreditsPage), Ending::returned);
+  ASSERT_EQ(h.run(on_special(SpecialCreditsPage)), Ending::returned);
   const Screen& asked = seen(h, "Are you claiming Equivalent-to-married amount ?  Y or N");
   const struct {
     const char* text;
@@ -247,6 +256,7 @@ TEST(SpecialCreditsScreen, AMarriedClaimHidesTheEquivalentQuestion) {
   k.equivalent = "";
   StepHarness h(k.credits_page());
   ASSERT_EQ(h.run([](Session& s) {
+              s.ret.return_form = "SPECIAL";
               s.ret.married_claimed = 1;
               SpecialCreditsPage(s);
             }),
@@ -267,6 +277,7 @@ TEST(SpecialSummaryScreen, TheMessageAboveTheFirstBracket) {
     SpecialKeys k;
     StepHarness h(k.summary());
     h.run([&](Session& s) {
+      s.ret.return_form = "SPECIAL";
       s.ret.line260 = c.line260;
       SpecialSummary(s);
     });
@@ -300,6 +311,7 @@ TEST(SpecialSummaryScreen, TaxCreditsAndTheEnd) {
   k.amounts = {{437, "3000"}, {476, "150.5"}};
   StepHarness h(k.summary());
   ASSERT_EQ(h.run([](Session& s) {
+              s.ret.return_form = "SPECIAL";
               s.ret.line260 = 20000;
               s.ret.line350 = 1097.52;
               s.ret.line235 = 12.5;
@@ -329,6 +341,18 @@ TEST(SpecialSummaryScreen, TaxCreditsAndTheEnd) {
   EXPECT_EQ(amount_beside(federal, "(line 422)"), "      $12.50");
   EXPECT_EQ(amount_beside(federal, "(line 406)"), "   $2,302.48");
   EXPECT_EQ(amount_beside(federal, "(line 419)"), "     $103.61");
+
+  const Screen& after_ontario = seen(h, "Total Tax deducted            (line 437)");
+  EXPECT_EQ(row_of(after_ontario, 1),
+            "STEP 5 - CALCULATION OF NON-REFUNDABLE TAX CREDITS - continued       PAGE 2");
+  EXPECT_EQ(after_ontario.at(1, 70).colour, colour::light_green);
+  EXPECT_EQ(row_of(after_ontario, 2), "");
+  EXPECT_EQ(row_of(after_ontario, 3), "");
+  EXPECT_EQ(column_of(after_ontario, 4, "Ontario Tax     (line 428)"), 19);
+  EXPECT_EQ(field_at(after_ontario, 4, 67), h.session().console.format_amount(h.session().year.mask_amount, r.line428));
+  EXPECT_GT(r.line428, 0);
+  EXPECT_EQ(column_of(after_ontario, 5, "Total Tax Payable     (line 435)"), 13);
+  EXPECT_EQ(r.line435, r.line235 + r.line420 + r.line428);
 
   const Screen& end = seen(h, "Calculate Ontario Tax credits ?");
   EXPECT_EQ(column_of(end, find_row(end, "Calculate Ontario"), "Calculate Ontario"), 5);
@@ -363,6 +387,7 @@ TEST(SpecialSummaryScreen, RefundOrBalanceDue) {
     k.amounts = {{437, c.tax_deducted}};
     StepHarness h(k.summary());
     ASSERT_EQ(h.run([](Session& s) {
+                s.ret.return_form = "SPECIAL";
                 s.ret.line235 = 10;
                 SpecialSummary(s);
               }),
