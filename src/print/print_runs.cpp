@@ -7,6 +7,7 @@
 #include "print/output_channel.h"
 #include "screen/dialogue.h"
 #include "screen/error_recovery.h"
+#include "special/special_print.h"
 #include "storage/save_return.h"
 
 namespace quill {
@@ -16,7 +17,7 @@ void PrintReturnForm(Session& s, LineBuilder& out, FormRule rule) {
   if (form == "GENERAL") {
     GeneralPrint(s, out);
   } else if (form == "SPECIAL" || rule == FormRule::general_or_special) {
-    // The T1 SPECIAL printout joins here.
+    SpecialPrint(s, out);
   }
 }
 

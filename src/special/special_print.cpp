@@ -4,6 +4,7 @@
 #include "print/child_tax_credit_print.h"
 #include "print/csb_accrual_print.h"
 #include "print/married_amount_print.h"
+#include "print/ontario_print.h"
 #include "print/print_rows.h"
 #include "print/shared_blocks.h"
 
@@ -193,8 +194,11 @@ void SpecialPrint(Session& s, LineBuilder& out) {
   // to 0 on the screen as a balance, prints as a refund of $0.00.
   print_rows(s, out, is_refund(r) ? std::span<const PrintRow>(kRefund) : kBalance);
 
+  OntarioTaxPrint(s, out);
   if (special_schedule6_page_needed(r)) Schedule6Page(s, out);
   if (r.sched7_done == 1) ChildTaxCreditPrint(s, out);
+  if (r.ontario_credits_done == 1) OntarioCreditsPrint(s, out);
+  if (r.seniors_credits_done == 1) SeniorsCreditsPrint(s, out);
   if (r.csb_chart_needed == 1) CsbAccrualPrint(s, out);
 }
 

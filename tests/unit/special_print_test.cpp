@@ -252,7 +252,7 @@ TEST(SpecialPrint, OptionalPagesFollowTheAnswers) {
     h.ret().return_form = "SPECIAL";
     c.set(h.ret());
     const Lines lines = printed(h);
-    EXPECT_EQ(pages(lines), c.pages);
+    EXPECT_EQ(pages(lines), c.pages + 1);  // and the Ontario income tax page
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Equivalent to Married Amount"), c.schedule6 ? 1 : 0);
   }
 }
