@@ -12,6 +12,7 @@
 #include "console/answers_script.h"
 #include "federal/general_interview.h"
 #include "harness.h"
+#include "interview_keys.h"
 #include "screen/dialogue.h"
 #include "shell/main_loop.h"
 #include "shell/main_menu.h"
@@ -91,7 +92,10 @@ TEST(AnswersFile, PageOneIsWrittenAsAnswersWithTheirCaptions) {
 }
 
 TEST(AnswersFile, ReplayingItGivesTheSameReturnAndTheSameFile) {
-  StepHarness typed(kPage1WithCorrections, false);
+  // Pages 2 and 3 answered with Enter and N, so that the return runs to its end.
+  StepHarness typed(std::string(kPage1WithCorrections) + testing::Page2Keys{}.script() +
+                        testing::Page3Keys{}.script(),
+                    false);
   ASSERT_EQ(typed.run(StartUpAndOneReturn), Ending::returned);
   const std::string script = script_of(typed);
 

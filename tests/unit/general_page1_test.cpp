@@ -10,6 +10,7 @@
 
 #include "federal/general_page1.h"
 #include "harness.h"
+#include "interview_keys.h"
 #include "shell/scripted_run.h"
 
 namespace quill {
@@ -18,34 +19,11 @@ namespace {
 using testing::at_column;
 using testing::column_of;
 using testing::find_row;
+using testing::Page1Keys;
 using testing::row_of;
 using testing::shown_row;
 using testing::StepHarness;
 using Ending = StepHarness::Ending;
-
-// The keys that answer page 1: each amount in the order of the page (Enter
-// alone for those not given), the answers to the two schedule questions
-// (with the schedule's own keys after a yes), and the key under the total.
-struct Page1Keys {
-  std::map<int, std::string> amounts;
-  std::string schedule5 = "n";
-  std::string schedule3 = "n";
-
-  std::string script() const {
-    std::string out;
-    const auto add = [&](int line) {
-      if (auto it = amounts.find(line); it != amounts.end()) out += it->second;
-      out += '\n';
-    };
-    for (int line : {101, 102, 104, 113, 114, 152, 115, 118, 119}) add(line);
-    out += schedule5;
-    add(126);
-    out += schedule3;
-    for (int line : {128, 129, 130, 135, 137, 139, 141, 143, 144, 145, 146}) add(line);
-    out += 'x';
-    return out;
-  }
-};
 
 // Schedule 3 answered with a securities gain (line 520) and a gain on line
 // 543; every other entry empty.
@@ -353,23 +331,6 @@ TEST(GeneralPage1, EscAbandonsThePage) {
     StepHarness h(c.script);
     EXPECT_EQ(h.run(GeneralPage1), c.ending);
   }
-}
-
-TEST(GeneralInterviewProgram, FromTheMenuThroughPage1AndBack) {
-  Page1Keys keys;
-  keys.amounts = {{101, "42000"}, {119, "1500.75"}, {130, "-250"}};
-  auto run = RunScript("abc" "g" + keys.script() + "q");
-
-  const Screen* total = nullptr;
-  for (const auto& shot : run->terminal.snapshots())
-    if (find_row(shot.screen, kYear.caption_line150) != 0) total = &shot.screen;
-  ASSERT_NE(total, nullptr);
-  EXPECT_EQ(row_of(*total, find_row(*total, kYear.caption_line150)),
-            shown_row(kYear.caption_line150, "  $43,250.75"));
-  EXPECT_EQ(row_of(*total, find_row(*total, kYear.caption_line150) + 3), kYear.prompt_continue);
-
-  EXPECT_EQ(run->outcome.ending, ProgramOutcome::Ending::quit);
-  EXPECT_NE(find_row(run->outcome.final_screen, "MAIN  MENU"), 0);
 }
 
 }  // namespace

@@ -1,0 +1,137 @@
+#include "federal/general_page3.h"
+
+#include <string>
+
+#include "federal/cpp_contributions.h"
+#include "federal/dependent_children.h"
+#include "federal/donations_credit.h"
+#include "federal/married_amount.h"
+#include "federal/schedule2_transfer.h"
+#include "federal/schedule4_medical.h"
+#include "screen/dialogue.h"
+#include "special/additional_personal_amounts.h"
+#include "special/ui_premium_cap.h"
+
+namespace quill {
+
+void ComputeNonRefundableCredits(TaxReturn& r) {
+  r.line335 = r.line300 + r.line301 + r.line303 + r.line304 + r.line305 + r.line308 + r.line310 +
+              r.line312 + r.line314 + r.line316 + r.line318 + r.line320 + r.line322 + r.line324 +
+              r.line326 + r.line332;
+  r.line338 = double(0.17f) * r.line335;
+  // The donations have a credit of their own and do not pass through 335.
+  r.line350 = r.line338 + r.donations_credit_first + r.donations_credit_balance;
+}
+
+namespace {
+
+using C = LineCaptions;
+using R = TaxReturn;
+
+constexpr EntryLine kPensionIncome[] = {
+    {&C::caption_line314, column::entry, &R::line314},
+};
+
+constexpr EntryLine kTuitionAndEducation[] = {
+    {&C::caption_line320, column::entry, &R::line320},
+    {&C::caption_line322, column::entry, &R::line322},
+    {&C::caption_line324, column::entry, &R::line324},
+};
+
+void PageHeading(Session& s) {
+  tagged_heading_row(s, s.year.caption_step5, "PAGE 3");
+  blank_lines(s, 2);
+}
+
+// A fixed amount claimed with one yes, shown when claimed and 0 when not.
+double fixed_claim(Session& s, std::string_view question, std::string_view caption,
+                   float amount) {
+  if (!question_row(s, question)) return 0;
+  display_row(s, caption, amount);
+  return amount;
+}
+
+// A step the answer opens; the line it writes is 0 before the question, so
+// a no leaves 0 whatever the record held.
+template <class Step>
+void optional_step(Session& s, std::string_view question, double R::*line, Step step) {
+  s.ret.*line = 0;
+  if (question_row(s, question)) step(s);
+}
+
+// Lines 300 to 305: the personal amounts.
+void PersonalAmounts(Session& s) {
+  TaxReturn& r = s.ret;
+  Console& c = s.console;
+  const YearParameters& year = s.year;
+  r.line300 = year.basic_personal_amount;
+  display_row(s, year.caption_line300, r.line300);
+  c.print_line();
+  r.line301 = fixed_claim(s, "Claiming for Age amount (65 or older) ?                  Y or N ",
+                          year.caption_line301, year.age_amount);
+
+  c.print_line();
+  const std::string tax_year(year.tax_year_text);
+  text_row(s, "     Were you married on or before December 31, " + tax_year);
+  optional_step(s, "            AND supported spouse in " + tax_year + " ?               Y or N",
+                &R::line303, MarriedAmount);
+
+  c.print_line();
+  optional_step(s, "     Do you have any dependent children ?                Y or N", &R::line304,
+                [](Session& s) {
+                  DependentChildren(s);
+                  PageHeading(s);
+                });
+
+  if (question_row(s, "Complete Schedule 6 - Additional Personal Amounts ?      Y or N"))
+    AdditionalPersonalAmounts(s);
+}
+
+// Lines 308 to 332: contributions, premiums and the other amounts.
+void OtherAmounts(Session& s) {
+  TaxReturn& r = s.ret;
+  const YearParameters& year = s.year;
+  r.line308 = entry_row(s, year.caption_line308, column::entry);
+  CapCppContributions(r, year);
+  display_row(s, year.caption_line310, r.line310);
+  UiPremiumCap(s);
+  entry_rows(s, kPensionIncome);
+
+  r.line316 = fixed_claim(s, "Are you claiming Disability Amount for Yourself ?        Y or N",
+                          year.caption_line316, year.disability_amount);
+  r.line318 = 0;
+  if (question_row(s, "Are you claiming Disability Amount for Dependant ?       Y or N"))
+    r.line318 = entry_row(s, year.caption_line318, column::entry);
+  entry_rows(s, kTuitionAndEducation);
+
+  optional_step(s, "Complete Schedule 2 - Amounts Transferred from Spouse?   Y or N", &R::line326,
+                Schedule2Transfer);
+  optional_step(s, "Complete Schedule 4 - Medical Expense ?                  Y or N", &R::line332,
+                Schedule4Medical);
+}
+
+void CreditTotals(Session& s) {
+  TaxReturn& r = s.ret;
+  ComputeNonRefundableCredits(r);
+  display_row(s, s.year.caption_line335, r.line335, column::amount, 22);
+  display_row(s, s.year.caption_line338, r.line338);
+  DonationsCredit(s);
+  ComputeNonRefundableCredits(r);
+  s.console.print_line();
+  display_row(s, s.year.caption_line350, r.line350, column::amount, 3);
+  s.console.print_line();
+  press_any_key(s, s.year.prompt_continue);
+  s.console.clear_screen();
+}
+
+}  // namespace
+
+void GeneralPage3(Session& s) {
+  s.console.clear_screen();
+  PageHeading(s);
+  PersonalAmounts(s);
+  OtherAmounts(s);
+  CreditTotals(s);
+}
+
+}  // namespace quill
