@@ -1,6 +1,8 @@
 // libFuzzer target for what a person can type: amounts, text items, and the
-// same bytes as keys into a typed line of the console and as a key script.
-// Nothing may crash, hang, or give a number the screens cannot show.
+// same bytes as keys into a typed line of the console, as a key script, and
+// as the answers to the dependent-children dialogue (counts, names,
+// incomes). Nothing may crash, hang, or give a number the screens cannot
+// show.
 
 #include <cmath>
 #include <cstdint>
@@ -11,8 +13,15 @@
 #include "console/console.h"
 #include "console/typed_entry.h"
 #include "console/unwind.h"
+#include "federal/dependant_claims.h"
+#include "federal/dependent_children.h"
+#include "platform/clock.h"
+#include "platform/command_shell.h"
+#include "platform/fake_drives.h"
+#include "platform/fake_printer.h"
 #include "platform/key_script.h"
 #include "platform/scripted_terminal.h"
+#include "screen/session.h"
 
 namespace {
 
@@ -24,6 +33,42 @@ void require(bool condition) {
 
 bool shows_cleanly(const std::string& text) {
   return text.find("inf") == std::string::npos && text.find("nan") == std::string::npos;
+}
+
+std::vector<quill::ScriptStep> keys_of(std::string_view bytes) {
+  std::vector<quill::ScriptStep> keys;
+  for (char32_t ch : quill::from_utf8(bytes)) {
+    if (ch == U'\n') ch = quill::ascii::enter;
+    keys.push_back({quill::ScriptStep::Kind::key, quill::Key::character(ch), {}});
+  }
+  return keys;
+}
+
+// The bytes as every key of the dependent-children dialogue, on either form.
+void dependent_children(std::string_view bytes, bool special) {
+  quill::ScriptedTerminal terminal(keys_of(bytes), /*keep_snapshots=*/false);
+  quill::FixedClock clock;
+  quill::FakeShell shell;
+  quill::FakePrinter printer;
+  quill::FakeDrives drives;
+  quill::Platform platform{terminal, clock, shell, printer, drives};
+  quill::Console console(terminal);
+  console.arm_escape_trap();
+  quill::Session s{console, platform};
+  s.ret.return_form = special ? "SPECIAL" : "GENERAL";
+  try {
+    quill::DependentChildren(s);
+  } catch (const quill::EscapeToMenu&) {
+  } catch (const quill::ProgramEnd&) {
+  }
+  const quill::TaxReturn& r = s.ret;
+  require(r.children.size() <= quill::kMostDependants);
+  require(r.infirm_children.size() <= quill::kMostDependants);
+  require(r.children_count <= quill::kMostDependants);
+  require(r.infirm_children_count <= quill::kMostDependants);
+  require(std::isfinite(r.line304) && r.line304 >= 0);
+  require(shows_cleanly(quill::format_amount(kAmount, r.line304)));
+  for (const auto& child : r.children) require(child.name.size() <= quill::Console::kLongestTypedLine);
 }
 
 }  // namespace
@@ -40,8 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The bytes as keys typed into an amount entry, ended by Enter; the
   // first 300 are plenty, as a line holds 255 characters.
-  std::vector<quill::ScriptStep> keys;
-  for (char32_t ch : quill::from_utf8(line.substr(0, 300))) keys.push_back({quill::ScriptStep::Kind::key, quill::Key::character(ch), {}});
+  std::vector<quill::ScriptStep> keys = keys_of(line.substr(0, 300));
   keys.push_back({quill::ScriptStep::Kind::key, quill::Key::character(quill::ascii::enter), {}});
   quill::ScriptedTerminal terminal(std::move(keys), /*keep_snapshots=*/false);
   quill::Console console(terminal);
@@ -52,6 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const quill::EscapeToMenu&) {
   } catch (const quill::ProgramEnd&) {
   }
+
+  dependent_children(line.substr(0, 6000), size % 2 == 1);
 
   try {
     (void)quill::parse_key_script(line);
