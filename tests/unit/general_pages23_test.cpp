@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 #include "federal/cpp_contributions.h"
@@ -459,6 +460,31 @@ TEST(GeneralInterviewProgram, EnterThroughEveryPageGivesTheBasicCredit) {
   EXPECT_EQ(row_of(*total, find_row(*total, kYear.caption_line350)),
             shown_row(at_column("", 3, kYear.caption_line350), "   $1,097.52"));
   EXPECT_EQ(run->outcome.ending, ProgramOutcome::Ending::quit);
+}
+
+
+TEST(GeneralInterviewProgram, HugeAndStrangeEntriesNeverShowInfinityOrNan) {
+  const std::string huge = "999999999999999";
+  Page1Keys page1;
+  for (int line : {101, 104, 113, 119, 126, 130}) page1.amounts[line] = huge;
+  Page2Keys page2;
+  for (int line : {206, 207, 229, 237, 251, 252, 254, 256}) page2.amounts[line] = "-" + huge;
+  page2.amounts[232] = huge;
+  page2.line232_portions = huge + "\n-" + huge + "\n";
+  page2.line256_portion = "";  // line 256 is negative: not asked
+  Page3Keys page3;
+  page3.married = "yyn-" + huge + "\nx";
+  page3.children = "y2.5\n" + std::string(300, 'N') + "\n" + huge + "\n<C-a><Tab>\n-" + huge +
+                   "\ny1e300\n<Left>\nx";
+  for (int line : {308, 312, 314, 320, 340, 342}) page3.amounts[line] = huge;
+  page3.pay_period = "C";
+  page3.schedule4 = "y" + huge + "\nx";
+  auto run = RunScript("abcg" + page1.script() + page2.script() + page3.script() + "q");
+  EXPECT_EQ(run->outcome.ending, ProgramOutcome::Ending::quit);
+  // "inf" or "nan" as a word of its own ("infirm" is fine).
+  const std::regex broken(R"((^|[^A-Za-z])(inf|nan)($|[^A-Za-z]))", std::regex::icase);
+  for (const auto& shot : run->terminal.snapshots())
+    ASSERT_FALSE(std::regex_search(shot.screen.text(), broken)) << shot.screen.text();
 }
 
 }  // namespace
