@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "harness.h"
@@ -177,6 +179,43 @@ TEST(SpecialReturns, RoundTripThroughTheDataFile) {
     EXPECT_EQ(testing::column_of(shot.screen, 1, "C:SMITH.TAX"), 3);
   }
   EXPECT_TRUE(summary);
+}
+
+std::string golden(const std::string& name) {
+  std::ifstream file(std::string(QUILL_GOLDEN_DIR) + "/" + name, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+// The printouts written by T, byte for byte: a return with nothing to add
+// (its two pages and the Ontario income tax page), and one with the
+// Schedule 6, Schedule 7 and savings-bond pages.
+TEST(SpecialReturns, GoldenPrintouts) {
+  SpecialKeys minimal;
+  minimal.end = "t" "\n" "min\n";
+
+  SpecialKeys full = married_with_two_children();
+  full.bonds = "y" "2" "y1000\n" "a" "n" "8";
+  full.bonds_other_interest = "";
+  full.schedule7 = "y" "\n\n" "x"     // Part A: no spouse's or other income
+                   "2\n" "1\n" "500\n"  // eligible children, young children, child care
+                   "0\n" "x";            // no prepayment
+  full.ontario_credits = "y" "a" "x" "6000\n\n" "n" "y" "y2\n" "nn" "x";
+  full.end = "t" "\n" "full\n";
+
+  const struct {
+    const SpecialKeys* keys;
+    const char* file;
+  } cases[] = {{&minimal, "MIN.TXT"}, {&full, "FULL.TXT"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    auto run = run_special(*c.keys);
+    const std::string printed = run->drives.read_file(std::string("C:") + c.file);
+    if (const char* dump = std::getenv("QUILL_DUMP_PRINTOUTS"))
+      std::ofstream(std::string(dump) + "/special_" + c.file, std::ios::binary) << printed;
+    EXPECT_EQ(printed, golden(std::string("special_") + c.file));
+  }
 }
 
 }  // namespace
