@@ -321,6 +321,61 @@ case_retrieve() {
   wait_until "the main menu after the summary" main_menu
 }
 
+# --- h. a whole return typed to its end, saved with S, then retrieved -------
+# A T1 SPECIAL with every amount left empty and every question answered no:
+# the income page, the credits page, the summary with the Ontario steps and
+# the GST screen, then S at the end menu, Enter at the drive question and
+# the name SMITH. A newline stands for Enter.
+ZERO_SPECIAL=$'s\n\n\n\n\n\n\n\n\nn\n\n\n\n\n\n\n\n\n\n\n\n\n\nxnnnn\n\n\nnn\n\n\n\nxxnnx\n\nx\n\nnx\n'
+SAVE_AS_SMITH=$'s\nsmith\n'
+
+# Type `keys` one at a time, a newline as Enter.
+type_keys() {
+  local keys="$1" i key
+  for ((i = 0; i < ${#keys}; i++)); do
+    key="${keys:i:1}"
+    if [[ "$key" == $'\n' ]]; then tm send-keys -t main Enter; else tm send-keys -t main -l "$key"; fi
+  done
+}
+end_menu_shown() { grep -q "All selections will also return you to the Main Menu" <<<"$(screen_text)"; }
+smith_summary() { [[ "$(at 1 3 11)" == "C:SMITH.TAX" && "$(at 1 65 10)" == "T1:SPECIAL" ]]; }
+
+case_save_and_retrieve() {
+  mkdir -p "$WORK/save" || return 1
+  start save "cd '$WORK/save' && '$BIN'" || return 1
+  through_intro || return 1
+  type_keys "$ZERO_SPECIAL"
+  wait_until "the end-of-calculation menu" end_menu_shown || return 1
+  type_keys "$SAVE_AS_SMITH"
+  wait_until "the main menu after saving" main_menu || return 1
+  if [[ "$(head -c 70 "$WORK/save/SMITH.TAX" | tr -d '\r')" != *'"C:SMITH.TAX"'* ]]; then
+    FAILURE="SMITH.TAX begins $(head -c 70 "$WORK/save/SMITH.TAX" | od -c | head -2)"
+    return 1
+  fi
+  tm send-keys -t main r
+  wait_until "the drive question" drive_question || return 1
+  tm send-keys -t main Enter
+  tm send-keys -t main -l smith
+  tm send-keys -t main Enter
+  wait_until "the summary of SMITH.TAX" smith_summary
+}
+
+# --- i. the replay tool saves in the folder it runs in -----------------------
+case_replay_saves_here() {
+  local replay
+  replay="$(dirname "$BIN")/quill-replay"
+  mkdir -p "$WORK/replay" || return 1
+  printf 'abc%s%s' "$ZERO_SPECIAL" "$SAVE_AS_SMITH" >"$WORK/replay/smith.keys"
+  (cd "$WORK/replay" && "$replay" smith.keys >/dev/null) || {
+    FAILURE="quill-replay failed"
+    return 1
+  }
+  if ! grep -q '"VERSION 92.2","SPECIAL"' "$WORK/replay/SMITH.TAX" 2>/dev/null; then
+    FAILURE="no SMITH.TAX of the T1 SPECIAL in the replay's folder: $(ls "$WORK/replay")"
+    return 1
+  fi
+}
+
 if ! command -v tmux >/dev/null; then
   echo "FAIL tmux is not installed"
   echo "0 passed, 1 failed"
@@ -339,6 +394,8 @@ case_resize; report $? "too small a terminal shows the notice, the screen comes 
 case_quit; report $? "Q ends the program with status 0, leaving the menu on the screen"
 case_print_from_summary; report $? "P at a retrieved return's summary hands the printout to lp"
 case_retrieve; report $? "R lists the folder's data files and shows the summary of the one named"
+case_save_and_retrieve; report $? "a whole return typed to its end, saved with S, comes back with R"
+case_replay_saves_here; report $? "quill-replay of a return's answers writes its .TAX in the current folder"
 
 echo "$PASSED passed, $FAILED failed"
 [[ $FAILED -eq 0 ]]
