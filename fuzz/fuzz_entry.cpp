@@ -68,7 +68,9 @@ void dependent_children(std::string_view bytes, bool special) {
   require(r.infirm_children_count <= quill::kMostDependants);
   require(std::isfinite(r.line304) && r.line304 >= 0);
   require(shows_cleanly(quill::format_amount(kAmount, r.line304)));
-  for (const auto& child : r.children) require(child.name.size() <= quill::Console::kLongestTypedLine);
+  // A name is one typed line: at most 255 characters (not bytes).
+  for (const auto& child : r.children)
+    require(quill::from_utf8(child.name).size() <= quill::Console::kLongestTypedLine);
 }
 
 }  // namespace
