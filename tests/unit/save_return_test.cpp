@@ -52,6 +52,26 @@ TEST(SaveReturn, AWriteProtectedDiskIsTriedAgainAfterAKey) {
   EXPECT_EQ(h.drives().files('C')->count("HUSBAND.TAX"), 1u);
 }
 
+TEST(SaveReturn, EachSystemErrorShowsItsMessageThenRetriesOrRestarts) {
+  struct Case {
+    int error;
+    const char* message;
+    bool retried;
+  };
+  for (const Case c : {Case{EROFS, "DISK IS WRITE PROTECTED", true}, Case{EACCES, "DISK IS WRITE PROTECTED", true},
+                       Case{EIO, "AN I/O FAULT HAS OCCURRED", true}, Case{ENOSPC, "DATA HAS BEEN LOST", false},
+                       Case{EDQUOT, "DISK IS FULL", false}, Case{EMFILE, "FAULT OF UNKNOWN ORIGIN", false},
+                       Case{ENOENT, "FILE NOT FOUND", false}}) {
+    StepHarness h("x");
+    h.ret().data_file_name = "C:HUSBAND.TAX";
+    h.drives().fail_call(Op::replace, 1, c.error);
+    EXPECT_EQ(h.run(SaveReturn), c.retried ? StepHarness::Ending::returned : StepHarness::Ending::escaped)
+        << c.error;
+    EXPECT_NE(h.seen_showing(c.message), nullptr) << c.error;
+    EXPECT_EQ(h.drives().files('C')->count("HUSBAND.TAX"), c.retried ? 1u : 0u) << c.error;
+  }
+}
+
 TEST(SaveReturn, AMissingDriveIsNotReadyUntilEscLeavesWithoutSaving) {
   StepHarness h("xx<Esc>");
   h.ret().data_file_name = "A:HUSBAND.TAX";
