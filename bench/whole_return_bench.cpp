@@ -61,7 +61,7 @@ void whole_return(benchmark::State& state, const char* example) {
       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_WholeGeneralReturn(benchmark::State& state) { whole_return(state, "general_full.keys"); }
+void BM_WholeGeneralReturn(benchmark::State& state) { whole_return(state, "general_return.keys"); }
 BENCHMARK(BM_WholeGeneralReturn)->Unit(benchmark::kMicrosecond);
 
 void BM_WholeSpecialReturn(benchmark::State& state) { whole_return(state, "special_full.keys"); }
