@@ -418,6 +418,24 @@ TEST(GeneralPage3, AYesToEachFixedAmount) {
   EXPECT_EQ(row_of(age, 7), shown_row(kYear.caption_line301, "   $3,482.00"));
 }
 
+TEST(GeneralPage3, EscAbandonsThePageFromInsideAnyStep) {
+  struct Case {
+    const char* what;
+    std::string keys;
+  };
+  const Case cases[] = {
+      {"at the married question", "n<Esc>"},
+      {"typing a child's name", "ny2\nANN<Esc>\n"},
+      {"at Schedule 6's question", "nny0\nnx<Esc>"},
+      {"under line 350", Page3Keys{}.script().substr(0, Page3Keys{}.script().size() - 1) + "<Esc>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StepHarness h(c.keys);
+    EXPECT_EQ(h.run(GeneralPage3), Ending::escaped);
+  }
+}
+
 // ---- The interview from the menu.
 
 TEST(GeneralInterviewProgram, EveryStepAnsweredYesThroughLine350AndBackToTheMenu) {
