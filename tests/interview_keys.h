@@ -83,4 +83,40 @@ struct Page3Keys {
   }
 };
 
+// Page 4 and the end-of-calculation menu. The federal tax: "nx" takes the
+// short calculation (no Schedule 1, the key under its notice), "y" chooses
+// Schedule 1 and "x" is the key under the notice that makes it compulsory;
+// Schedule 1's keys follow those two. The Ontario tax's keys go after
+// Schedule 1, or after Schedule 7 on the short path.
+struct Page4Keys {
+  std::map<int, std::string> amounts;  // 412, 414, 437, 454, 456, 457, 476, 478
+  std::string federal_tax = "nx";
+  // Lines 500, 504, 507 and 508, the key under line 406, the forward
+  // averaging credit, lines 511 and 518, the key under line 419.
+  std::string schedule1 = "\n\n\n\nx\n\n\nx";
+  std::string political = "n";  // "y" and line 409
+  std::string schedule7 = "n";  // "y" and the schedule's keys
+  // The key under its notice, the foreign tax credit, the two counts, the
+  // Section III answer (with its three credits after a yes), the last key.
+  std::string ontario_tax = "x\n\n\nnx";
+  std::string ontario_credits = "n";  // "y", "a" or "b", and the form's keys
+  // The GST screen's key and the spouse's income, asked while the family
+  // income is 0; empty when it was formed before.
+  std::string gst = "x\n";
+  std::string end_menu = "m";
+
+  bool with_schedule1() const { return federal_tax != "nx"; }
+
+  std::string script() const {
+    std::string out = federal_tax;
+    if (with_schedule1()) out += schedule1 + ontario_tax;
+    out += political;
+    for (int line : {412, 414}) add_amount(out, amounts, line);
+    out += schedule7;
+    if (!with_schedule1()) out += ontario_tax;
+    for (int line : {437, 454, 456, 457, 476, 478}) add_amount(out, amounts, line);
+    return out + ontario_credits + gst + end_menu;
+  }
+};
+
 }  // namespace quill::testing

@@ -3,6 +3,7 @@
 #include "federal/general_page1.h"
 #include "federal/general_page2.h"
 #include "federal/general_page3.h"
+#include "federal/general_page4.h"
 
 namespace quill {
 
@@ -10,7 +11,7 @@ void GeneralInterview(Session& s) {
   GeneralPage1(s);
   GeneralPage2(s);
   GeneralPage3(s);
-  // Page 4 (refund or balance due) and the end-of-calculation menu follow.
+  GeneralPage4(s);
 }
 
 }  // namespace quill

@@ -92,9 +92,9 @@ TEST(AnswersFile, PageOneIsWrittenAsAnswersWithTheirCaptions) {
 }
 
 TEST(AnswersFile, ReplayingItGivesTheSameReturnAndTheSameFile) {
-  // Pages 2 and 3 answered with Enter and N, so that the return runs to its end.
+  // Pages 2 to 4 answered with Enter and N, so that the return runs to its end.
   StepHarness typed(std::string(kPage1WithCorrections) + testing::Page2Keys{}.script() +
-                        testing::Page3Keys{}.script(),
+                        testing::Page3Keys{}.script() + testing::Page4Keys{}.script(),
                     false);
   ASSERT_EQ(typed.run(StartUpAndOneReturn), Ending::returned);
   const std::string script = script_of(typed);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <span>
 #include <sstream>
 
 #include "harness.h"
@@ -20,13 +21,29 @@ std::string read_example(const std::string& name) {
   return text.str();
 }
 
+// A row shown at some point of the run: its caption, and the amount it
+// ends with.
+using ShownAmount = std::pair<const char*, const char*>;
+
+void expect_shown(const ScriptedRun& run, std::span<const ShownAmount> shown) {
+  for (const auto& [caption, amount] : shown) {
+    SCOPED_TRACE(caption);
+    bool seen = false;
+    for (const auto& shot : run.terminal.snapshots()) {
+      const int row = find_row(shot.screen, caption);
+      if (row != 0 && row_of(shot.screen, row).ends_with(amount)) seen = true;
+    }
+    EXPECT_TRUE(seen);
+  }
+}
+
 // The rows a user copies onto the form, as the file's answers give them:
 // each worked out by hand from the answers in the file.
-TEST(Examples, GeneralReturnReachesLine350AndTheMenu) {
+TEST(Examples, GeneralReturnRunsToItsRefund) {
   const std::string script = read_example("general_return.keys");
   ASSERT_FALSE(script.empty());
   auto run = RunScript(script);
-  const std::pair<const char*, const char*> shown[] = {
+  const ShownAmount shown[] = {
       {"TOTAL INCOME  (line 150)", "$46,410.37"},
       {"NET INCOME  (line 236)", "$39,460.37"},
       {"TAXABLE INCOME    (line 260)", "$39,460.37"},
@@ -37,16 +54,38 @@ TEST(Examples, GeneralReturnReachesLine350AndTheMenu) {
       {"(line 332 on page 3 of return)", "$1,316.19"},
       {"Total  (line 335)", "$21,929.19"},
       {"Total Non-Refundable Tax Credits  (line 350)", "$3,813.96"},
+      // Short calculation: 5,030 + 26% of 9,870.37 = 7,596.30; less line
+      // 350 (17% of 21,929.19 = 3,727.96, + 42.50 + 43.50 = 3,813.96):
+      // 3,782.33. Political credit 75% of 100 = 75.
+      {"Federal Income Tax                (line 401)", "$7,596.30"},
+      {"Federal Tax  (line 406)", "$3,782.33"},
+      {"Federal tax before surtax  (line 417)", "$3,707.33"},
+      // Surtax 4.5% of line 406 (under 12,500): 170.21.
+      {"Federal individual surtax  (line 419)", "$170.21"},
+      {"Net Federal Tax  (line 420)", "$3,877.54"},
+      // Schedule 7: family income 39,460.37 + 2,000 = 41,460.37; 1,202 +
+      // 213 - 5% of 15,539.37 (776.97) = 638.03.
+      {"Child Tax Credit                  (line 16)", "$638.03"},
+      // Ontario: 54.5% of 3,782.33 = 2,061.37, below both surtax
+      // thresholds; 3 x 925 < 2 x 2,061.37, so no reduction.
+      {"Ontario Tax     (line 428)", "$2,061.37"},
+      {"Total Tax Payable     (line 435)", "$5,938.91"},
+      // Credits: property 250 + 10% of 1,200, sales 300, less 2% of 37,460.37
+      // (749.21): line F 0; political credit 75% of 100 = 75 (under the tax).
+      {"Ontario Tax Credits (enter on line 479)", "$75.00"},
+      // 6,200 + 638.03 + 304 (CPP overpayment of line 308) + 75.
+      {"Total credits  (line 482)", "$7,217.03"},
+      {"Difference is ", "-$1,278.12"},
   };
-  for (const auto& [caption, amount] : shown) {
-    SCOPED_TRACE(caption);
-    bool seen = false;
-    for (const auto& shot : run->terminal.snapshots()) {
-      const int row = find_row(shot.screen, caption);
-      if (row != 0 && row_of(shot.screen, row).ends_with(amount)) seen = true;
-    }
-    EXPECT_TRUE(seen);
+  expect_shown(*run, shown);
+  // The refund row ends with its amount at column 47 and nothing after it.
+  bool refund = false;
+  for (const auto& shot : run->terminal.snapshots()) {
+    const int row = find_row(shot.screen, "Refund Due  (line 484)");
+    if (row != 0 && row_of(shot.screen, row).substr(46) == "   $1,278.12") refund = true;
   }
+  EXPECT_TRUE(refund);
+  EXPECT_EQ(run->drives.files('C')->count("LAST.TAX"), 1u);
   EXPECT_NE(find_row(run->outcome.final_screen, "MAIN  MENU"), 0);
   EXPECT_EQ(run->outcome.ending, ProgramOutcome::Ending::input_ended);
 }

@@ -438,7 +438,7 @@ TEST(GeneralPage3, EscAbandonsThePageFromInsideAnyStep) {
 
 // ---- The interview from the menu.
 
-TEST(GeneralInterviewProgram, EveryStepAnsweredYesThroughLine350AndBackToTheMenu) {
+TEST(GeneralInterviewProgram, EveryStepAnsweredYesThroughLine350AndOnToTheMenu) {
   Page1Keys page1;
   page1.amounts = {{101, "40000"}};
   Page3Keys page3;
@@ -453,7 +453,9 @@ TEST(GeneralInterviewProgram, EveryStepAnsweredYesThroughLine350AndBackToTheMenu
   page3.disability_dependant = "y";
   page3.schedule2 = "y" + std::string(9, '\n') + "yn\n\nx";
   page3.schedule4 = "y2000\nx";
-  auto run = RunScript("abcg" + page1.script() + Page2Keys{}.script() + page3.script() + "q");
+  const Page4Keys page4;
+  auto run = RunScript("abcg" + page1.script() + Page2Keys{}.script() + page3.script() +
+                       page4.script() + "q");
 
   const Screen* total = nullptr;
   for (const auto& shot : run->terminal.snapshots())
@@ -470,7 +472,7 @@ TEST(GeneralInterviewProgram, EveryStepAnsweredYesThroughLine350AndBackToTheMenu
 
 TEST(GeneralInterviewProgram, EnterThroughEveryPageGivesTheBasicCredit) {
   auto run = RunScript("abcg" + Page1Keys{}.script() + Page2Keys{}.script() +
-                       Page3Keys{}.script() + "q");
+                       Page3Keys{}.script() + Page4Keys{}.script() + "q");
   const Screen* total = nullptr;
   for (const auto& shot : run->terminal.snapshots())
     if (find_row(shot.screen, kYear.caption_line350) != 0) total = &shot.screen;
@@ -497,7 +499,11 @@ TEST(GeneralInterviewProgram, HugeAndStrangeEntriesNeverShowInfinityOrNan) {
   for (int line : {308, 312, 314, 320, 340, 342}) page3.amounts[line] = huge;
   page3.pay_period = "C";
   page3.schedule4 = "y" + huge + "\nx";
-  auto run = RunScript("abcg" + page1.script() + page2.script() + page3.script() + "q");
+  Page4Keys page4;
+  page4.federal_tax = "x";  // a taxable income this large makes Schedule 1 compulsory
+  for (int line : {412, 437, 457}) page4.amounts[line] = huge;
+  auto run = RunScript("abcg" + page1.script() + page2.script() + page3.script() +
+                       page4.script() + "q");
   EXPECT_EQ(run->outcome.ending, ProgramOutcome::Ending::quit);
   // "inf" or "nan" as a word of its own ("infirm" is fine).
   const std::regex broken(R"((^|[^A-Za-z])(inf|nan)($|[^A-Za-z]))", std::regex::icase);
