@@ -1,7 +1,8 @@
 // quill-replay SCRIPT [--screens]: run QUILL from its start-up on a key
-// script, in the current folder (where a saved return is written), and
-// print the final screen; with --screens, the screen at every key read,
-// with the tones and pauses.
+// script, in the current folder (where a saved return is written) and on
+// the default printer (where a P at the end menu prints it), and print the
+// final screen; with --screens, the screen at every key read, with the
+// tones and pauses.
 
 #include <fstream>
 #include <iostream>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "platform/folder_drives.h"
+#include "platform/lp_printer.h"
 #include "shell/scripted_run.h"
 
 namespace {
@@ -58,9 +60,11 @@ int main(int argc, char** argv) {
   std::unique_ptr<quill::ScriptedRun> run;
   try {
     // A return saved by the script is written here, in the current folder,
-    // as QUILL itself would write it.
+    // and printed, as QUILL itself would save and print it: a file of
+    // answers that chose P prints the corrected return again.
     quill::FolderDrives drives;
-    run = quill::RunScript(script.str(), every_screen, &drives);
+    quill::LpPrinter printer;
+    run = quill::RunScript(script.str(), every_screen, &drives, &printer);
   } catch (const quill::KeyScriptError& error) {
     std::cerr << "quill-replay: " << error.what() << "\n";
     return 2;

@@ -22,15 +22,15 @@ struct ScriptedRun {
   ScriptedTerminal terminal;
   FixedClock clock;
   FakeShell shell;
-  FakePrinter printer;  // a replay never prints on a real printer
+  FakePrinter printer;  // unless the run is given a printer of its own
   FakeDrives drives;    // unless the run is given drives of its own
   ProgramOutcome outcome;
 };
 
 // Run the program on `script` (key-script notation), saving to `drives`
-// (the run's own drives in memory when none are given); throws
-// KeyScriptError for a script that cannot be read.
+// and printing on `printer` (the run's own, in memory, when none are
+// given); throws KeyScriptError for a script that cannot be read.
 std::unique_ptr<ScriptedRun> RunScript(std::string_view script, bool keep_snapshots = true,
-                                       Drives* drives = nullptr);
+                                       Drives* drives = nullptr, Printer* printer = nullptr);
 
 }  // namespace quill

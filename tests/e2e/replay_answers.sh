@@ -1,0 +1,43 @@
+#!/bin/sh
+# The answers file as its user meets it: quill-replay saves a typed T1
+# SPECIAL (P: saved, then printed), the answers file NAME.KEYS beside it is
+# corrected in place with an editor's substitution, and quill-replay on
+# NAME.KEYS saves and prints the corrected return under the same name.
+# A stand-in `lp` first on PATH keeps each print job as a file.
+#
+# usage: replay_answers.sh QUILL-REPLAY TYPED-KEYS
+set -eu
+REPLAY=$(realpath "$1")
+TYPED=$(realpath "$2")
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+mkdir "$WORK/bin" "$WORK/run"
+cat >"$WORK/bin/lp" <<STANDIN
+#!/bin/sh
+cat >"$WORK/job.\$\$"
+STANDIN
+chmod +x "$WORK/bin/lp"
+PATH="$WORK/bin:$PATH"
+export PATH
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+cd "$WORK/run"
+"$REPLAY" "$TYPED" >/dev/null
+[ -f SMITH.TAX ] && [ -f SMITH.KEYS ] || fail "the typed return saved no SMITH.TAX and SMITH.KEYS"
+[ "$(sed -n 8p SMITH.TAX | cut -d, -f1)" = 35000 ] || fail "line 101 was not saved as 35000"
+[ "$(ls "$WORK" | grep -c '^job\.')" = 1 ] || fail "the typed return was not printed once"
+
+sed 's/>35000<# from Box 14 on all T4 slips/>45000<# from Box 14 on all T4 slips/' SMITH.KEYS >edited
+cmp -s edited SMITH.KEYS && fail "no line 101 of 35000 in SMITH.KEYS"
+mv edited SMITH.KEYS
+cp SMITH.KEYS corrected.keys
+"$REPLAY" SMITH.KEYS >/dev/null
+[ "$(sed -n 8p SMITH.TAX | cut -d, -f1)" = 45000 ] || fail "the replay did not save line 101 as 45000"
+cmp -s SMITH.KEYS corrected.keys || fail "the replay's answers differ from the corrected file"
+[ "$(ls "$WORK" | grep -c '^job\.')" = 2 ] || fail "the replay did not print again"
+grep -aq '(line 101) *\$45,000\.00' "$WORK"/job.* || fail "no printout shows line 101 as 45,000.00"
+echo "ok: saved, corrected, replayed, saved and printed again"

@@ -1,0 +1,139 @@
+// Whole returns saved with their answers, then re-run from the answers file
+// the way quill-replay runs it: the same data file but for the moment of
+// saving, the same printout, the same answers; and an answer corrected in
+// the file changes the return as the form's rules say.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "harness.h"
+#include "special_keys.h"
+#include "storage/data_file_reader.h"
+
+namespace quill {
+namespace {
+
+using testing::SpecialKeys;
+
+// The moment the typed return was saved, and the replay's fixed one.
+constexpr std::string_view kTypedDate = "12-20-2026", kTypedTime = "07:41:09";
+constexpr std::string_view kReplayDate = "04-30-1993", kReplayTime = "12:00:00";
+
+// A file written by the typed run as the replay would write it: with the
+// replay's date and time wherever the date and time of saving stand.
+std::string at_replay_moment(std::string text) {
+  for (const auto& [from, to] : {std::pair{kTypedDate, kReplayDate}, std::pair{kTypedTime, kReplayTime}})
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at))
+      text.replace(at, from.size(), to);
+  return text;
+}
+
+// The whole program as a person ran it, on the machine's clock of that
+// day, saving to `drives`.
+void run_as_typed(std::string_view script, Drives& drives) {
+  ScriptedTerminal terminal(parse_key_script(script), false);
+  FixedClock clock{std::string(kTypedDate), std::string(kTypedTime)};
+  FakeShell shell;
+  FakePrinter printer;
+  Platform platform{terminal, clock, shell, printer, drives};
+  const ProgramOutcome outcome = RunProgram(platform);
+  ASSERT_EQ(outcome.ending, ProgramOutcome::Ending::input_ended);
+  EXPECT_EQ(terminal.steps_left(), 0u);
+}
+
+const std::string& file_on(const FakeDrives& drives, char drive, const std::string& name) {
+  static const std::string none = "(no such file)";
+  const auto* files = drives.files(drive);
+  if (files == nullptr || files->count(name) == 0) return none;
+  return files->at(name);
+}
+
+// A T1 SPECIAL with a spouse and two children, one of them with a name
+// that holds a comma, a quote and a "<"; some amounts typed with
+// corrections; saved as SMITH with its printout as SMITH.TXT.
+SpecialKeys family_special(const std::string& employment) {
+  SpecialKeys k;
+  k.amounts = {{101, employment}, {207, "1500"}, {208, "2OOO<Bksp><Bksp><Bksp>000"}, {308, "800"},
+               {312, "900"},       {437, "3000"}};
+  k.married = "yn" "x";
+  k.children = "y" "2\n\"O'NEIL, <lt>ANN>\"\n0\nBOB<S-Esc>ROBERT\n0\n" "n" "x";
+  k.ontario_tax = "x" "2\n\n" "x";
+  k.ontario_credits = "y" "a" "\n\n" "x" "6000\n\n" "n" "y" "y2\n" "nn" "x";
+  k.gst = "";
+  k.end = "t" "\n" "smith\n";
+  return k;
+}
+
+TEST(AnswersReplay, AWholeSpecialReturnComesBackTheSame) {
+  FakeDrives typed;
+  run_as_typed("abc" "s" + family_special("30000").script(), typed);
+  const std::string& keys = file_on(typed, 'C', "SMITH.KEYS");
+  ASSERT_NE(keys, "(no such file)");
+  EXPECT_NE(keys.find("\"O'NEIL, <lt>ANN>\"<# What is the name of child # 1  ?>"), std::string::npos)
+      << keys;
+
+  FakeDrives replayed;
+  auto run = RunScript(keys, false, &replayed);
+  EXPECT_EQ(run->outcome.ending, ProgramOutcome::Ending::input_ended);
+  for (const char* name : {"SMITH.TAX", "SMITH.TXT"}) {
+    SCOPED_TRACE(name);
+    const std::string& before = file_on(typed, 'C', name);
+    EXPECT_NE(before.find(kTypedTime), std::string::npos);
+    EXPECT_EQ(file_on(replayed, 'C', name), at_replay_moment(before));
+  }
+  EXPECT_EQ(file_on(replayed, 'C', "SMITH.KEYS"), keys);
+}
+
+// The cent an amount shows as.
+double cents(double amount) { return std::floor(amount * 100 + 0.5) / 100; }
+
+TaxReturn read_back(const std::string& data_file) {
+  TaxReturn r;
+  EXPECT_EQ(read_data_file(data_file, "VERSION 92.2", r).outcome, DataFileOutcome::read);
+  return r;
+}
+
+TEST(AnswersReplay, CorrectingTheEmploymentIncomeRecomputesTheReturn) {
+  SpecialKeys k;
+  k.amounts = {{101, "30000"}, {308, "500"}, {437, "5000"}};  // M: saved as LAST
+  FakeDrives typed;
+  run_as_typed("abc" "s" + k.script(), typed);
+  std::string keys = file_on(typed, 'C', "LAST.KEYS");
+  const std::size_t at = keys.find("30000<# from Box 14 on all T4 slips     (line 101)>");
+  ASSERT_NE(at, std::string::npos) << keys;
+  keys.replace(at, 5, "40000");
+
+  FakeDrives replayed;
+  RunScript(keys, false, &replayed);
+  const TaxReturn was = read_back(file_on(typed, 'C', "LAST.TAX"));
+  const TaxReturn now = read_back(file_on(replayed, 'C', "LAST.TAX"));
+  // Worked by hand. The credits are 17% of 6,456 + 500 = 1,182.52 either
+  // way. At 30,000 of taxable income the tax on income is 5,030 + 26% of
+  // 410 = 5,136.60; less the credits 3,954.08; surtax 4.5% of that 177.93;
+  // Ontario 54.5% of it 2,154.97 (too much for any reduction); payable
+  // 3,954.08 + 177.93 + 2,154.97 = 6,286.99 (6,286.987 unrounded) against
+  // 5,000 deducted. The 10,000 more is taxed at 26%: 2,600 more federal
+  // tax, 117 more surtax, 1,417 more Ontario tax, 4,134 more payable.
+  const struct {
+    double TaxReturn::*field;
+    double was, now;
+  } expected[] = {
+      {&TaxReturn::line101, 30000, 40000},         {&TaxReturn::line150, 30000, 40000},
+      {&TaxReturn::line236, 30000, 40000},         {&TaxReturn::line260, 30000, 40000},
+      {&TaxReturn::line350, 1182.52, 1182.52},     {&TaxReturn::line401, 5136.60, 7736.60},
+      {&TaxReturn::line406, 3954.08, 6554.08},     {&TaxReturn::line419, 177.93, 294.93},
+      {&TaxReturn::line420, 4132.01, 6849.01},     {&TaxReturn::line428, 2154.97, 3571.97},
+      {&TaxReturn::line435, 6286.99, 10420.99},    {&TaxReturn::line482, 5000, 5000},
+      {&TaxReturn::refund_or_balance, 1286.99, 5420.99},
+  };
+  for (const auto& e : expected) {
+    EXPECT_EQ(cents(was.*e.field), e.was);
+    EXPECT_EQ(cents(now.*e.field), e.now);
+  }
+  EXPECT_GT(now.line435, now.line482);  // a balance due, as before
+}
+
+}  // namespace
+}  // namespace quill
