@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "harness.h"
@@ -84,6 +86,36 @@ TEST(AnswersReplay, AWholeSpecialReturnComesBackTheSame) {
     EXPECT_EQ(file_on(replayed, 'C', name), at_replay_moment(before));
   }
   EXPECT_EQ(file_on(replayed, 'C', "SMITH.KEYS"), keys);
+}
+
+std::string read_example(const std::string& name) {
+  std::ifstream file(std::string(QUILL_EXAMPLES_DIR) + "/" + name, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// The fullest T1 GENERAL of the examples (Schedule 1, children, the Ontario
+// credit form), ending with T and the name HUSBAND instead of M.
+TEST(AnswersReplay, AWholeGeneralReturnComesBackTheSame) {
+  std::string script = read_example("general_return.keys");
+  while (script.ends_with("\n")) script.pop_back();
+  ASSERT_TRUE(script.ends_with("xm")) << "the example no longer ends with M";
+  script.replace(script.size() - 1, 1, "t" "\n" "husband\n");
+  FakeDrives typed;
+  run_as_typed(script, typed);
+  const std::string& keys = file_on(typed, 'C', "HUSBAND.KEYS");
+  ASSERT_NE(keys, "(no such file)");
+
+  FakeDrives replayed;
+  RunScript(keys, false, &replayed);
+  for (const char* name : {"HUSBAND.TAX", "HUSBAND.TXT"}) {
+    SCOPED_TRACE(name);
+    const std::string& before = file_on(typed, 'C', name);
+    EXPECT_NE(before.find(kTypedTime), std::string::npos);
+    EXPECT_EQ(file_on(replayed, 'C', name), at_replay_moment(before));
+  }
+  EXPECT_EQ(file_on(replayed, 'C', "HUSBAND.KEYS"), keys);
 }
 
 // The cent an amount shows as.
