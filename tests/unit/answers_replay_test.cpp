@@ -52,6 +52,17 @@ const std::string& file_on(const FakeDrives& drives, char drive, const std::stri
   return files->at(name);
 }
 
+// The data file and the printout NAME.TAX and NAME.TXT on C: of both
+// runs, the same but for the moment of saving, which the typed run had.
+void expect_same_but_the_moment(const FakeDrives& typed, const FakeDrives& replayed, const std::string& name) {
+  for (const std::string& file : {name + ".TAX", name + ".TXT"}) {
+    SCOPED_TRACE(file);
+    const std::string& before = file_on(typed, 'C', file);
+    EXPECT_NE(before.find(kTypedTime), std::string::npos);
+    EXPECT_EQ(file_on(replayed, 'C', file), at_replay_moment(before));
+  }
+}
+
 // A T1 SPECIAL with a spouse and two children, one of them with a name
 // that holds a comma, a quote and a "<"; some amounts typed with
 // corrections; saved as SMITH with its printout as SMITH.TXT.
@@ -79,12 +90,7 @@ TEST(AnswersReplay, AWholeSpecialReturnComesBackTheSame) {
   FakeDrives replayed;
   auto run = RunScript(keys, false, &replayed);
   EXPECT_EQ(run->outcome.ending, ProgramOutcome::Ending::input_ended);
-  for (const char* name : {"SMITH.TAX", "SMITH.TXT"}) {
-    SCOPED_TRACE(name);
-    const std::string& before = file_on(typed, 'C', name);
-    EXPECT_NE(before.find(kTypedTime), std::string::npos);
-    EXPECT_EQ(file_on(replayed, 'C', name), at_replay_moment(before));
-  }
+  expect_same_but_the_moment(typed, replayed, "SMITH");
   EXPECT_EQ(file_on(replayed, 'C', "SMITH.KEYS"), keys);
 }
 
@@ -109,12 +115,7 @@ TEST(AnswersReplay, AWholeGeneralReturnComesBackTheSame) {
 
   FakeDrives replayed;
   RunScript(keys, false, &replayed);
-  for (const char* name : {"HUSBAND.TAX", "HUSBAND.TXT"}) {
-    SCOPED_TRACE(name);
-    const std::string& before = file_on(typed, 'C', name);
-    EXPECT_NE(before.find(kTypedTime), std::string::npos);
-    EXPECT_EQ(file_on(replayed, 'C', name), at_replay_moment(before));
-  }
+  expect_same_but_the_moment(typed, replayed, "HUSBAND");
   EXPECT_EQ(file_on(replayed, 'C', "HUSBAND.KEYS"), keys);
 }
 
