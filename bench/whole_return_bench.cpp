@@ -42,7 +42,10 @@ struct TemporaryFolder {
   std::filesystem::path path;
 };
 
-void whole_return(benchmark::State& state, const char* example) {
+// `on_disk`: the files go to a temporary folder, each made durable (written,
+// synced, renamed over, the folder synced) as QUILL saves them; otherwise
+// they stay in memory, which leaves the program's own work.
+void whole_return(benchmark::State& state, const char* example, bool on_disk = true) {
   const std::string script = read_example(example);
   if (script.empty()) {
     state.SkipWithError("example file missing");
@@ -52,7 +55,7 @@ void whole_return(benchmark::State& state, const char* example) {
   TemporaryFolder folder;
   for (auto _ : state) {
     quill::FolderDrives drives(folder.path.string());
-    auto run = quill::RunScript(script, /*keep_snapshots=*/false, &drives);
+    auto run = quill::RunScript(script, /*keep_snapshots=*/false, on_disk ? &drives : nullptr);
     benchmark::DoNotOptimize(run->outcome.final_screen);
   }
   state.counters["keys"] = static_cast<double>(keys);
@@ -66,6 +69,11 @@ BENCHMARK(BM_WholeGeneralReturn)->Unit(benchmark::kMicrosecond);
 
 void BM_WholeSpecialReturn(benchmark::State& state) { whole_return(state, "special_full.keys"); }
 BENCHMARK(BM_WholeSpecialReturn)->Unit(benchmark::kMicrosecond);
+
+void BM_WholeSpecialReturnInMemory(benchmark::State& state) {
+  whole_return(state, "special_full.keys", /*on_disk=*/false);
+}
+BENCHMARK(BM_WholeSpecialReturnInMemory)->Unit(benchmark::kMicrosecond);
 
 // Runs `argv` to its end with its output thrown away; false when it could
 // not be started or failed.
