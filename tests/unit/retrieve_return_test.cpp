@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <fstream>
+#include <iterator>
 
 #include "harness.h"
 #include "saved_return.h"
 #include "storage/data_file_writer.h"
 #include "shell/main_loop.h"
+#include "storage/data_file_reader.h"
 #include "storage/retrieve_return.h"
 
 namespace quill {
@@ -64,7 +67,11 @@ TEST(RetrieveReturn, ListsTheDriveThenShowsTheSummaryOfTheFileNamed) {
   EXPECT_EQ(testing::row_of(*listing, 6), "                   C:  Directory of QUILL files");
   EXPECT_EQ(listing->at(6, 20).colour, colour::yellow);
   EXPECT_EQ(testing::row_of(*listing, 7), "HUSBAND .TAX      OLD     .TAX<DIR> WIFE    .TAX");
-  const std::size_t free = 100000 - files["HUSBAND.TAX"].size() - files["wife.tax"].size() - 12 - 11 - 11;
+  // The fake's free space: what the three unlisted files and the two
+  // returns leave of 100,000 bytes.
+  const std::size_t free =
+      100000 - files["HUSBAND.TAX"].size() - files["wife.tax"].size() - std::string("not a return").size() -
+      2 * std::string("unreachable").size();
   EXPECT_EQ(testing::row_of(*listing, 8), " " + std::to_string(free) + " Bytes free");
   for (int r = 9; r <= 11; ++r) EXPECT_EQ(testing::row_of(*listing, r), "");
   EXPECT_EQ(testing::row_of(*listing, 12), "    Enter the File name (extention .TAX will be added)  >husband");
@@ -72,7 +79,8 @@ TEST(RetrieveReturn, ListsTheDriveThenShowsTheSummaryOfTheFileNamed) {
   const Screen* waiting = h.seen_showing("ONE PAGE SUMMARY");
   ASSERT_NE(waiting, nullptr);
   const Screen& shown = *waiting;
-  EXPECT_EQ(testing::row_of(shown, 1), "  C:HUSBAND.TAX             QUILL ONE PAGE SUMMARY              T1:GENERAL");
+  EXPECT_EQ(testing::row_of(shown, 1),
+            "  C:HUSBAND.TAX             QUILL ONE PAGE SUMMARY              T1:GENERAL");
   EXPECT_EQ(column_of(shown, 1, "QUILL"), 29);
   EXPECT_EQ(column_of(shown, 1, "T1:"), 65);
   EXPECT_EQ(shown.at(1, 29).colour, colour::yellow);
@@ -82,15 +90,27 @@ TEST(RetrieveReturn, ListsTheDriveThenShowsTheSummaryOfTheFileNamed) {
     const char* caption;
     const char* amount;
   };
-  for (const Row r : {Row{3, "Employment income", "  $45,000.00"}, Row{4, "Pension and/or interest income", "   $1,000.50"},
-                      Row{5, "Total income", "  $46,000.50"}, Row{6, "Net income", "  $44,000.00"},
-                      Row{7, "    Taxable income", "  $43,000.00"}, Row{9, "Basic personal amount", "   $6,456.00"},
-                      Row{10, "Married amount", "   $5,380.00"}, Row{11, "Total amount for dependants", "   $2,000.00"},
-                      Row{12, "    Total non-refundable Tax credits", "   $3,000.00"},
-                      Row{14, "    Total Tax payable", "   $9,000.00"}, Row{16, "Income Tax paid", "   $8,000.00"},
-                      Row{17, "Child Tax credit", "     $100.00"}, Row{18, "Ontario Tax credits", "      $50.00"},
-                      Row{19, "    Total credits", "   $8,150.00"}, Row{21, "Balance due", "     $850.00"}}) {
-    EXPECT_EQ(testing::row_of(shown, r.row).substr(0, 64), std::string(r.caption) + std::string(64 - std::string(r.caption).size(), ' ')) << r.row;
+  const Row rows[] = {
+      {3, "Employment income", "  $45,000.00"},
+      {4, "Pension and/or interest income", "   $1,000.50"},
+      {5, "Total income", "  $46,000.50"},
+      {6, "Net income", "  $44,000.00"},
+      {7, "    Taxable income", "  $43,000.00"},
+      {9, "Basic personal amount", "   $6,456.00"},
+      {10, "Married amount", "   $5,380.00"},
+      {11, "Total amount for dependants", "   $2,000.00"},
+      {12, "    Total non-refundable Tax credits", "   $3,000.00"},
+      {14, "    Total Tax payable", "   $9,000.00"},
+      {16, "Income Tax paid", "   $8,000.00"},
+      {17, "Child Tax credit", "     $100.00"},
+      {18, "Ontario Tax credits", "      $50.00"},
+      {19, "    Total credits", "   $8,150.00"},
+      {21, "Balance due", "     $850.00"},
+  };
+  for (const Row& r : rows) {
+    const std::string caption = r.caption;
+    EXPECT_EQ(testing::row_of(shown, r.row).substr(0, 64), caption + std::string(64 - caption.size(), ' '))
+        << r.row;
     EXPECT_EQ(field_at(shown, r.row, 65), r.amount) << r.row;
   }
   for (int r : {2, 8, 13, 15, 20, 22}) EXPECT_EQ(testing::row_of(shown, r), "") << r;
@@ -221,6 +241,47 @@ TEST(RetrieveReturn, IsTheMainMenusR) {
   EXPECT_NE(h.seen_showing("ONE PAGE SUMMARY"), nullptr);
   EXPECT_NE(testing::find_row(h.screen(), "MAIN  MENU"), 0);
   EXPECT_EQ(h.ret().data_file_name, "");  // the next pass cleared it
+}
+
+}  // namespace
+}  // namespace quill
+
+namespace quill {
+namespace {
+
+// The example T1 GENERAL typed to its end and saved with M, then read back
+// with R in the next pass: the summary gives the figures the interview
+// showed, and the file written again from what was read is the same file.
+TEST(RetrieveReturn, AWholeGeneralReturnComesBackAsItWasShown) {
+  std::ifstream example(std::string(QUILL_EXAMPLES_DIR) + "/general_return.keys");
+  const std::string answers((std::istreambuf_iterator<char>(example)), {});
+  ASSERT_FALSE(answers.empty());
+  auto run = RunScript(answers + "r\nlast\nxq");
+  ASSERT_EQ(run->outcome.ending, ProgramOutcome::Ending::quit);
+
+  const Screen* summary = nullptr;
+  for (const auto& shot : run->terminal.snapshots())
+    if (testing::find_row(shot.screen, "ONE PAGE SUMMARY") != 0) summary = &shot.screen;
+  ASSERT_NE(summary, nullptr);
+  EXPECT_EQ(testing::column_of(*summary, 1, "LAST.TAX"), 3);
+  EXPECT_EQ(testing::column_of(*summary, 1, "T1:GENERAL"), 65);
+  struct Row {
+    int row;
+    const char* amount;
+  };
+  // Row 11 is the other dependants of line 305 (773) and line 304 (2,107).
+  for (const Row r : {Row{5, "  $46,410.37"}, Row{6, "  $39,460.37"}, Row{7, "  $39,460.37"},
+                      Row{10, "   $3,918.00"}, Row{11, "   $2,880.00"}, Row{12, "   $3,813.96"},
+                      Row{14, "   $5,938.91"}, Row{16, "   $6,200.00"}, Row{17, "     $638.03"},
+                      Row{18, "      $75.00"}, Row{19, "   $7,217.03"}, Row{21, "   $1,278.12"}})
+    EXPECT_EQ(testing::field_at(*summary, r.row, 65), r.amount) << r.row;
+  EXPECT_EQ(testing::row_of(*summary, 21).substr(0, 10), "Refund due");
+
+  const std::string& bytes = run->drives.files('C')->at("LAST.TAX");
+  TaxReturn back;
+  ASSERT_EQ(read_data_file(bytes, "VERSION 92.2", back).outcome, DataFileOutcome::read);
+  EXPECT_EQ(back.children.size(), 2u);
+  EXPECT_EQ(write_data_file(back, "VERSION 92.2"), bytes);
 }
 
 }  // namespace
