@@ -148,5 +148,77 @@ TEST(Examples, SpecialSeniorsReturnEndsInABalanceDue) {
   EXPECT_NE(find_row(run->outcome.final_screen, "MAIN  MENU"), 0);
 }
 
+// Whole returns from the main menu to the end-of-calculation menu, from the
+// two answer files and from small changes to them; the totals and the last
+// row worked out by hand.
+//
+// Simple: employment income 28,000 less 3,500 of plan contributions:
+// taxable income 24,500, 17% = 4,165.00; credits 17% of 8,052 (6,456 +
+// 696 + 900) = 1,368.84; federal tax 2,796.16, surtax 4.5% = 125.83;
+// Ontario 54.5% = 1,523.91. Line 435 = 2,921.99 + 1,523.91 = 4,445.89.
+// Standard credits: rent 9,600 (occupancy 1,920): 250 + 192 + 100 = 542,
+// less 2% of 20,500 = 410: line 479 132. Line 482 = 4,300 + 54 (CPP
+// overpayment) + 132 = 4,486.00: a refund of 40.11.
+// With 4,259 deducted instead, line 482 is 4,445.00 and the difference
+// 0.89: a balance due of nothing.
+// On the seniors' form: 500 + 192 + 100 = 792, less 4% of 2,500 = 100:
+// line 479 692; line 482 5,046.00, a refund of 600.11.
+// Full: Schedule 1 on 73,260.37: 12,724 + 29% of 14,080.37 = 16,807.31,
+// less 4,332.77 and the dividend credit 200: 12,274.54; foreign credit
+// the 300 paid (the proportion is 340.55); surtax 4.5% = 552.35; net
+// federal tax 11,974.54 - 125 (political) + 552.35 = 12,401.89. Ontario
+// 6,689.62 + 83.27 - 50 - 100 (Section III) = 6,622.90; Schedule 7
+// repayment 400. Line 435 = 12,401.89 + 400 + 6,622.90 = 19,424.79.
+// Seniors' credits: line F 0 (4% of 53,260.37 is above 1,040); O.H.O.S.P.
+// .030 x 2,300 = 69; political 150 + 50 = 200. Line 482 = 18,000 + 304 +
+// 269 = 18,573.00: a balance due of 851.79.
+TEST(Examples, WholeReturnsToTheRefundOrBalance) {
+  struct Case {
+    const char* file;
+    const char* answers_from;  // one change to the file's answers, if any
+    const char* answers_to;
+    const char* line435;
+    const char* line482;
+    const char* difference;
+    const char* last_row;  // the refund or balance row, as shown
+  };
+  const std::string refund = "              Refund Due  (line 484)";
+  const std::string balance = std::string(39, ' ') + "Balance Due (line 485)";
+  const Case cases[] = {
+      {"general_simple.keys", "", "", "$4,445.89", "$4,486.00", "-$40.11",
+       "              Refund Due  (line 484)                $40.11"},
+      {"general_simple.keys", "nx4300", "nx4259", "$4,445.89", "$4,445.00", "$0.89",
+       "                                       Balance Due (line 485)            $0.00"},
+      {"general_simple.keys", "ya\n", "yb\n", "$4,445.89", "$5,046.00", "-$600.11",
+       "              Refund Due  (line 484)               $600.11"},
+      {"general_full.keys", "", "", "$19,424.79", "$18,573.00", "$851.79",
+       "                                       Balance Due (line 485)          $851.79"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + c.answers_to);
+    std::string script = read_example(c.file);
+    ASSERT_FALSE(script.empty());
+    if (*c.answers_from != '\0') {
+      const std::size_t at = script.find(c.answers_from);
+      ASSERT_NE(at, std::string::npos);
+      script.replace(at, std::string(c.answers_from).size(), c.answers_to);
+    }
+    auto run = RunScript(script);
+    const ShownAmount shown[] = {
+        {"Total Tax Payable     (line 435)", c.line435},
+        {"Total credits  (line 482)", c.line482},
+        {"Difference is ", c.difference},
+    };
+    expect_shown(*run, shown);
+    bool last_row = false;
+    for (const auto& shot : run->terminal.snapshots())
+      for (int row = 1; row <= Screen::kRows; ++row)
+        if (row_of(shot.screen, row) == c.last_row) last_row = true;
+    EXPECT_TRUE(last_row);
+    EXPECT_EQ(run->drives.files('C')->count("LAST.TAX"), 1u);
+    EXPECT_NE(find_row(run->outcome.final_screen, "MAIN  MENU"), 0);
+  }
+}
+
 }  // namespace
 }  // namespace quill
