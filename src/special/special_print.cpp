@@ -1,5 +1,7 @@
 #include "special/special_print.h"
 
+#include <cmath>
+
 #include "model/refund_or_balance.h"
 #include "print/child_tax_credit_print.h"
 #include "print/csb_accrual_print.h"
@@ -161,8 +163,10 @@ void Schedule6Page(Session& s, LineBuilder& out) {
   progress_line(s, "PRINTING SCHEDULE 6", 31);
   MarriedAmountPrint(s, out);
   // The children's block stands in the middle of a page of fixed length
-  // for up to ten children.
-  const int spacing = 10 - static_cast<int>(r.children_count + r.infirm_children_count);
+  // for up to ten children: 10 less the two counts, in whole lines (a count
+  // typed with a fraction gives the whole lines below it).
+  const double room = 10 - (r.children_count + r.infirm_children_count);
+  const int spacing = room > 0 ? static_cast<int>(std::floor(room)) : 0;
   out.empty_lines(spacing);
   ChildrenBlockPrint(s, out);
   out.empty_lines(spacing);

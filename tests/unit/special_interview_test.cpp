@@ -283,6 +283,7 @@ TEST(SpecialSummaryScreen, TheMessageAboveTheFirstBracket) {
     });
     const Screen& notice = seen(h, "STEP 6 - SUMMARY OF TAX CREDITS");
     EXPECT_EQ(notice.at(1, 1).colour, colour::light_green);
+    EXPECT_EQ(row_of(notice, 1), "STEP 6 - SUMMARY OF TAX CREDITS");  // no page number
     if (c.over) {
       EXPECT_EQ(column_of(notice, 3,
                           "Taxable Income is over $29,590 therefore Detailed Tax Calculation"),

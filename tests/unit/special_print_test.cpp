@@ -262,7 +262,7 @@ TEST(SpecialPrint, TheScheduleSixPageSpacesTheChildrenBlock) {
     double children, infirm;
     int spacing;
   };
-  for (const Case c : {Case{2, 0, 8}, Case{1, 1, 8}, Case{10, 0, 0}, Case{11, 2, 0}}) {
+  for (const Case c : {Case{2, 0, 8}, Case{1, 1, 8}, Case{10, 0, 0}, Case{11, 2, 0}, Case{2.5, 0, 7}}) {
     SCOPED_TRACE(c.children + c.infirm);
     StepHarness h("");
     TaxReturn& r = h.ret();

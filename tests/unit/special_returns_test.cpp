@@ -150,7 +150,9 @@ TEST(SpecialReturns, AboveTheTopBracketWithTheSeniorsForm) {
 TEST(SpecialReturns, RoundTripThroughTheDataFile) {
   SpecialKeys k = married_with_two_children();
   k.end = "s" "\n" "smith\n";  // S, the drive as it is, the name
-  auto run = RunScript("abc" "s" + k.script() + "r" "\n" "SMITH\n" "x" "q");
+  // R, the drive as it is, the name, then P at the summary and a key at the
+  // printer prompt: the retrieved return is printed again.
+  auto run = RunScript("abc" "s" + k.script() + "r" "\n" "SMITH\n" "p" "x" "q");
 
   const std::string bytes = run->drives.read_file("C:SMITH.TAX");
   TaxReturn back{};
@@ -179,6 +181,12 @@ TEST(SpecialReturns, RoundTripThroughTheDataFile) {
     EXPECT_EQ(testing::column_of(shot.screen, 1, "C:SMITH.TAX"), 3);
   }
   EXPECT_TRUE(summary);
+
+  ASSERT_EQ(run->printer.jobs().size(), 1u);
+  const std::string& printed = run->printer.jobs()[0];
+  EXPECT_EQ(printed.rfind("C:SMITH.TAX", 0), 0u);  // the banner names the data file
+  EXPECT_NE(printed.find("*          T1 SPECIAL FORM          *"), std::string::npos);
+  EXPECT_NE(printed.find("Refund Due  (line 484)     $525.19"), std::string::npos);
 }
 
 std::string golden(const std::string& name) {
