@@ -23,6 +23,17 @@ std::string written_line(const Answer& answer) {
 
 std::string written_key(const Key& key) { return describe_step({ScriptStep::Kind::key, key, {}}); }
 
+// The file's name as a shell command line needs it: quoted when it holds
+// anything but letters, digits and . _ - / (a typed name may hold blanks).
+std::string shell_word(std::string_view name) {
+  const bool plain = !name.empty() && name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                                             "0123456789._-/") == std::string_view::npos;
+  if (plain) return std::string(name);
+  std::string out = "'";
+  for (char ch : name) out += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
+  return out + "'";
+}
+
 void header(std::string& out, const AnswersFileNotes& notes) {
   out += script_comment("QUILL: the answers given for the return saved as " + std::string(notes.saved_as) + ".");
   out += "\n";
@@ -34,7 +45,7 @@ void header(std::string& out, const AnswersFileNotes& notes) {
     out += script_comment(line);
     out += "\n";
   }
-  out += script_comment("    quill-replay " + std::string(notes.run_as));
+  out += script_comment("    quill-replay " + shell_word(notes.run_as));
   out += "\n";
   out += script_comment("to compute the return again and save it again under the same name.");
   out += "\n";

@@ -34,12 +34,12 @@ std::string at_replay_moment(std::string text) {
 
 // The whole program as a person ran it, on the machine's clock of that
 // day, saving to `drives`.
-void run_as_typed(std::string_view script, Drives& drives) {
+void run_as_typed(std::string_view script, Drives& drives, FakePrinter* printed = nullptr) {
   ScriptedTerminal terminal(parse_key_script(script), false);
   FixedClock clock{std::string(kTypedDate), std::string(kTypedTime)};
   FakeShell shell;
-  FakePrinter printer;
-  Platform platform{terminal, clock, shell, printer, drives};
+  FakePrinter own_printer;
+  Platform platform{terminal, clock, shell, printed != nullptr ? *printed : own_printer, drives};
   const ProgramOutcome outcome = RunProgram(platform);
   ASSERT_EQ(outcome.ending, ProgramOutcome::Ending::input_ended);
   EXPECT_EQ(terminal.steps_left(), 0u);
@@ -117,6 +117,28 @@ TEST(AnswersReplay, AWholeGeneralReturnComesBackTheSame) {
   RunScript(keys, false, &replayed);
   expect_same_but_the_moment(typed, replayed, "HUSBAND");
   EXPECT_EQ(file_on(replayed, 'C', "HUSBAND.KEYS"), keys);
+}
+
+// A return abandoned with Esc leaves nothing in the answers of the next;
+// a return saved and printed with P replays to the same printout.
+TEST(AnswersReplay, OnlyTheSavedReturnAndItsPrintout) {
+  SpecialKeys k;
+  k.amounts = {{101, "30000"}, {437, "5000"}};
+  k.end = "p" "\n" "smith\n" "x";  // the key at the printer prompt
+  FakeDrives typed;
+  FakePrinter printed;
+  run_as_typed("abc" "g" "12000\n" "<Esc>\n" "s" + k.script(), typed, &printed);
+  const std::string& keys = file_on(typed, 'C', "SMITH.KEYS");
+  EXPECT_EQ(keys.find("12000"), std::string::npos);
+  EXPECT_NE(keys.find("<# the introduction pages, one key each>s<# ‹S›"), std::string::npos);
+  EXPECT_TRUE(keys.ends_with("<Space><# any key at the printer prompt>"));
+
+  FakeDrives replayed;
+  auto run = RunScript(keys, false, &replayed);
+  EXPECT_EQ(run->terminal.steps_left(), 0u);
+  ASSERT_EQ(printed.jobs().size(), 1u);
+  ASSERT_EQ(run->printer.jobs().size(), 1u);
+  EXPECT_EQ(run->printer.jobs()[0], at_replay_moment(printed.jobs()[0]));
 }
 
 // The cent an amount shows as.

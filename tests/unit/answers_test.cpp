@@ -230,6 +230,12 @@ TEST(AnswersFile, NamedAfterTheDataFile) {
   EXPECT_EQ(answers_file_path("C:HUSBAND.KEYS"), "HUSBAND.KEYS");
   EXPECT_EQ(answers_file_path("LAST.KEYS"), "LAST.KEYS");
   EXPECT_EQ(answers_file_path("A:WIFE.KEYS"), "A/WIFE.KEYS");
+
+  // The command line in the file's first lines quotes a name with blanks.
+  const AnswerRecorder none;
+  EXPECT_NE(answers_script(none, {"C:MY SON'S.TAX", "MY SON'S.KEYS"})
+                .find("<#     quill-replay 'MY SON'\\''S.KEYS'>"),
+            std::string::npos);
 }
 
 }  // namespace
