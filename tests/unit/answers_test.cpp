@@ -160,6 +160,66 @@ TEST(AnswersFile, TypedTextComesBackExactly) {
   }
 }
 
+// Any mix of typed lines and single keys, with captions full of the
+// script's own signs, reads back as the same answers.
+TEST(AnswersFile, AnyAnswersReadBackAsThemselves) {
+  const std::u32string line_chars = U"ab <>#\"',;:$.-1é";
+  const Key keys[] = {Key::character(U'y'), Key::character(U'N'), Key::character(U'<'),
+                      Key::character(U'>'), Key::character(U'#'), Key::character(U' '),
+                      Key::character(ascii::enter), Key::extended(scan::f1),
+                      Key{ascii::esc, 0, true, false, false}};
+  unsigned seed = 1992;
+  const auto next = [&](unsigned below) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % below;
+  };
+  const auto text = [&](std::size_t longest) {
+    std::string out;
+    for (std::size_t n = next(static_cast<unsigned>(longest) + 1); n > 0; --n)
+      append_utf8(out, line_chars[next(static_cast<unsigned>(line_chars.size()))]);
+    return out;
+  };
+  for (int round = 0; round < 200; ++round) {
+    SCOPED_TRACE(round);
+    AnswerRecorder typed;
+    for (int n = static_cast<int>(next(8)); n > 0; --n) {
+      if (next(2) == 0) {
+        typed.record_line(text(12), next(2) == 0, text(20));
+      } else {
+        Screen question;
+        for (char32_t ch : from_utf8(text(30))) question.put(ch, colour::grey);
+        typed.record_key(keys[next(std::size(keys))], question);
+      }
+    }
+    const std::string script = answers_script(typed, {"LAST.TAX", "LAST.KEYS"});
+    StepHarness replayed(script);
+    replayed.run([&](Session& s) {
+      for (const Answer& a : typed.answers()) {
+        if (a.kind == Answer::Kind::key) {
+          s.console.wait_key();
+        } else if (a.amount) {
+          s.console.input_amount();
+        } else {
+          s.console.input_text();
+        }
+      }
+    });
+    EXPECT_EQ(replayed.terminal().steps_left(), 0u) << script;
+    const auto& again = replayed.session().console.answers().answers();
+    ASSERT_EQ(again.size(), typed.answers().size()) << script;
+    for (std::size_t i = 0; i < again.size(); ++i) {
+      const Answer& a = typed.answers()[i];
+      if (a.kind == Answer::Kind::key) {
+        EXPECT_EQ(again[i].key, a.key) << script;
+      } else if (a.line.find_first_not_of(' ') == std::string::npos) {
+        EXPECT_EQ(again[i].line, a.amount ? "0" : "") << script;  // blanks read as nothing
+      } else {
+        EXPECT_EQ(again[i].line, a.line) << script;
+      }
+    }
+  }
+}
+
 TEST(AnswersFile, AChoiceKeepsOnlyTheLetterItTookWithItsMenuLine) {
   StepHarness h("x<F1><S-Esc>s");
   h.run([](Session& s) {
