@@ -67,6 +67,11 @@ void whole_return(benchmark::State& state, const char* example, bool on_disk = t
 void BM_WholeGeneralReturn(benchmark::State& state) { whole_return(state, "general_return.keys"); }
 BENCHMARK(BM_WholeGeneralReturn)->Unit(benchmark::kMicrosecond);
 
+void BM_WholeGeneralReturnInMemory(benchmark::State& state) {
+  whole_return(state, "general_full.keys", /*on_disk=*/false);
+}
+BENCHMARK(BM_WholeGeneralReturnInMemory)->Unit(benchmark::kMicrosecond);
+
 void BM_WholeSpecialReturn(benchmark::State& state) { whole_return(state, "special_full.keys"); }
 BENCHMARK(BM_WholeSpecialReturn)->Unit(benchmark::kMicrosecond);
 
