@@ -40,7 +40,8 @@ void header(std::string& out, const AnswersFileNotes& notes) {
   for (std::string_view line : {
            "Each typed answer stands on a line of its own, with the row it answered;",
            "single keys (Y or N, a menu letter, any key) take no Enter and stand in",
-           "front of the next answer. Correct an answer in any editor, then run",
+           "front of the next answer. Correct an answer in any editor, then run, in",
+           "the folder QUILL was started in,",
        }) {
     out += script_comment(line);
     out += "\n";

@@ -66,23 +66,23 @@ TEST(AnswersFile, PageOneIsWrittenAsAnswersWithTheirCaptions) {
   StepHarness h(kPage1WithCorrections, false);
   h.run(StartUpAndOneReturn);
   const std::vector<std::string> lines = lines_of(script_of(h));
-  ASSERT_GE(lines.size(), 8u);
+  ASSERT_GE(lines.size(), 9u);
   EXPECT_EQ(lines[0], "<# QUILL: the answers given for the return saved as C:SMITH.TAX.>");
-  EXPECT_EQ(lines[4], "<#     quill-replay SMITH.KEYS>");
+  EXPECT_EQ(lines[5], "<#     quill-replay SMITH.KEYS>");
 
   // The intro pages, the menu choice, then line 101 as finally typed.
-  EXPECT_EQ(lines[6],
+  EXPECT_EQ(lines[7],
             "<Space><Space><Space><# the introduction pages, one key each>"
             "g<# ‹G›   -  Ontario T1 General form calculations>"
             "35210.37<# from Box 14 on all T4 slips     (line 101)>");
-  EXPECT_EQ(lines[7], "0<# Commissions from T4 slip          (line 102)>");
-  EXPECT_EQ(lines[8], "1200<# Other employment income           (line 104)>");
-  EXPECT_EQ(lines[9].substr(0, 3), "15<");
+  EXPECT_EQ(lines[8], "0<# Commissions from T4 slip          (line 102)>");
+  EXPECT_EQ(lines[9], "1200<# Other employment income           (line 104)>");
+  EXPECT_EQ(lines[10].substr(0, 3), "15<");
   // A single key in front of the next answer, with its question.
   const std::string schedule5 =
       "n<# Complete Schedule 5 - Investment Income ?                Y or N>-1500<#";
-  EXPECT_EQ(lines[15].substr(0, schedule5.size()), schedule5);
-  EXPECT_EQ(lines[16].substr(0, 55),
+  EXPECT_EQ(lines[16].substr(0, schedule5.size()), schedule5);
+  EXPECT_EQ(lines[17].substr(0, 55),
             "<Enter><# Complete Schedule 3 - Capital property ?     ");
   EXPECT_EQ(lines[lines.size() - 3],
             "x<# [ Press any key to continue ]>x<# [ Press any key to continue ]>"
@@ -268,7 +268,7 @@ TEST(AnswersFile, SavedBesideTheDataFileUnderTheErrorHandler) {
   ASSERT_EQ(files.count("HUSBAND.KEYS"), 1u);
   const std::vector<std::string> lines = lines_of(files.at("HUSBAND.KEYS"));
   EXPECT_EQ(lines.front(), "<# QUILL: the answers given for the return saved as D:HUSBAND.TAX.>");
-  EXPECT_EQ(lines[4], "<#     quill-replay D/HUSBAND.KEYS>");
+  EXPECT_EQ(lines[5], "<#     quill-replay D/HUSBAND.KEYS>");
   EXPECT_EQ(lines.back(), "1500<# Employment income>");
   EXPECT_TRUE(files.at("HUSBAND.KEYS").ends_with(">\n"));
 
