@@ -376,6 +376,27 @@ case_replay_saves_here() {
   fi
 }
 
+# --- j. the replay tool on a whole return's answers ending in T --------------
+# It writes NAME.TAX and NAME.TXT in the folder it is run in.
+case_replay_writes_text_file() {
+  local golden replay
+  golden=$(realpath "$(dirname "$0")/../golden")
+  replay="$(dirname "$BIN")/quill-replay"
+  mkdir -p "$WORK/replay-text" || return 1
+  (cd "$WORK/replay-text" && "$replay" "$golden/general_minimal.keys" >/dev/null) || {
+    FAILURE="quill-replay failed"
+    return 1
+  }
+  if [[ ! -f "$WORK/replay-text/MINIMAL.TAX" ]]; then
+    FAILURE="no MINIMAL.TAX in the folder"
+    return 1
+  fi
+  if ! cmp -s "$WORK/replay-text/MINIMAL.TXT" "$golden/general_MINIMAL.TXT"; then
+    FAILURE="MINIMAL.TXT is missing or differs from the golden printout"
+    return 1
+  fi
+}
+
 if ! command -v tmux >/dev/null; then
   echo "FAIL tmux is not installed"
   echo "0 passed, 1 failed"
@@ -393,6 +414,7 @@ case_ctrl_c_restores_terminal; report $? "Ctrl-C ends the program with the termi
 case_resize; report $? "too small a terminal shows the notice, the screen comes back at 80x25"
 case_quit; report $? "Q ends the program with status 0, leaving the menu on the screen"
 case_print_from_summary; report $? "P at a retrieved return's summary hands the printout to lp"
+case_replay_writes_text_file; report $? "quill-replay of a return ending in T writes NAME.TAX and NAME.TXT"
 case_retrieve; report $? "R lists the folder's data files and shows the summary of the one named"
 case_save_and_retrieve; report $? "a whole return typed to its end, saved with S, comes back with R"
 case_replay_saves_here; report $? "quill-replay of a return's answers writes its .TAX in the current folder"

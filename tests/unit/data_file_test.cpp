@@ -10,6 +10,7 @@
 
 #include "console/code_page_437.h"
 #include "console/plain_number.h"
+#include "golden.h"
 #include "saved_return.h"
 #include "storage/data_file_fields.h"
 #include "storage/data_file_reader.h"
@@ -20,12 +21,7 @@ namespace {
 
 constexpr std::string_view kVersion = "VERSION 92.2";
 
-std::string golden(const char* name) {
-  std::ifstream file(std::string(QUILL_GOLDEN_DIR) + "/" + name, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
+using testing::golden;
 
 using testing::stamped_return;
 

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "golden.h"
 #include "harness.h"
 #include "storage/data_file_reader.h"
 #include "storage/data_file_writer.h"
@@ -189,12 +190,7 @@ TEST(SpecialReturns, RoundTripThroughTheDataFile) {
   EXPECT_NE(printed.find("Refund Due  (line 484)     $525.19"), std::string::npos);
 }
 
-std::string golden(const std::string& name) {
-  std::ifstream file(std::string(QUILL_GOLDEN_DIR) + "/" + name, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
+using testing::golden;
 
 // The printouts written by T, byte for byte: a return with nothing to add
 // (its two pages and the Ontario income tax page), and one with the
