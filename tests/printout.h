@@ -46,7 +46,8 @@ std::vector<std::string> printed_lines(StepHarness& h, Print&& print) {
 }
 
 // A printed line: `left` from column 1, then each (column, text) pair, the
-// columns counted in characters.
+// columns counted in characters; a text whose column is already passed
+// follows directly.
 inline std::string line_with(std::string left, std::initializer_list<std::pair<int, std::string_view>> rest) {
   const auto width = [](std::string_view text) {
     int characters = 0;
@@ -56,11 +57,7 @@ inline std::string line_with(std::string left, std::initializer_list<std::pair<i
   };
   for (const auto& [column, text] : rest) {
     const int at = width(left);
-    if (at < column - 1) {
-      left.append(static_cast<std::size_t>(column - 1 - at), ' ');
-    } else {
-      left.resize(left.size() - static_cast<std::size_t>(at - (column - 1)));
-    }
+    if (at < column - 1) left.append(static_cast<std::size_t>(column - 1 - at), ' ');
     left += text;
   }
   return left;
