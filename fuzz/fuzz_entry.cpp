@@ -1,8 +1,8 @@
-// libFuzzer target for what a person can type: amounts, text items, and the
-// same bytes as keys into a typed line of the console, as a key script, and
-// as the answers to the dependent-children dialogue (counts, names,
-// incomes). Nothing may crash, hang, or give a number the screens cannot
-// show.
+// libFuzzer target for what a person can type: amounts, text items, the
+// same bytes as keys into a typed line of the console, as a key script, as
+// the answers to the dependent-children dialogue (counts, names, incomes),
+// and as the bytes a terminal sends to the key decoder. Nothing may crash,
+// hang, or give a number the screens cannot show or a key that is no key.
 
 #include <cmath>
 #include <cstdint>
@@ -19,6 +19,7 @@
 #include "platform/command_shell.h"
 #include "platform/fake_drives.h"
 #include "platform/fake_printer.h"
+#include "platform/key_decoder.h"
 #include "platform/key_script.h"
 #include "platform/scripted_terminal.h"
 #include "screen/session.h"
@@ -104,6 +105,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     (void)quill::parse_key_script(line);
   } catch (const quill::KeyScriptError&) {
+  }
+
+  // The bytes as the terminal's, the terminal going quiet after each NUL.
+  // Every key is a valid character or an extended key, never more keys than
+  // bytes, and a Ctrl-C byte always comes through.
+  for (bool utf8 : {true, false}) {
+    quill::KeyDecoder decoder(utf8);
+    std::size_t decoded = 0;
+    bool interrupted = false;
+    const auto take = [&] {
+      while (const auto key = decoder.next()) {
+        ++decoded;
+        if (key->kind == quill::DecodedKey::Kind::interrupt) interrupted = true;
+        if (key->kind != quill::DecodedKey::Kind::key) continue;
+        const char32_t ch = key->key.ch;
+        require(ch <= 0x10FFFF && !(ch >= 0xD800 && ch <= 0xDFFF));
+        require(!(ch >= 0x80 && ch < 0xA0));
+        require(!key->key.is_extended() || key->key.scan != 0);
+      }
+    };
+    for (char byte : line) {
+      decoder.feed(static_cast<std::uint8_t>(byte));
+      if (byte == '\0') decoder.settle();
+      take();
+    }
+    decoder.settle();
+    take();
+    require(!decoder.unfinished());
+    require(decoded <= line.size());
+    if (line.find('\x03') != std::string_view::npos) require(interrupted);
   }
   return 0;
 }

@@ -12,6 +12,7 @@ namespace quill {
 namespace scan {
 inline constexpr std::uint8_t f1 = 59, f2 = 60, f3 = 61, f4 = 62, f5 = 63, f6 = 64,
                               f7 = 65, f8 = 66, f9 = 67, f10 = 68, f11 = 133, f12 = 134;
+inline constexpr std::uint8_t back_tab = 15;  // Shift+Tab
 inline constexpr std::uint8_t home = 71, up = 72, page_up = 73, left = 75, right = 77,
                               end = 79, down = 80, page_down = 81, insert = 82, del = 83;
 }  // namespace scan

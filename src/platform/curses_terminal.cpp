@@ -27,6 +27,7 @@
 #include <deque>
 #include <vector>
 
+#include "platform/key_decoder.h"
 #include "platform/size_notice.h"
 
 namespace quill {
@@ -41,10 +42,16 @@ namespace quill {
 
 namespace {
 
-volatile std::sig_atomic_t g_stop = 0;       // Ctrl-C, a termination signal, the terminal gone
-volatile std::sig_atomic_t g_stop_job = 0;   // SIGTSTP sent from outside
-volatile std::sig_atomic_t g_continued = 0;  // SIGCONT: the terminal may have been used meanwhile
+volatile std::sig_atomic_t g_stop = 0;         // Ctrl-C, a termination signal, the terminal gone
+volatile std::sig_atomic_t g_stop_signal = 0;  // the signal that ended the program (Ctrl-C: SIGINT)
+volatile std::sig_atomic_t g_stop_job = 0;     // SIGTSTP sent from outside
+volatile std::sig_atomic_t g_continued = 0;    // SIGCONT: the terminal may have been used meanwhile
+volatile std::sig_atomic_t g_resized = 0;      // SIGWINCH
 volatile std::sig_atomic_t g_restore_armed = 0;
+
+// The handlers wake a wait for input through this pipe, so that the wait
+// can sleep until something happens instead of looking now and then.
+int g_wake[2] = {-1, -1};
 
 termios g_saved_tty{};
 char g_reset[256];
@@ -70,9 +77,36 @@ void restore_terminal_from_signal() {
   }
 }
 
-extern "C" void on_termination(int) { g_stop = 1; }
-extern "C" void on_stop_job(int) { g_stop_job = 1; }
-extern "C" void on_continue(int) { g_continued = 1; }
+void wake_up() {
+  const int saved_errno = errno;
+  if (g_wake[1] >= 0) {
+    const char byte = 0;
+    (void)!write(g_wake[1], &byte, 1);
+  }
+  errno = saved_errno;
+}
+
+void stop_with(int signal_number) {
+  if (!g_stop) g_stop_signal = signal_number;
+  g_stop = 1;
+}
+
+extern "C" void on_termination(int signal_number) {
+  stop_with(signal_number);
+  wake_up();
+}
+extern "C" void on_stop_job(int) {
+  g_stop_job = 1;
+  wake_up();
+}
+extern "C" void on_continue(int) {
+  g_continued = 1;
+  wake_up();
+}
+extern "C" void on_resize(int) {
+  g_resized = 1;
+  wake_up();
+}
 
 extern "C" void on_crash(int signal_number) {
   restore_terminal_from_signal();
@@ -193,7 +227,7 @@ struct CursesTerminal::State {
   // What stdscr holds now, so that a key press redraws only what changed.
   Screen drawn;
   bool drawn_valid = false;
-  std::deque<curses_keys::Input> ahead;  // typed ahead, taken in early by look_ahead
+  KeyDecoder decoder;  // holds what has been typed ahead, in order
   std::chrono::steady_clock::time_point last_look{};
 };
 
@@ -251,6 +285,7 @@ std::unique_ptr<CursesTerminal> CursesTerminal::open(std::string& why) {
   if (reset.size() > sizeof g_reset) reset = std::string(kModifyOtherKeysOff);
 
   state->utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  state->decoder = KeyDecoder(state->utf8);
   tcgetattr(STDIN_FILENO, &state->saved_tty);
 
   // Installed before curses starts, so that curses leaves them to us.
@@ -258,9 +293,14 @@ std::unique_ptr<CursesTerminal> CursesTerminal::open(std::string& why) {
     install(signal_number, on_termination, 0, state->saved_actions);
   install(SIGTSTP, on_stop_job, 0, state->saved_actions);
   install(SIGCONT, on_continue, SA_RESTART, state->saved_actions);
+  // Our own, so that curses does not take it: the terminal reads the keys.
+  install(SIGWINCH, on_resize, SA_RESTART, state->saved_actions);
   g_stop = 0;
+  g_stop_signal = 0;
   g_stop_job = 0;
   g_continued = 0;
+  g_resized = 0;
+  if (g_wake[0] < 0 && pipe2(g_wake, O_NONBLOCK | O_CLOEXEC) != 0) g_wake[0] = g_wake[1] = -1;
 
   state->screen = newterm(term_text.c_str(), stdout, stdin);
   if (state->screen == nullptr) {
@@ -285,12 +325,12 @@ std::unique_ptr<CursesTerminal> CursesTerminal::open(std::string& why) {
 
   raw();
   noecho();
+  typeahead(-1);  // curses never reads the keyboard; it must not look at it either
   nonl();
   keypad(stdscr, TRUE);
   scrollok(stdscr, FALSE);  // only the Screen model scrolls
   idlok(stdscr, FALSE);
   leaveok(stdscr, FALSE);
-  set_escdelay(25);  // a lone Esc arrives at once
   curs_set(1);
 
   if (has_colors() && start_color() == OK) {
@@ -403,81 +443,60 @@ void CursesTerminal::redraw_all() {
 }
 
 void CursesTerminal::handle_resize() {
-  // curses has taken the new size over already.
+  // The size the terminal has now, for curses and for the redraw.
+  winsize ws{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 &&
+      (ws.ws_row != LINES || ws.ws_col != COLS)) {
+    resizeterm(ws.ws_row, ws.ws_col);
+  }
   redraw_all();
 }
 
-std::optional<curses_keys::Input> CursesTerminal::read_now() const {
-  wtimeout(stdscr, 0);
-  wint_t wc = 0;
-  const int got = wget_wch(stdscr, &wc);
-  if (got != OK && got != KEY_CODE_YES) return std::nullopt;
-  curses_keys::Input in{got == KEY_CODE_YES, static_cast<std::uint32_t>(wc), {}};
-  if (in.key_code && in.value > static_cast<std::uint32_t>(KEY_MAX)) {
-    const char* name = keyname(static_cast<int>(wc));
-    if (name != nullptr) in.name = name;
-  }
-  return in;
-}
-
-std::optional<curses_keys::Input> CursesTerminal::next_input(int wait_ms) {
-  if (!s_->ahead.empty()) {
-    curses_keys::Input in = std::move(s_->ahead.front());
-    s_->ahead.pop_front();
-    return in;
-  }
-  using clock = std::chrono::steady_clock;
-  const auto until = clock::now() + std::chrono::milliseconds(wait_ms < 0 ? 0 : wait_ms);
-  int empty_reads = 0;  // poll said there was input, and curses found none
-  for (;;) {
-    // First what curses holds already (the rest of a sequence it looked
-    // at, a resize it noticed), then whatever the terminal has sent.
-    if (std::optional<curses_keys::Input> in = read_now()) return in;
-    if (empty_reads > 1000) {
-      // Hung up without saying so: readable for ever with nothing in it.
-      g_stop = 1;
-      return std::nullopt;
+void CursesTerminal::read_available() const {
+  // What the terminal has sent, read at once so that the keys after a bad
+  // byte or a sequence are all kept: a Ctrl-C among them is Ctrl-Break now,
+  // not once the keys before it have been read.
+  char bytes[4096];
+  for (int i = 0; i < 64; ++i) {
+    pollfd fd{STDIN_FILENO, POLLIN, 0};
+    if (poll(&fd, 1, 0) <= 0 || (fd.revents & POLLIN) == 0) return;
+    const ssize_t n = read(STDIN_FILENO, bytes, sizeof bytes);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      stop_with(SIGHUP);  // the terminal is gone
+      return;
     }
-    if (wait_ms < 0 && (g_stop || g_stop_job || g_continued)) return std::nullopt;
-    int slice = 100;
-    if (wait_ms >= 0) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - clock::now()).count();
-      if (left <= 0) return std::nullopt;
-      slice = static_cast<int>(std::min<long>(left, 100));
-    }
-    if (!wait_for_input(slice)) continue;
-    ++empty_reads;
+    const std::string_view got(bytes, static_cast<std::size_t>(n));
+    if (got.find('\x03') != std::string_view::npos) stop_with(SIGINT);
+    s_->decoder.feed(got);
   }
 }
 
-bool CursesTerminal::wait_for_input(int milliseconds) {
-  pollfd fd{STDIN_FILENO, POLLIN, 0};
-  const int ready = poll(&fd, 1, milliseconds);
+CursesTerminal::Wait CursesTerminal::wait_for_input(int milliseconds) const {
+  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {g_wake[0], POLLIN, 0}};
+  const int ready = poll(fds, g_wake[0] >= 0 ? 2 : 1, milliseconds);
   if (ready < 0) {
-    if (errno != EINTR) g_stop = 1;
-    return false;
+    if (errno != EINTR) stop_with(SIGHUP);
+    return Wait::woken;
   }
-  if (ready == 0) return false;
-  if ((fd.revents & POLLIN) == 0) {
+  if (ready == 0) return Wait::timed_out;
+  if (fds[1].revents & POLLIN) {
+    char drain[64];
+    while (read(g_wake[0], drain, sizeof drain) > 0) {
+    }
+  }
+  if (fds[0].revents & POLLIN) return Wait::input;
+  if (fds[0].revents != 0) {
     // POLLHUP, POLLERR or POLLNVAL with nothing left to read: the
     // terminal is gone, which ends the program like Ctrl-Break.
-    g_stop = 1;
-    return false;
+    stop_with(SIGHUP);
   }
-  return true;
+  return Wait::woken;
 }
 
 void CursesTerminal::look_ahead() const {
   if (!s_->in_curses || g_stop) return;
-  // Take in what has been typed ahead, keeping it in order for the reads
-  // to come: a Ctrl-C among it is Ctrl-Break now, not once the keys before
-  // it have been read.
-  for (int i = 0; i < 256; ++i) {
-    std::optional<curses_keys::Input> in = read_now();
-    if (!in) return;
-    if (!in->key_code && in->value == 3) g_stop = 1;
-    s_->ahead.push_back(std::move(*in));
-  }
+  read_available();
 }
 
 void CursesTerminal::wait(long milliseconds) {
@@ -490,12 +509,11 @@ void CursesTerminal::wait(long milliseconds) {
       poll(nullptr, 0, static_cast<int>(std::min<long>(left, 100)));
       continue;
     }
-    if (wait_for_input(static_cast<int>(std::min<long>(left, 100)))) look_ahead();
+    if (wait_for_input(static_cast<int>(left)) == Wait::input) look_ahead();
   }
 }
 
 InputEvent CursesTerminal::read_key() {
-  const curses_keys::Follower follow = [this] { return next_input(30); };
   for (;;) {
     if (g_stop) return InputEvent::interrupted();
     if (g_stop_job) {
@@ -508,25 +526,33 @@ InputEvent CursesTerminal::read_key() {
       continue;
     }
     if (!s_->in_curses) take_terminal_back();
-    const std::optional<curses_keys::Input> in = next_input(-1);
-    if (!in) continue;
-    const curses_keys::Decoded decoded = curses_keys::decode(*in, follow);
-    switch (decoded.kind) {
-      case curses_keys::Decoded::Kind::none:
-        continue;
-      case curses_keys::Decoded::Kind::interrupt:
-        g_stop = 1;
-        return InputEvent::interrupted();
-      case curses_keys::Decoded::Kind::suspend:
-        stop_like_a_job();
-        continue;
-      case curses_keys::Decoded::Kind::resize:
-        handle_resize();
-        continue;
-      case curses_keys::Decoded::Kind::key:
-        // While the terminal is too small the work waits: keys are dropped.
-        if (!fits()) continue;
-        return InputEvent::of(decoded.key);
+    if (g_resized) {
+      g_resized = 0;
+      handle_resize();
+      continue;
+    }
+    if (const std::optional<DecodedKey> decoded = s_->decoder.next()) {
+      switch (decoded->kind) {
+        case DecodedKey::Kind::interrupt:
+          stop_with(SIGINT);
+          return InputEvent::interrupted();
+        case DecodedKey::Kind::suspend:
+          stop_like_a_job();
+          continue;
+        case DecodedKey::Kind::key:
+          // While the terminal is too small the work waits: keys are dropped.
+          if (!fits()) continue;
+          return InputEvent::of(decoded->key);
+      }
+    }
+    // Nothing decoded yet: sleep until the terminal sends something or a
+    // signal comes. In the middle of a sequence the rest gets a moment to
+    // arrive; the terminal sends a whole sequence at once.
+    const bool unfinished = s_->decoder.unfinished();
+    switch (wait_for_input(unfinished ? kSequenceMilliseconds : -1)) {
+      case Wait::input: read_available(); break;
+      case Wait::timed_out: s_->decoder.settle(); break;
+      case Wait::woken: break;
     }
   }
 }
@@ -614,12 +640,7 @@ void CursesTerminal::take_terminal_back() {
   write_all(kModifyOtherKeysOn);
   s_->in_curses = true;
   // The size may have changed while the terminal was away.
-  winsize ws{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 &&
-      (ws.ws_row != LINES || ws.ws_col != COLS)) {
-    resizeterm(ws.ws_row, ws.ws_col);
-  }
-  redraw_all();
+  handle_resize();
 }
 
 void CursesTerminal::stop_like_a_job() {

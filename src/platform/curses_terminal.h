@@ -14,7 +14,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/curses_keys.h"
 #include "platform/terminal.h"
 
 namespace quill {
@@ -61,9 +60,11 @@ class CursesTerminal final : public Terminal {
   struct State;
   explicit CursesTerminal(std::unique_ptr<State> state);
 
-  std::optional<curses_keys::Input> read_now() const;
-  std::optional<curses_keys::Input> next_input(int wait_ms);
-  bool wait_for_input(int milliseconds);
+  // How long the rest of a key's sequence may take to arrive.
+  static constexpr int kSequenceMilliseconds = 25;
+  enum class Wait { input, timed_out, woken };
+  Wait wait_for_input(int milliseconds) const;
+  void read_available() const;
   void look_ahead() const;
   void wait(long milliseconds);
   void draw();

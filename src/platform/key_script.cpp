@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "console/screen.h"
+#include "platform/key_decoder.h"
 
 namespace quill {
 namespace {
@@ -53,31 +54,32 @@ ScriptStep parse_name(std::string_view name, int line) {
     if (!parse_size(name.substr(7), step.size)) fail();
     return step;
   }
-  if (name == "C-c") {
-    step.kind = ScriptStep::Kind::ctrl_break;
-    return step;
-  }
   bool shift = false, ctrl = false, alt = false;
   std::string_view rest = name;
   while (rest.size() > 2 && rest[1] == '-' && (rest[0] == 'S' || rest[0] == 'C' || rest[0] == 'A')) {
     (rest[0] == 'S' ? shift : rest[0] == 'C' ? ctrl : alt) = true;
     rest.remove_prefix(2);
   }
-  bool found = false;
   for (const NamedKey& named : kNamedKeys) {
     if (named.name == rest) {
-      step.key = named.key;
-      found = true;
+      // Shift+Tab is an extended key of its own on the PC keyboard.
+      step.key = named.key.ch == ascii::tab && shift ? Key::extended(scan::back_tab) : named.key;
+      step.key.shift = shift;
+      step.key.ctrl = ctrl;
+      step.key.alt = alt;
+      return step;
     }
   }
-  if (!found) {
-    const std::u32string single = from_utf8(rest);
-    if (single.size() != 1 || !(shift || ctrl || alt)) fail();
-    step.key = Key::character(single[0]);
+  // A character key with modifiers gives what the terminal gives for it:
+  // Ctrl+H is Backspace, Alt+Q an extended key, Ctrl+C Ctrl-Break.
+  const std::u32string single = from_utf8(rest);
+  if (single.size() != 1 || !(shift || ctrl || alt)) fail();
+  const DecodedKey decoded = keyboard_key(single[0], shift, ctrl, alt);
+  switch (decoded.kind) {
+    case DecodedKey::Kind::interrupt: step.kind = ScriptStep::Kind::ctrl_break; break;
+    case DecodedKey::Kind::suspend: step.kind = ScriptStep::Kind::suspend; break;
+    case DecodedKey::Kind::key: step.key = decoded.key; break;
   }
-  step.key.shift = shift;
-  step.key.ctrl = ctrl;
-  step.key.alt = alt;
   return step;
 }
 
@@ -139,6 +141,8 @@ std::string describe_step(const ScriptStep& step) {
   switch (step.kind) {
     case ScriptStep::Kind::ctrl_break:
       return "<C-c>";
+    case ScriptStep::Kind::suspend:
+      return "<C-z>";
     case ScriptStep::Kind::resize:
       return "<Resize " + std::to_string(step.size.columns) + "x" + std::to_string(step.size.rows) + ">";
     case ScriptStep::Kind::key:
@@ -146,10 +150,16 @@ std::string describe_step(const ScriptStep& step) {
   }
   const Key& key = step.key;
   std::string prefix = std::string(key.shift ? "S-" : "") + (key.ctrl ? "C-" : "") + (key.alt ? "A-" : "");
+  if (key.is_extended() && key.scan == scan::back_tab) return "<" + prefix + "Tab>";
   for (const NamedKey& named : kNamedKeys) {
     if (named.key.ch == key.ch && named.key.scan == key.scan && named.name != "lt")
       return "<" + prefix + std::string(named.name) + ">";
   }
+  if (key.is_extended() && key.alt && alt_scan_character(key.scan) != 0)
+    return "<" + prefix + to_utf8(alt_scan_character(key.scan)) + ">";
+  // The control character of Ctrl with a letter.
+  if (prefix.empty() && key.ch >= 1 && key.ch <= 26)
+    return "<C-" + std::string(1, static_cast<char>('a' + key.ch - 1)) + ">";
   if (key.ch == U'<') return prefix.empty() ? "<lt>" : "<" + prefix + "<>";
   if (prefix.empty()) return to_utf8(key.ch);
   return "<" + prefix + to_utf8(key.ch) + ">";

@@ -5,8 +5,11 @@
 //   - named keys stand in angle brackets: <Enter> <Esc> <Bksp> <Tab>
 //     <Left> <Right> <Up> <Down> <Home> <End> <PgUp> <PgDn> <Ins> <Del>
 //     <F1> ... <F12> <Space> (the same as a blank), with the prefixes
-//     S- C- A- for Shift, Ctrl and Alt (<S-Esc>, <A-x>); <C-c> is
-//     Ctrl-Break;
+//     S- C- A- for Shift, Ctrl and Alt (<S-Esc>, <A-x>); a character key
+//     with them gives what a terminal gives: <C-h> is Backspace, <C-y> the
+//     control character 25, <A-q> the extended key of Alt+Q, <C-c>
+//     Ctrl-Break, <C-z> a stop like a shell job, which the program never
+//     sees;
 //   - <lt> is a literal "<";
 //   - <Resize 70x20> changes the size of the terminal;
 //   - <# any words> is a comment; a line holding only comments and blanks
@@ -23,7 +26,7 @@
 namespace quill {
 
 struct ScriptStep {
-  enum class Kind { key, ctrl_break, resize };
+  enum class Kind { key, ctrl_break, suspend, resize };
   Kind kind = Kind::key;
   Key key{};
   TerminalSize size{};

@@ -41,6 +41,8 @@ InputEvent ScriptedTerminal::read_key() {
       case ScriptStep::Kind::resize:
         size_ = step.size;
         continue;
+      case ScriptStep::Kind::suspend:
+        continue;  // stopped and continued: the screen comes back as it was
       case ScriptStep::Kind::key:
         // While the terminal is too small, work waits and keys are dropped.
         if (too_small) continue;

@@ -154,11 +154,16 @@ entry_prompt() {
 }
 typed_digits() { [[ "$(at "$PROMPT_ROW" "$PROMPT_COLUMN" 4)" == '$123' ]]; }
 
-case_escape_in_entry() {
-  start escape "'$BIN'" || return 1
+# Start a case and go through the intro and G to the prompt of line 101.
+at_first_amount() {
+  start "$1" "'$BIN'" || return 1
   through_intro || return 1
   tm send-keys -t main G
-  wait_until 'the first "$" entry prompt' entry_prompt || return 1
+  wait_until 'the first "$" entry prompt' entry_prompt
+}
+
+case_escape_in_entry() {
+  at_first_amount escape || return 1
   tm send-keys -t main -l 123
   wait_until "the digits typed after the prompt" typed_digits || return 1
   local before
@@ -171,6 +176,30 @@ case_escape_in_entry() {
   tm send-keys -t main Enter
   wait_until "the main menu after Esc and Enter" main_menu
 }
+
+# --- b2. Esc and Enter sent in one write are Esc, then Enter ------------------
+case_escape_enter_one_write() {
+  at_first_amount escape-enter || return 1
+  tm send-keys -t main -l 123
+  wait_until "the digits typed after the prompt" typed_digits || return 1
+  tm send-keys -t main -H 1b 0d
+  wait_until "the main menu after Esc and Enter in one write" main_menu
+}
+
+# --- b3. an invalid byte is dropped alone: the digits and Enter after it count
+case_invalid_byte() {
+  at_first_amount invalid-byte || return 1
+  local row=$PROMPT_ROW column=$PROMPT_COLUMN
+  tm send-keys -t main -H 31 ff 32 33 0d
+  wait_until "the next line's prompt after the amount" next_prompt_below "$row" || return 1
+  local typed
+  typed=$(at "$row" "$column" 20)
+  if [[ "${typed%"${typed##*[! ]}"}" != '$123' ]]; then
+    FAILURE="line 101 shows $typed, not \$123"
+    return 1
+  fi
+}
+next_prompt_below() { entry_prompt && ((PROMPT_ROW > $1)); }
 
 # --- c. Ctrl-C ends the program and leaves the terminal settings as they were --
 case_ctrl_c_restores_terminal() {
@@ -410,6 +439,8 @@ fi
 
 case_intro_and_menu; report $? "intro box in yellow, pages turn, main menu"
 case_escape_in_entry; report $? "Esc during an amount entry waits for Enter, then the menu"
+case_escape_enter_one_write; report $? "Esc and Enter in one write during an amount bring the menu back"
+case_invalid_byte; report $? "an invalid byte is dropped alone; the digits and Enter after it count"
 case_ctrl_c_restores_terminal; report $? "Ctrl-C ends the program with the terminal settings unchanged"
 case_resize; report $? "too small a terminal shows the notice, the screen comes back at 80x25"
 case_quit; report $? "Q ends the program with status 0, leaving the menu on the screen"

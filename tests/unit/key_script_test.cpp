@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "harness.h"
 #include "platform/key_script.h"
+#include "screen/dialogue.h"
 
 namespace quill {
 namespace {
@@ -26,6 +28,7 @@ TEST(KeyScript, ReadsCharactersNamedKeysAndLineEnds) {
   EXPECT_EQ(steps[10].size.columns, 70);
 
   EXPECT_EQ(round_trip("12\r\nab<Left><S-F1>"), "12<Enter>ab<Left><S-F1>");
+  EXPECT_EQ(round_trip("<A-Q><C-H><C-m><S-Tab><C-z><C-Y>"), "<A-q><Bksp><Enter><S-Tab><C-z><C-y>");
 }
 
 TEST(KeyScript, CommentLinesGiveNoKeys) {
@@ -42,6 +45,38 @@ TEST(KeyScript, NamesTheLineOfAnUnknownKey) {
       EXPECT_NE(std::string(error.what()).find("line"), std::string::npos);
     }
   }
+}
+
+// Alt with a letter is an extended key, Ctrl with a letter its control
+// character, in a key script as on a terminal.
+TEST(KeyScript, AltAndCtrlLettersMeanWhatTheKeyboardGives) {
+  // At the menu Alt+Q, Alt+H and Ctrl+Q are keys of no choice: the menu
+  // comes back each time, and only the plain q quits.
+  auto run = RunScript("abc<A-q><A-h><C-q>q");
+  EXPECT_EQ(run->outcome.ending, ProgramOutcome::Ending::quit);
+  const auto& shots = run->terminal.snapshots();
+  ASSERT_EQ(shots.size(), 7u);
+  for (std::size_t i = 4; i < shots.size(); ++i) EXPECT_EQ(shots[i].screen, shots[3].screen) << i;
+
+  // At a question Alt+Y and Ctrl+Y mean no.
+  for (const char* answer : {"<A-y>", "<C-y>", "<S-A-y>"}) {
+    testing::StepHarness h(answer);
+    bool yes = true;
+    h.run([&](Session& s) { yes = question_row(s, "Complete Schedule 4 ?  Y or N"); });
+    EXPECT_FALSE(yes) << answer;
+  }
+
+  // In a typed line Alt letters are ignored and Ctrl+H is Backspace.
+  testing::StepHarness h("1<A-5><A-x>7<C-h>2\n");
+  double amount = 0;
+  h.run([&](Session& s) { amount = s.console.input_amount("$"); });
+  EXPECT_EQ(amount, 12);
+  EXPECT_EQ(h.row(1), "$12");
+}
+
+TEST(KeyScript, CtrlZIsAStopThatTheProgramNeverSees) {
+  auto run = RunScript("abc<C-z>q");
+  EXPECT_EQ(run->outcome.ending, ProgramOutcome::Ending::quit);
 }
 
 }  // namespace
