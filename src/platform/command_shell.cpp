@@ -54,8 +54,9 @@ void SystemShell::run_interactive() {
     struct sigaction fresh {};
     fresh.sa_handler = SIG_DFL;
     sigemptyset(&fresh.sa_mask);
-    sigaction(SIGINT, &fresh, nullptr);
-    sigaction(SIGQUIT, &fresh, nullptr);
+    // SIGPIPE is ignored by the terminal for the printer's sake; the shell's
+    // pipelines need it as usual.
+    for (int signal_number : {SIGINT, SIGQUIT, SIGPIPE}) sigaction(signal_number, &fresh, nullptr);
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);

@@ -58,8 +58,14 @@ char g_reset[256];
 std::size_t g_reset_length = 0;
 bool g_open = false;
 
-constexpr int kTerminationSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// Signals whose default action ends the program. Those that can wait set a
+// flag, and the program ends at its next key read or screen write with the
+// terminal handed back and the status 128 plus the signal number. Those
+// after which the program cannot go on take the crash path.
+constexpr int kTerminationSignals[] = {SIGINT,  SIGTERM,   SIGHUP,  SIGQUIT, SIGUSR1,
+                                       SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF};
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS,  SIGFPE,  SIGILL, SIGABRT,
+                                 SIGTRAP, SIGSYS, SIGXCPU, SIGXFSZ};
 
 // xterm's modifyOtherKeys, so that Shift+Esc and the like can be told apart.
 constexpr std::string_view kModifyOtherKeysOn = "\033[>4;1m";
@@ -68,6 +74,8 @@ constexpr std::string_view kModifyOtherKeysOff = "\033[>4;0m";
 void restore_terminal_from_signal() {
   if (!g_restore_armed) return;
   g_restore_armed = 0;
+  // What was typed ahead is not meant for the shell.
+  tcflush(STDIN_FILENO, TCIFLUSH);
   tcsetattr(STDIN_FILENO, TCSANOW, &g_saved_tty);
   std::size_t done = 0;
   while (done < g_reset_length) {
@@ -292,6 +300,8 @@ std::unique_ptr<CursesTerminal> CursesTerminal::open(std::string& why) {
   for (int signal_number : kTerminationSignals)
     install(signal_number, on_termination, 0, state->saved_actions);
   install(SIGTSTP, on_stop_job, 0, state->saved_actions);
+  // A pipe that breaks (the printer's) is an error the writer handles.
+  install(SIGPIPE, SIG_IGN, 0, state->saved_actions);
   install(SIGCONT, on_continue, SA_RESTART, state->saved_actions);
   // Our own, so that curses does not take it: the terminal reads the keys.
   install(SIGWINCH, on_resize, SA_RESTART, state->saved_actions);
@@ -680,6 +690,22 @@ void CursesTerminal::close_leaving(const Screen& screen) {
   close();
 }
 
+int CursesTerminal::stopped_by() const { return g_stop ? (g_stop_signal != 0 ? g_stop_signal : SIGINT) : 0; }
+
+void CursesTerminal::discard_typed_ahead() {
+  // Ended by Ctrl-C or a signal, the program takes what was typed ahead with
+  // it, and whatever still arrives in the same burst (the rest of a paste),
+  // so that none of it reaches the shell as a command.
+  using clock = std::chrono::steady_clock;
+  const auto give_up = clock::now() + std::chrono::milliseconds(500);
+  char bytes[4096];
+  pollfd fd{STDIN_FILENO, POLLIN, 0};
+  while (clock::now() < give_up && poll(&fd, 1, 30) > 0 && (fd.revents & POLLIN) != 0) {
+    if (read(STDIN_FILENO, bytes, sizeof bytes) <= 0) break;
+  }
+  tcflush(STDIN_FILENO, TCIFLUSH);
+}
+
 void CursesTerminal::close() {
   if (s_->closed) return;
   leave_curses(nullptr);
@@ -689,6 +715,7 @@ void CursesTerminal::close() {
     s_->screen = nullptr;
   }
   g_restore_armed = 0;
+  if (g_stop) discard_typed_ahead();
   tcsetattr(STDIN_FILENO, TCSADRAIN, &s_->saved_tty);
   for (auto it = s_->saved_actions.rbegin(); it != s_->saved_actions.rend(); ++it)
     sigaction(it->signal_number, &it->action, nullptr);

@@ -50,6 +50,9 @@ class CursesTerminal final : public Terminal {
   TerminalSize size() const override;
   bool interrupted() const override;
 
+  // The signal that ended the program (SIGINT for Ctrl-C), or 0.
+  int stopped_by() const;
+
   // Hand the terminal back with nothing of the program left on it.
   void close();
   // Hand the terminal back leaving the text of `screen` on the ordinary
@@ -74,6 +77,7 @@ class CursesTerminal final : public Terminal {
   void stop_like_a_job();
   void take_terminal_back();
   void leave_curses(const Screen* leave_text);
+  void discard_typed_ahead();
   bool fits() const;
 
   std::unique_ptr<State> s_;

@@ -9,7 +9,8 @@ void JumpToDos(Session& s) {
   c.print_line();
   c.print_text("Type ");
   c.set_colour(colour::yellow);
-  c.print_text("EXIT");
+  // The shells here know the command in small letters only.
+  c.print_text("exit");
   c.set_colour(colour::grey);
   c.print_line(std::string(" to return to ") + std::string(s.year.product_name));
 

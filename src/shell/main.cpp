@@ -34,10 +34,13 @@ int main() {
     const quill::ProgramOutcome outcome = quill::RunProgram(platform);
     if (outcome.ending == quill::ProgramOutcome::Ending::quit) {
       terminal->close_leaving(outcome.final_screen);
-    } else {
-      terminal->close();
+      return 0;
     }
-    return 0;
+    // Stopped by Ctrl-C or a signal: the shell's convention, 128 plus the
+    // signal number (130 for Ctrl-C), so that a calling script can tell.
+    const int signal_number = terminal->stopped_by();
+    terminal->close();
+    return signal_number != 0 ? 128 + signal_number : 0;
   } catch (const std::exception& error) {
     terminal->close();
     std::fprintf(stderr, "quill: %s\n", error.what());

@@ -201,34 +201,71 @@ case_invalid_byte() {
 }
 next_prompt_below() { entry_prompt && ((PROMPT_ROW > $1)); }
 
-# --- c. Ctrl-C ends the program and leaves the terminal settings as they were --
-case_ctrl_c_restores_terminal() {
-  cat >"$WORK/ctrl_c.sh" <<EOF
+# --- c. Ctrl-C and signals end the program with the terminal as it was --------
+# The case runs QUILL from a script that keeps `stty -g` before and after,
+# the exit status, QUILL's process id, and what the shell could still read
+# afterwards (nothing: what was typed ahead goes with QUILL).
+start_recorded() {
+  local name="$1"
+  cat >"$WORK/$name.sh" <<EOF
 before=\$(stty -g)
-'$BIN'
+bash -c 'echo \$\$ >"$WORK/$name.pid"; exec "$BIN"'
 status=\$?
 after=\$(stty -g)
-printf '%s\n%s\n%s\n' "\$before" "\$after" "\$status" >'$WORK/ctrl_c.out'
+stty -icanon min 0 time 5
+leftover=\$(head -c 100 | tr -d '\r\n')
+stty "\$before"
+printf '%s\n%s\n%s\n%s\n' "\$before" "\$after" "\$status" "\$leftover" >'$WORK/$name.out'
 EOF
-  start ctrl-c "bash '$WORK/ctrl_c.sh'" || return 1
-  through_intro || return 1
-  tm send-keys -t main C-c
-  wait_until "the program to end after Ctrl-C" file_has_lines "$WORK/ctrl_c.out" 3 || return 1
-  local lines
-  mapfile -t lines <"$WORK/ctrl_c.out"
+  start "$name" "bash '$WORK/$name.sh'" && through_intro
+}
+
+# After start_recorded NAME: the program ended with `status`, the terminal
+# settings unchanged, the ordinary screen back, nothing left for the shell.
+ended_restored() {
+  local name="$1" status="$2" lines
+  wait_until "the program to end" file_has_lines "$WORK/$name.out" 4 || return 1
+  mapfile -t lines <"$WORK/$name.out"
   if [[ "${lines[0]}" != "${lines[1]}" ]]; then
     FAILURE="stty -g before: ${lines[0]} after: ${lines[1]}"
     return 1
   fi
-  if [[ "${lines[2]}" != 0 ]]; then
-    FAILURE="exit status ${lines[2]} after Ctrl-C"
+  if [[ "${lines[2]}" != "$status" ]]; then
+    FAILURE="exit status ${lines[2]}, not $status"
+    return 1
+  fi
+  if [[ -n "${lines[3]}" ]]; then
+    FAILURE="typed-ahead keys reached the shell: ${lines[3]:0:40}"
     return 1
   fi
   capture || return 1
   if grep -q "MAIN  MENU" <<<"$(screen_text)"; then
-    FAILURE="Ctrl-C left the menu on the screen"
+    FAILURE="the menu was left on the screen"
     return 1
   fi
+}
+
+case_ctrl_c_restores_terminal() {
+  start_recorded ctrl-c || return 1
+  # Ctrl-C with a paste of 5,000 characters right behind it.
+  local line paste=""
+  printf -v line '%099d' 0
+  for _ in {1..50}; do paste+="$line"$'\r'; done
+  tm send-keys -t main C-c \; send-keys -t main -l "$paste"
+  ended_restored ctrl-c 130
+}
+
+case_signals_restore_terminal() {
+  start_recorded signals || return 1
+  local pid before
+  pid=$(cat "$WORK/signals.pid")
+  # SIGPIPE is ignored: the program goes on and takes keys.
+  kill -PIPE "$pid"
+  before=$(screen_text)
+  tm send-keys -t main H
+  wait_until "the help page after SIGPIPE" changed_from "$before" || return 1
+  kill -USR1 "$pid"
+  ended_restored signals $((128 + 10))
 }
 
 # --- d. a terminal too small shows the notice; back to size, the screen returns
@@ -441,7 +478,8 @@ case_intro_and_menu; report $? "intro box in yellow, pages turn, main menu"
 case_escape_in_entry; report $? "Esc during an amount entry waits for Enter, then the menu"
 case_escape_enter_one_write; report $? "Esc and Enter in one write during an amount bring the menu back"
 case_invalid_byte; report $? "an invalid byte is dropped alone; the digits and Enter after it count"
-case_ctrl_c_restores_terminal; report $? "Ctrl-C ends the program with the terminal settings unchanged"
+case_ctrl_c_restores_terminal; report $? "Ctrl-C ends the program with status 130, the terminal as it was, the paste after it gone"
+case_signals_restore_terminal; report $? "SIGPIPE is ignored; SIGUSR1 ends the program with status 138 and the terminal as it was"
 case_resize; report $? "too small a terminal shows the notice, the screen comes back at 80x25"
 case_quit; report $? "Q ends the program with status 0, leaving the menu on the screen"
 case_print_from_summary; report $? "P at a retrieved return's summary hands the printout to lp"

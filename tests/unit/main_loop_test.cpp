@@ -54,7 +54,7 @@ TEST(MainLoop, JumpToDosLeavesItsLinesAboveTheShellAndComesBack) {
   const Screen& left = run->terminal.suspensions()[0];
   EXPECT_EQ(row_of(left, 1), "Exiting to DOS");
   EXPECT_EQ(row_of(left, 2), "");
-  EXPECT_EQ(row_of(left, 3), "Type EXIT to return to QUILL");
+  EXPECT_EQ(row_of(left, 3), "Type exit to return to QUILL");
   EXPECT_EQ(left.at(3, 6).colour, colour::yellow);
   EXPECT_EQ(left.at(3, 10).colour, colour::grey);
   // Back at the menu afterwards, and Q leaves it on the screen.
