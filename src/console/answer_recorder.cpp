@@ -91,6 +91,10 @@ std::string asked_at_cursor(const Screen& screen) {
 }
 
 std::string asked_by_key(const Screen& screen, const Key& key) {
+  std::string at_cursor = asked_at_cursor(screen);
+  // A yes/no question or a press-any-key prompt is no menu; nearly every
+  // single key answers one, and this runs at every key.
+  if (at_cursor.ends_with("Y or N") || at_cursor.find("any key") != std::string::npos) return at_cursor;
   const std::string letter = last_key_text(key);
   const bool letter_or_digit = letter.size() == 1 && ((letter[0] >= 'A' && letter[0] <= 'Z') ||
                                                       (letter[0] >= '0' && letter[0] <= '9'));
@@ -101,7 +105,7 @@ std::string asked_by_key(const Screen& screen, const Key& key) {
         return caption_of(cells_text(screen, r, c, Screen::kColumns));
     }
   }
-  return asked_at_cursor(screen);
+  return at_cursor;
 }
 
 }  // namespace quill

@@ -62,8 +62,9 @@ class AnswerRecorder {
 // caption stands on a row above), the nearest row above that holds text.
 std::string asked_at_cursor(const Screen& screen);
 
-// What a single key answered: the menu choice "<K>..." on the screen when
-// the key is a letter or digit K shown that way, otherwise asked_at_cursor.
+// What a single key answered: a question ending in "Y or N" or a prompt
+// to press any key at the cursor; else the menu choice "<K>..." on the screen when the key is a letter or
+// digit K shown that way; else asked_at_cursor.
 std::string asked_by_key(const Screen& screen, const Key& key);
 
 }  // namespace quill
