@@ -1,7 +1,7 @@
 // Whole returns on the scripted terminal, from start-up to the saved data
 // file and the text printout in a temporary folder, beside the cost of
 // starting and ending a trivial process on the same machine; and the peak
-// memory of the replay tool on the fullest return.
+// memory of the replay tool on the fullest return of each form.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -45,8 +46,18 @@ struct TemporaryFolder {
 // `on_disk`: the files go to a temporary folder, each made durable (written,
 // synced, renamed over, the folder synced) as QUILL saves them; otherwise
 // they stay in memory, which leaves the program's own work.
+// The example's answers, ending with T and a name at the end-of-calculation
+// menu so that the printout is written too (an example that ends with M
+// has that M replaced).
+std::string with_text_printout(std::string script) {
+  const std::size_t last = script.find_last_not_of("\r\n");
+  if (last != std::string::npos && (script[last] == 'm' || script[last] == 'M'))
+    script = script.substr(0, last) + "t\nBENCH\n";
+  return script;
+}
+
 void whole_return(benchmark::State& state, const char* example, bool on_disk = true) {
-  const std::string script = read_example(example);
+  const std::string script = with_text_printout(read_example(example));
   if (script.empty()) {
     state.SkipWithError("example file missing");
     return;
@@ -64,7 +75,7 @@ void whole_return(benchmark::State& state, const char* example, bool on_disk = t
       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_WholeGeneralReturn(benchmark::State& state) { whole_return(state, "general_return.keys"); }
+void BM_WholeGeneralReturn(benchmark::State& state) { whole_return(state, "general_full.keys"); }
 BENCHMARK(BM_WholeGeneralReturn)->Unit(benchmark::kMicrosecond);
 
 void BM_WholeGeneralReturnInMemory(benchmark::State& state) {
@@ -80,20 +91,22 @@ void BM_WholeSpecialReturnInMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeSpecialReturnInMemory)->Unit(benchmark::kMicrosecond);
 
-// Runs `argv` to its end with its output thrown away; false when it could
-// not be started or failed.
-bool run_process(char* const argv[]) {
+// Runs `argv` to its end with its output thrown away. Returns the largest
+// resident size the process reached, in KiB, or -1 when it could not be
+// started or failed.
+long run_process(char* const argv[]) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   pid_t pid = 0;
   const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (failed != 0) return false;
+  if (failed != 0) return -1;
   int status = 0;
-  while (waitpid(pid, &status, 0) < 0) {
+  rusage usage{};
+  while (wait4(pid, &status, 0, &usage) < 0) {
   }
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? usage.ru_maxrss : -1;
 }
 
 // What any program costs before it does anything: start and end /bin/true.
@@ -101,27 +114,32 @@ void BM_TrivialProcess(benchmark::State& state) {
   char path[] = "/bin/true";
   char* const argv[] = {path, nullptr};
   for (auto _ : state)
-    if (!run_process(argv)) state.SkipWithError("cannot run /bin/true");
+    if (run_process(argv) < 0) state.SkipWithError("cannot run /bin/true");
 }
 BENCHMARK(BM_TrivialProcess)->Unit(benchmark::kMicrosecond);
 
-// The replay tool on the fullest Special return, as its own process, with
-// the largest resident size a child of this process reached.
-void BM_ReplayProcess(benchmark::State& state) {
+// The replay tool on the fullest return of each form, as a process of its
+// own, with the largest resident size a child of this process reached.
+void replay_process(benchmark::State& state, const char* example) {
   TemporaryFolder folder;
   std::string tool = QUILL_REPLAY_PATH;
-  std::string script = std::string(QUILL_EXAMPLES_DIR) + "/special_full.keys";
+  std::string script = std::string(QUILL_EXAMPLES_DIR) + "/" + example;
   char* const argv[] = {tool.data(), script.data(), nullptr};
   const auto here = std::filesystem::current_path();
   std::filesystem::current_path(folder.path);
+  long peak = 0;
   for (auto _ : state) {
-    if (!run_process(argv)) state.SkipWithError("quill-replay failed");
+    const long rss = run_process(argv);
+    if (rss < 0) state.SkipWithError("quill-replay failed");
+    peak = std::max(peak, rss);
   }
   std::filesystem::current_path(here);
-  rusage usage{};
-  getrusage(RUSAGE_CHILDREN, &usage);
-  state.counters["peak_rss_kib"] = static_cast<double>(usage.ru_maxrss);
+  state.counters["peak_rss_kib"] = static_cast<double>(peak);
 }
-BENCHMARK(BM_ReplayProcess)->Unit(benchmark::kMicrosecond);
+void BM_ReplayGeneralProcess(benchmark::State& state) { replay_process(state, "general_full.keys"); }
+BENCHMARK(BM_ReplayGeneralProcess)->Unit(benchmark::kMicrosecond);
+
+void BM_ReplaySpecialProcess(benchmark::State& state) { replay_process(state, "special_full.keys"); }
+BENCHMARK(BM_ReplaySpecialProcess)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
