@@ -167,7 +167,7 @@ TEST(AnswersFile, AnyAnswersReadBackAsThemselves) {
   const Key keys[] = {Key::character(U'y'), Key::character(U'N'), Key::character(U'<'),
                       Key::character(U'>'), Key::character(U'#'), Key::character(U' '),
                       Key::character(ascii::enter), Key::extended(scan::f1),
-                      Key{ascii::esc, 0, true, false, false}};
+                      Key{ascii::esc, 0, true, false, false}, Key::character(25)};
   unsigned seed = 1992;
   const auto next = [&](unsigned below) {
     seed = seed * 1103515245u + 12345u;
@@ -211,6 +211,7 @@ TEST(AnswersFile, AnyAnswersReadBackAsThemselves) {
       const Answer& a = typed.answers()[i];
       if (a.kind == Answer::Kind::key) {
         EXPECT_EQ(again[i].key, a.key) << script;
+        EXPECT_EQ(last_key_text(again[i].key), last_key_text(a.key));
       } else if (a.line.find_first_not_of(' ') == std::string::npos) {
         EXPECT_EQ(again[i].line, a.amount ? "0" : "") << script;  // blanks read as nothing
       } else {
@@ -218,6 +219,17 @@ TEST(AnswersFile, AnyAnswersReadBackAsThemselves) {
       }
     }
   }
+}
+
+// Shift+">" has no notation of its own; it is kept as the key wait_key
+// made of it.
+TEST(AnswersFile, AKeyWithoutNotationIsKeptAsWhatItAnswered) {
+  AnswerRecorder typed;
+  typed.record_key(Key{U'>', 0, true, false, false}, Screen{});
+  const std::string script = answers_script(typed, {"LAST.TAX", "LAST.KEYS"});
+  const std::vector<ScriptStep> steps = parse_key_script(script);
+  ASSERT_EQ(steps.size(), 1u);
+  EXPECT_EQ(last_key_text(steps[0].key), ">");
 }
 
 TEST(AnswersFile, AChoiceKeepsOnlyTheLetterItTookWithItsMenuLine) {
