@@ -52,12 +52,17 @@ const std::string& file_on(const FakeDrives& drives, char drive, const std::stri
   return files->at(name);
 }
 
-// The data file and the printout NAME.TAX and NAME.TXT on C: of both
-// runs, the same but for the moment of saving, which the typed run had.
+// The data file NAME.TAX and the printout NAME.TXT (when the typed run
+// wrote one) on C: of both runs, the same but for the moment of saving,
+// which the typed run had.
 void expect_same_but_the_moment(const FakeDrives& typed, const FakeDrives& replayed, const std::string& name) {
   for (const std::string& file : {name + ".TAX", name + ".TXT"}) {
     SCOPED_TRACE(file);
     const std::string& before = file_on(typed, 'C', file);
+    if (file.ends_with(".TXT") && before == "(no such file)") {
+      EXPECT_EQ(file_on(replayed, 'C', file), before);
+      continue;
+    }
     EXPECT_NE(before.find(kTypedTime), std::string::npos);
     EXPECT_EQ(file_on(replayed, 'C', file), at_replay_moment(before));
   }
@@ -101,22 +106,32 @@ std::string read_example(const std::string& name) {
   return text.str();
 }
 
-// The fullest T1 GENERAL of the examples (Schedule 1, children, the Ontario
-// credit form), ending with T and the name HUSBAND instead of M.
-TEST(AnswersReplay, AWholeGeneralReturnComesBackTheSame) {
-  std::string script = read_example("general_return.keys");
-  while (script.ends_with("\n")) script.pop_back();
-  ASSERT_TRUE(script.ends_with("xm")) << "the example no longer ends with M";
-  script.replace(script.size() - 1, 1, "t" "\n" "husband\n");
-  FakeDrives typed;
-  run_as_typed(script, typed);
-  const std::string& keys = file_on(typed, 'C', "HUSBAND.KEYS");
-  ASSERT_NE(keys, "(no such file)");
+// Every example return, saved with its answers and replayed from them. An
+// example that ends with M is made to end with T and a name, so that its
+// printout is written too.
+TEST(AnswersReplay, EveryExampleReturnComesBackTheSame) {
+  const struct {
+    const char* example;
+    const char* saved_as;
+  } examples[] = {
+      {"general_return.keys", "HUSBAND"}, {"general_simple.keys", "SIMPLE"},
+      {"general_full.keys", "FULL"},      {"special_full.keys", "SMITH"},
+      {"special_seniors.keys", "JONES"},
+  };
+  for (const auto& e : examples) {
+    SCOPED_TRACE(e.example);
+    std::string script = read_example(e.example);
+    if (script.ends_with("xm\n")) script.replace(script.size() - 2, 2, "t\n" + std::string(e.saved_as) + "\n");
+    FakeDrives typed;
+    run_as_typed(script, typed);
+    const std::string& keys = file_on(typed, 'C', std::string(e.saved_as) + ".KEYS");
+    ASSERT_NE(keys, "(no such file)");
 
-  FakeDrives replayed;
-  RunScript(keys, false, &replayed);
-  expect_same_but_the_moment(typed, replayed, "HUSBAND");
-  EXPECT_EQ(file_on(replayed, 'C', "HUSBAND.KEYS"), keys);
+    FakeDrives replayed;
+    RunScript(keys, false, &replayed);
+    expect_same_but_the_moment(typed, replayed, e.saved_as);
+    EXPECT_EQ(file_on(replayed, 'C', std::string(e.saved_as) + ".KEYS"), keys);
+  }
 }
 
 // A return abandoned with Esc leaves nothing in the answers of the next;
