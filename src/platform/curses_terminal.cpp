@@ -1,14 +1,5 @@
 #include "platform/curses_terminal.h"
 
-// The wide-character interface of ncursesw, and no function-like macros:
-// curses defines `move`, `clear`, `erase` and others that would collide
-// with the standard library.
-#ifndef NCURSES_WIDECHAR
-#define NCURSES_WIDECHAR 1
-#endif
-#define NCURSES_NOMACROS 1
-#include <curses.h>
-
 #include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
@@ -28,6 +19,7 @@
 #include <vector>
 
 #include "platform/key_decoder.h"
+#include "platform/screen_painter.h"
 #include "platform/size_notice.h"
 
 namespace quill {
@@ -151,70 +143,29 @@ void write_all(std::string_view text) {
 
 // A terminfo string without its padding marks ("$<5>"), which only tputs
 // understands; the crash handler writes the strings as they are.
-std::string terminfo_string(const char* capability) {
-  const char* value = tigetstr(capability);
-  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
-  std::string out;
-  for (const char* p = value; *p != '\0'; ++p) {
-    if (p[0] == '$' && p[1] == '<') {
-      const char* end = std::strchr(p, '>');
-      if (end != nullptr) {
-        p = end;
-        continue;
-      }
-    }
-    out.push_back(*p);
-  }
-  return out;
-}
+std::string terminfo_string(const char* capability);
 
-// What terminfo says about the terminal, looked up without starting curses.
+// What terminfo says about the terminal.
 struct TerminalFacts {
   bool known = false;
-  bool can_position = false;
-  std::string enter_alternate, leave_alternate, attributes_off, show_cursor, keypad_off;
+  TerminalCodes codes;
+  std::string enter_alternate, leave_alternate, show_cursor, keypad_off;
+  int lines = 0, columns = 0;
 };
 TerminalFacts look_up_terminal(const std::string& term);
 
-// The ANSI colour of each of the eight DOS colours (DOS 1 blue is ANSI 4).
-constexpr short kAnsiOfDos[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN,   COLOR_CYAN,
-                                 COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
-
-// A character that takes exactly one cell; anything else would push the
-// rest of the row out of its columns.
-char32_t one_cell(char32_t ch) {
-  if (ch < 0x20 || (ch >= 0x7F && ch < 0xA0)) return U' ';
-  if (ch < 0x7F) return ch;
-  return wcwidth(static_cast<wchar_t>(ch)) == 1 ? ch : U'?';
+// The program's terminal mode: raw input, as curses' raw() and noecho()
+// give it, and no CR added before a line feed, so that the painter's "\r\n"
+// is two bytes.
+termios raw_mode(termios tty) {
+  tty.c_oflag &= ~static_cast<tcflag_t>(ONLCR);
+  tty.c_iflag &= ~static_cast<tcflag_t>(BRKINT | ICRNL | INLCR | IGNCR | ISTRIP | IXON | PARMRK | INPCK);
+  tty.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+  tty.c_cflag = (tty.c_cflag & ~static_cast<tcflag_t>(CSIZE | PARENB)) | CS8;
+  tty.c_cc[VMIN] = 1;
+  tty.c_cc[VTIME] = 0;
+  return tty;
 }
-
-// Where the locale cannot show them, the box characters of the screens
-// become curses' line-drawing characters (or plain ASCII on the ordinary
-// screen) and anything else beyond ASCII a "?".
-chtype line_drawing(char32_t ch) {
-  if (ch < 0x80) return static_cast<chtype>(one_cell(ch));
-  switch (ch) {
-    case U'═': case U'─': return ACS_HLINE;
-    case U'║': case U'│': return ACS_VLINE;
-    case U'╔': case U'┌': return ACS_ULCORNER;
-    case U'╗': case U'┐': return ACS_URCORNER;
-    case U'╚': case U'└': return ACS_LLCORNER;
-    case U'╝': case U'┘': return ACS_LRCORNER;
-    default: return '?';
-  }
-}
-
-char plain_character(char32_t ch) {
-  if (ch < 0x80) return static_cast<char>(one_cell(ch));
-  switch (ch) {
-    case U'═': case U'─': return '-';
-    case U'║': case U'│': return '|';
-    case U'╔': case U'╗': case U'╚': case U'╝':
-    case U'┌': case U'┐': case U'└': case U'┘': return '+';
-    default: return '?';
-  }
-}
-
 
 }  // namespace
 
@@ -222,32 +173,24 @@ char plain_character(char32_t ch) {
 // The terminal
 
 struct CursesTerminal::State {
-  SCREEN* screen = nullptr;
+  explicit State(const TerminalFacts& facts) : painter(facts.codes) {}
+
   termios saved_tty{};
+  termios program_tty{};
   std::vector<SavedAction> saved_actions;
-  bool alternate_screen = false;  // the terminal keeps the ordinary screen aside
+  std::string enter_alternate, leave_alternate;  // empty: the terminal has one screen
   bool utf8 = true;
   bool colours = false;
   bool sixteen_colours = false;
-  bool in_curses = false;
+  bool in_curses = false;  // the terminal is the program's: raw, the program's screen
   bool closed = false;
+  TerminalSize size;
   Screen last;
-  // What stdscr holds now, so that a key press redraws only what changed.
-  Screen drawn;
-  bool drawn_valid = false;
-  KeyDecoder decoder;  // holds what has been typed ahead, in order
+  ScreenPainter painter;  // knows what the terminal shows, to write only changes
+  std::string out;        // the bytes of one drawing, written at once
+  KeyDecoder decoder;     // holds what has been typed ahead, in order
   std::chrono::steady_clock::time_point last_look{};
 };
-
-CellLook cell_look(std::uint8_t colour, bool colours, bool sixteen_colours) {
-  const int foreground = colour & 15;
-  CellLook look;
-  look.blink = (colour & colour::blink) != 0;
-  if (colours) look.pair = static_cast<short>((sixteen_colours ? foreground : foreground & 7) + 1);
-  // Without the eight bright colours, bold stands for them.
-  look.bold = foreground >= 8 && !(colours && sixteen_colours);
-  return look;
-}
 
 std::unique_ptr<CursesTerminal> CursesTerminal::open(std::string& why) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
@@ -274,36 +217,40 @@ std::unique_ptr<CursesTerminal> CursesTerminal::open(std::string& why) {
     return nullptr;
   }
 
-  // Look the terminal up before curses starts, so that an unknown or too
-  // simple terminal gets our message and nothing is drawn on it.
-  auto state = std::make_unique<State>();
-  std::string reset;
-  {
-    const TerminalFacts facts = look_up_terminal(term_text);
-    if (!facts.known || !facts.can_position) {
-      why = cannot_position;
-      return nullptr;
-    }
-    state->alternate_screen = !facts.enter_alternate.empty() && !facts.leave_alternate.empty();
-    // What the crash handler writes: attributes off, the ordinary screen
-    // back, the cursor shown, the keypad and modifyOtherKeys as they were.
-    reset = facts.attributes_off + facts.leave_alternate + facts.show_cursor + facts.keypad_off +
-            std::string(kModifyOtherKeysOff);
+  // An unknown or too simple terminal gets our message and nothing is
+  // drawn on it. terminfo gives the terminal's sequences; the drawing is
+  // our own.
+  const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  TerminalFacts facts = look_up_terminal(term_text);
+  if (!facts.known || facts.codes.move.empty() || facts.codes.clear.empty()) {
+    why = cannot_position;
+    return nullptr;
   }
+  facts.codes.utf8 = utf8;
+  auto state = std::make_unique<State>(facts);
+  if (!facts.enter_alternate.empty() && !facts.leave_alternate.empty()) {
+    state->enter_alternate = facts.enter_alternate;
+    state->leave_alternate = facts.leave_alternate;
+  }
+  // What the crash handler writes: attributes off, the ordinary screen
+  // back, the cursor shown, the keypad and modifyOtherKeys as they were.
+  std::string reset = facts.codes.attributes_off + state->leave_alternate + facts.show_cursor +
+                      facts.keypad_off + std::string(kModifyOtherKeysOff);
   if (reset.size() > sizeof g_reset) reset = std::string(kModifyOtherKeysOff);
 
-  state->utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-  state->decoder = KeyDecoder(state->utf8);
+  state->utf8 = utf8;
+  state->colours = facts.codes.colours > 0;
+  state->sixteen_colours = facts.codes.colours >= 16;
+  state->decoder = KeyDecoder(utf8);
   tcgetattr(STDIN_FILENO, &state->saved_tty);
+  state->program_tty = raw_mode(state->saved_tty);
 
-  // Installed before curses starts, so that curses leaves them to us.
   for (int signal_number : kTerminationSignals)
     install(signal_number, on_termination, 0, state->saved_actions);
   install(SIGTSTP, on_stop_job, 0, state->saved_actions);
   // A pipe that breaks (the printer's) is an error the writer handles.
   install(SIGPIPE, SIG_IGN, 0, state->saved_actions);
   install(SIGCONT, on_continue, SA_RESTART, state->saved_actions);
-  // Our own, so that curses does not take it: the terminal reads the keys.
   install(SIGWINCH, on_resize, SA_RESTART, state->saved_actions);
   g_stop = 0;
   g_stop_signal = 0;
@@ -311,14 +258,6 @@ std::unique_ptr<CursesTerminal> CursesTerminal::open(std::string& why) {
   g_continued = 0;
   g_resized = 0;
   if (g_wake[0] < 0 && pipe2(g_wake, O_NONBLOCK | O_CLOEXEC) != 0) g_wake[0] = g_wake[1] = -1;
-
-  state->screen = newterm(term_text.c_str(), stdout, stdin);
-  if (state->screen == nullptr) {
-    for (const SavedAction& old : state->saved_actions) sigaction(old.signal_number, &old.action, nullptr);
-    why = cannot_position;
-    return nullptr;
-  }
-  set_term(state->screen);
 
   // From here on any way out restores the terminal.
   g_saved_tty = state->saved_tty;
@@ -333,33 +272,10 @@ std::unique_ptr<CursesTerminal> CursesTerminal::open(std::string& why) {
   for (int signal_number : kCrashSignals)
     install(signal_number, on_crash, SA_RESETHAND | SA_NODEFER, state->saved_actions);
 
-  raw();
-  noecho();
-  typeahead(-1);  // curses never reads the keyboard; it must not look at it either
-  nonl();
-  keypad(stdscr, TRUE);
-  scrollok(stdscr, FALSE);  // only the Screen model scrolls
-  idlok(stdscr, FALSE);
-  leaveok(stdscr, FALSE);
-  curs_set(1);
-
-  if (has_colors() && start_color() == OK) {
-    state->colours = true;
-    state->sixteen_colours = COLORS >= 16 && COLOR_PAIRS > 16;
-    const int pairs = state->sixteen_colours ? 16 : 8;
-    for (int c = 0; c < pairs; ++c) {
-      const short ansi = c < 8 ? kAnsiOfDos[c] : static_cast<short>(kAnsiOfDos[c - 8] + 8);
-      init_pair(static_cast<short>(c + 1), ansi, COLOR_BLACK);
-    }
-    wbkgdset(stdscr, COLOR_PAIR(colour::grey + 1));
-  }
-  state->in_curses = true;
   g_open = true;
 
   std::unique_ptr<CursesTerminal> terminal(new CursesTerminal(std::move(state)));
-  werase(stdscr);
-  wrefresh(stdscr);
-  write_all(kModifyOtherKeysOn);
+  terminal->take_terminal_back();
   return terminal;
 }
 
@@ -367,15 +283,9 @@ CursesTerminal::CursesTerminal(std::unique_ptr<State> state) : s_(std::move(stat
 
 CursesTerminal::~CursesTerminal() { close(); }
 
-bool CursesTerminal::fits() const { return COLS >= Screen::kColumns && LINES >= Screen::kRows; }
+bool CursesTerminal::fits() const { return s_->size.fits_screen(); }
 
-TerminalSize CursesTerminal::size() const {
-  if (s_->in_curses) return {COLS, LINES};
-  winsize ws{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0)
-    return {ws.ws_col, ws.ws_row};
-  return {};
-}
+TerminalSize CursesTerminal::size() const { return s_->size; }
 
 bool CursesTerminal::interrupted() const {
   // Asked at every screen write: a look at the keyboard now and then lets
@@ -394,71 +304,26 @@ void CursesTerminal::present(const Screen& screen) {
 }
 
 void CursesTerminal::draw() {
-  if (!fits()) {
-    s_->drawn_valid = false;
-    draw_notice();
-    return;
+  // One write for all a key changes.
+  s_->out.clear();
+  if (fits()) {
+    s_->painter.paint(s_->last, s_->out);
+  } else {
+    s_->painter.paint_lines(too_small_notice(s_->size), s_->size.columns, s_->size.rows, s_->out);
   }
-  if (!s_->drawn_valid) werase(stdscr);
-  for (int row = 1; row <= Screen::kRows; ++row) {
-    for (int column = 1; column <= Screen::kColumns; ++column) {
-      const Cell& cell = s_->last.at(row, column);
-      if (s_->drawn_valid && cell == s_->drawn.at(row, column)) continue;
-      const CellLook look = cell_look(cell.colour, s_->colours, s_->sixteen_colours);
-      const short pair = look.pair;
-      attr_t attributes = A_NORMAL;
-      if (look.bold) attributes |= A_BOLD;
-      if (look.blink) attributes |= A_BLINK;
-      // With scrolling off, a character in the bottom-right cell is kept
-      // although curses reports that the cursor cannot move on from it.
-      if (s_->utf8) {
-        const wchar_t text[2] = {static_cast<wchar_t>(one_cell(cell.ch)), L'\0'};
-        cchar_t wide;
-        setcchar(&wide, text, attributes, pair, nullptr);
-        mvwadd_wch(stdscr, row - 1, column - 1, &wide);
-      } else {
-        mvwaddch(stdscr, row - 1, column - 1, line_drawing(cell.ch) | attributes | COLOR_PAIR(pair));
-      }
-    }
-  }
-  s_->drawn = s_->last;
-  s_->drawn_valid = true;
-  wmove(stdscr, s_->last.row() - 1, s_->last.column() - 1);
-  wrefresh(stdscr);
-}
-
-void CursesTerminal::draw_notice() {
-  werase(stdscr);
-  const std::vector<std::string> lines = too_small_notice({COLS, LINES});
-  int row = 0;
-  for (const std::string& line : lines) {
-    if (row >= LINES) break;
-    if (s_->utf8) {
-      mvwaddnstr(stdscr, row, 0, line.c_str(), COLS);
-    } else {
-      std::string plain;
-      for (char32_t ch : from_utf8(line)) plain.push_back(plain_character(ch));
-      mvwaddnstr(stdscr, row, 0, plain.c_str(), COLS);
-    }
-    ++row;
-  }
-  wmove(stdscr, std::min(row, LINES - 1), 0);
-  wrefresh(stdscr);
+  write_all(s_->out);
 }
 
 void CursesTerminal::redraw_all() {
-  clearok(curscr, TRUE);
-  s_->drawn_valid = false;
+  s_->painter.forget();
   draw();
 }
 
 void CursesTerminal::handle_resize() {
-  // The size the terminal has now, for curses and for the redraw.
+  // The size the terminal has now, then everything drawn again.
   winsize ws{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 &&
-      (ws.ws_row != LINES || ws.ws_col != COLS)) {
-    resizeterm(ws.ws_row, ws.ws_col);
-  }
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0)
+    s_->size = {ws.ws_col, ws.ws_row};
   redraw_all();
 }
 
@@ -570,11 +435,7 @@ InputEvent CursesTerminal::read_key() {
 void CursesTerminal::tone(int hertz, int ticks) {
   (void)hertz;  // a terminal has a bell, not a speaker
   if (g_stop) return;
-  if (s_->in_curses) {
-    beep();
-  } else {
-    write_all("\a");
-  }
+  write_all("\a");
   wait(static_cast<long>(ticks * 1000 / 18.2 + 0.5));
 }
 
@@ -582,20 +443,26 @@ void CursesTerminal::pause(int seconds) { wait(seconds * 1000L); }
 
 void CursesTerminal::leave_curses(const Screen* leave_text) {
   if (!s_->in_curses) return;
-  if (!s_->alternate_screen) {
-    // The terminal has one screen only: what curses drew stays on it.
+  std::string out;
+  if (s_->leave_alternate.empty()) {
+    // The terminal has one screen only: what was drawn stays on it, and
+    // what comes next starts where the cursor was.
     if (leave_text != nullptr) {
       s_->last = *leave_text;
       draw();
     } else {
-      werase(stdscr);
-      wrefresh(stdscr);
+      s_->painter.paint(Screen(), out);
     }
+    s_->painter.attributes_off(out);
+  } else {
+    s_->painter.attributes_off(out);
+    out += s_->leave_alternate;
   }
-  endwin();
-  write_all(kModifyOtherKeysOff);
+  out += kModifyOtherKeysOff;
+  write_all(out);
+  tcsetattr(STDIN_FILENO, TCSADRAIN, &s_->saved_tty);
   s_->in_curses = false;
-  if (leave_text == nullptr || !s_->alternate_screen) return;
+  if (leave_text == nullptr || s_->leave_alternate.empty()) return;
 
   // Rows up to the cursor, or up to the last text if that stands lower, so
   // that whatever comes next starts where the cursor was.
@@ -607,7 +474,7 @@ void CursesTerminal::leave_curses(const Screen* leave_text) {
       break;
     }
   }
-  std::string out;
+  out.clear();
   for (int row = 1; row <= rows; ++row) {
     int last = Screen::kColumns;
     while (last >= 1 && screen.at(row, last).ch == U' ') --last;
@@ -619,7 +486,7 @@ void CursesTerminal::leave_curses(const Screen* leave_text) {
         out += "\033[0";
         const int foreground = cell.colour & 15;
         if (foreground != colour::grey) {
-          const int ansi = kAnsiOfDos[foreground & 7];
+          const int ansi = ansi_colour(foreground & 7);
           if (foreground < 8) {
             out += ";" + std::to_string(30 + ansi);
           } else if (s_->sixteen_colours) {
@@ -632,11 +499,7 @@ void CursesTerminal::leave_curses(const Screen* leave_text) {
         out += "m";
         current = cell.colour;
       }
-      if (s_->utf8) {
-        append_utf8(out, one_cell(cell.ch));
-      } else {
-        out.push_back(plain_character(cell.ch));
-      }
+      append_cell_character(out, cell.ch, s_->utf8);
     }
     if (current != colour::grey) out += "\033[0m";
     out += "\n";
@@ -646,8 +509,8 @@ void CursesTerminal::leave_curses(const Screen* leave_text) {
 
 void CursesTerminal::take_terminal_back() {
   if (s_->closed) return;
-  reset_prog_mode();
-  write_all(kModifyOtherKeysOn);
+  tcsetattr(STDIN_FILENO, TCSADRAIN, &s_->program_tty);
+  write_all(s_->enter_alternate + std::string(kModifyOtherKeysOn));
   s_->in_curses = true;
   // The size may have changed while the terminal was away.
   handle_resize();
@@ -710,10 +573,6 @@ void CursesTerminal::close() {
   if (s_->closed) return;
   leave_curses(nullptr);
   s_->closed = true;
-  if (s_->screen != nullptr) {
-    delscreen(s_->screen);
-    s_->screen = nullptr;
-  }
   g_restore_armed = 0;
   if (g_stop) discard_typed_ahead();
   tcsetattr(STDIN_FILENO, TCSADRAIN, &s_->saved_tty);
@@ -733,15 +592,42 @@ void CursesTerminal::close() {
 namespace quill {
 namespace {
 
+std::string terminfo_string(const char* capability) {
+  const char* value = tigetstr(capability);
+  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
+  std::string out;
+  for (const char* p = value; *p != '\0'; ++p) {
+    if (p[0] == '$' && p[1] == '<') {
+      const char* end = std::strchr(p, '>');
+      if (end != nullptr) {
+        p = end;
+        continue;
+      }
+    }
+    out.push_back(*p);
+  }
+  return out;
+}
+
 TerminalFacts look_up_terminal(const std::string& term) {
   TerminalFacts facts;
   int error = 0;
-  if (setupterm(term.c_str(), STDOUT_FILENO, &error) != OK) return facts;
+  if (setupterm(term.c_str(), STDOUT_FILENO, &error) != 0) return facts;
   facts.known = true;
-  facts.can_position = !terminfo_string("cup").empty();
+  TerminalCodes& codes = facts.codes;
+  codes.move = terminfo_string("cup");
+  codes.clear = terminfo_string("clear");
+  codes.attributes_off = terminfo_string("sgr0");
+  codes.bold = terminfo_string("bold");
+  codes.blink = terminfo_string("blink");
+  codes.foreground = terminfo_string("setaf");
+  codes.background = terminfo_string("setab");
+  const int colours = tigetnum("colors");
+  codes.colours = !codes.foreground.empty() && !codes.background.empty() && colours >= 8 ? colours : 0;
+  codes.clears_with_colour = tigetflag("bce") > 0;
+  codes.last_cell_scrolls = tigetflag("am") > 0 && tigetflag("xenl") <= 0;
   facts.enter_alternate = terminfo_string("smcup");
   facts.leave_alternate = terminfo_string("rmcup");
-  facts.attributes_off = terminfo_string("sgr0");
   facts.show_cursor = terminfo_string("cnorm");
   facts.keypad_off = terminfo_string("rmkx");
   del_curterm(cur_term);

@@ -1,6 +1,7 @@
 #pragma once
-// The terminal for people: the 80x25 screen drawn with ncursesw on the
-// terminal the program was started from, and the keyboard read from it.
+// The terminal for people: the 80x25 screen drawn on the terminal the
+// program was started from, with the sequences its terminfo entry gives
+// (ncursesw's database), and the keyboard read from it byte by byte.
 //
 // Only one can be open at a time, because the signal handlers it installs
 // are process-wide. Whatever way the program leaves (close, Ctrl-C, a
@@ -14,21 +15,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/screen_painter.h"
 #include "platform/terminal.h"
 
 namespace quill {
-
-
-// How a cell's DOS colour is drawn: the colour pair (pair c + 1 is DOS
-// colour c on black, 0 when the terminal has no colours), and bold for the
-// bright colours where the terminal has only eight; blink for the blink bit.
-struct CellLook {
-  short pair = 0;
-  bool bold = false;
-  bool blink = false;
-  bool operator==(const CellLook&) const = default;
-};
-CellLook cell_look(std::uint8_t colour, bool colours, bool sixteen_colours);
 
 class CursesTerminal final : public Terminal {
  public:
