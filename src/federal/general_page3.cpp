@@ -5,6 +5,7 @@
 #include "federal/cpp_contributions.h"
 #include "federal/dependent_children.h"
 #include "federal/donations_credit.h"
+#include "federal/income_lines.h"
 #include "federal/married_amount.h"
 #include "federal/schedule2_transfer.h"
 #include "federal/schedule4_medical.h"
@@ -32,31 +33,9 @@ constexpr EntryLine kPensionIncome[] = {
     {&C::caption_line314, column::entry, &R::line314},
 };
 
-constexpr EntryLine kTuitionAndEducation[] = {
-    {&C::caption_line320, column::entry, &R::line320},
-    {&C::caption_line322, column::entry, &R::line322},
-    {&C::caption_line324, column::entry, &R::line324},
-};
-
 void PageHeading(Session& s) {
   tagged_heading_row(s, s.year.caption_step5, "PAGE 3");
   blank_lines(s, 2);
-}
-
-// A fixed amount claimed with one yes, shown when claimed and 0 when not.
-double fixed_claim(Session& s, std::string_view question, std::string_view caption,
-                   float amount) {
-  if (!question_row(s, question)) return 0;
-  display_row(s, caption, amount);
-  return amount;
-}
-
-// A step the answer opens; the line it writes is 0 before the question, so
-// a no leaves 0 whatever the record held.
-template <class Step>
-void optional_step(Session& s, std::string_view question, double R::*line, Step step) {
-  s.ret.*line = 0;
-  if (question_row(s, question)) step(s);
 }
 
 // Lines 300 to 305: the personal amounts.
@@ -102,7 +81,7 @@ void OtherAmounts(Session& s) {
   r.line318 = 0;
   if (question_row(s, "Are you claiming Disability Amount for Dependant ?       Y or N"))
     r.line318 = entry_row(s, year.caption_line318, column::entry);
-  entry_rows(s, kTuitionAndEducation);
+  entry_rows(s, income_lines::kTuitionAndEducation);
 
   optional_step(s, "Complete Schedule 2 - Amounts Transferred from Spouse?   Y or N", &R::line326,
                 Schedule2Transfer);

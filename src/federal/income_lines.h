@@ -1,6 +1,7 @@
 #pragma once
-// The income entry rows that the T1 GENERAL and the T1 SPECIAL share, in
-// the order of the paper forms.
+// The entry rows that the T1 GENERAL and the T1 SPECIAL share, in the
+// order of the paper forms: income lines, and the tuition and education
+// amounts of the credits page.
 
 #include "screen/dialogue.h"
 
@@ -32,6 +33,13 @@ inline constexpr EntryLine kSupplements[] = {
     {&C::caption_line144, kSupplementEntry, &R::line144},
     {&C::caption_line145, kSupplementEntry, &R::line145},
     {&C::caption_line146, kSupplementEntry, &R::line146},
+};
+
+// Tuition and education for oneself, and transferred from a child.
+inline constexpr EntryLine kTuitionAndEducation[] = {
+    {&C::caption_line320, column::entry, &R::line320},
+    {&C::caption_line322, column::entry, &R::line322},
+    {&C::caption_line324, column::entry, &R::line324},
 };
 
 }  // namespace quill::income_lines

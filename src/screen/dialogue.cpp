@@ -57,6 +57,12 @@ bool question_row(Session& s, std::string_view question, int at_column) {
   return s.console.last_key() == "Y";
 }
 
+double fixed_claim(Session& s, std::string_view question, std::string_view caption, float amount) {
+  if (!question_row(s, question)) return 0;
+  display_row(s, caption, amount);
+  return amount;
+}
+
 void press_any_key(Session& s, std::string_view prompt, int at_column) {
   text_row(s, prompt, at_column);
   s.console.wait_key();

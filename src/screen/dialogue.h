@@ -63,6 +63,19 @@ void display_row(Session& s, std::string_view caption, double amount,
 // The question (ending in "Y or N"), then one key: true only for Y.
 bool question_row(Session& s, std::string_view question, int at_column = 1);
 
+// A fixed amount claimed with one yes: the caption and the amount are shown
+// when claimed. Returns the amount, or 0 for a no.
+double fixed_claim(Session& s, std::string_view question, std::string_view caption, float amount);
+
+// A step that a yes opens. `line`, which the step writes, is set to 0 before
+// the question, so a no leaves 0 whatever the record held.
+template <class Step>
+void optional_step(Session& s, std::string_view question, double TaxReturn::*line, Step step,
+                   int at_column = 1) {
+  s.ret.*line = 0;
+  if (question_row(s, question, at_column)) step(s);
+}
+
 // A press-any-key prompt at `at_column` and one key, which is not used.
 void press_any_key(Session& s, std::string_view prompt, int at_column = 1);
 

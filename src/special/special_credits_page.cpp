@@ -5,6 +5,7 @@
 #include "federal/cpp_contributions.h"
 #include "federal/dependent_children.h"
 #include "federal/donations_credit.h"
+#include "federal/income_lines.h"
 #include "federal/married_amount.h"
 #include "screen/dialogue.h"
 #include "special/additional_personal_amounts.h"
@@ -15,23 +16,7 @@ namespace quill {
 
 namespace {
 
-using C = LineCaptions;
 using R = TaxReturn;
-
-constexpr EntryLine kTuitionLines[] = {
-    {&C::caption_line320, column::entry, &R::line320},
-    {&C::caption_line322, column::entry, &R::line322},
-    {&C::caption_line324, column::entry, &R::line324},
-};
-
-// A fixed personal amount claimed with one yes: shown when claimed, 0 when not.
-void fixed_amount_question(Session& s, std::string_view question, std::string_view caption,
-                           float amount, double& field) {
-  field = 0;
-  if (!question_row(s, question)) return;
-  field = double(amount);
-  display_row(s, caption, field);
-}
 
 void PersonalAmounts(Session& s) {
   TaxReturn& r = s.ret;
@@ -39,20 +24,18 @@ void PersonalAmounts(Session& s) {
   s.console.print_line();
   display_row(s, s.year.caption_line300, r.line300);
   s.console.print_line();
-  fixed_amount_question(s, "     Claiming for Old Age amount (65 or older) ?        Y or N",
-                        s.year.caption_line301, s.year.age_amount, r.line301);
+  r.line301 = fixed_claim(s, "     Claiming for Old Age amount (65 or older) ?        Y or N",
+                          s.year.caption_line301, s.year.age_amount);
 
   s.console.print_line();
   const std::string year(s.year.tax_year_text);
   text_row(s, "Were you married on or before December 31, " + year, 6);
-  r.line303 = 0;
-  if (question_row(s, "AND supported spouse in " + year + " ?              Y or N", 13))
-    MarriedAmount(s);
+  optional_step(s, "AND supported spouse in " + year + " ?              Y or N", &R::line303,
+                MarriedAmount, 13);
 
   s.console.print_line();
-  r.line304 = 0;
-  if (question_row(s, "Do you have any dependent children ?             Y or N", 8))
-    DependentChildren(s);
+  optional_step(s, "Do you have any dependent children ?             Y or N", &R::line304,
+                DependentChildren, 8);
 
   s.console.print_line();
   if (r.married_claimed != 1 &&
@@ -70,11 +53,11 @@ void ContributionsAndOtherAmounts(Session& s) {
   UiPremiumCap(s);
   r.line314 = entry_row(s, s.year.caption_line314, column::entry);
 
-  fixed_amount_question(s, "Are you claiming Disability Amount for Yourself ?       Y or N",
-                        s.year.caption_line316, s.year.disability_amount, r.line316);
+  r.line316 = fixed_claim(s, "Are you claiming Disability Amount for Yourself ?       Y or N",
+                          s.year.caption_line316, s.year.disability_amount);
   if (question_row(s, "Are you claiming Disability Amount for Dependant ?      Y or N"))
     r.line318 = entry_row(s, s.year.caption_line318, column::entry);
-  entry_rows(s, kTuitionLines);
+  entry_rows(s, income_lines::kTuitionAndEducation);
 }
 
 void CreditTotals(Session& s) {
