@@ -412,13 +412,23 @@ TEST(SpecialSummaryScreen, RefundOrBalanceDue) {
   }
 }
 
-TEST(SpecialFromTheMenu, SStartsTheSpecialAndEscLeavesIt) {
-  auto run = RunScript("abc" "s" "<Esc>\n" "q");
-  bool saw = false;
-  for (const auto& shot : run->terminal.snapshots())
-    if (find_row(shot.screen, "T1 SPECIAL FORM") != 0) saw = true;
-  EXPECT_TRUE(saw);
-  EXPECT_NE(find_row(run->outcome.final_screen, "MAIN  MENU"), 0);
+TEST(SpecialFromTheMenu, SStartsTheSpecialAndEscLeavesItUnsaved) {
+  // Esc while typing line 101, and Esc at the last question before the
+  // end-of-calculation menu: back at the menu both times, nothing saved.
+  SpecialKeys k;
+  k.ontario_credits = "<Esc>";
+  for (const std::string& keys : {std::string("<Esc>\n"), k.income_page() + k.credits_page() +
+                                                              k.summary()}) {
+    auto run = RunScript("abc" "s" + keys + "q");
+    bool saw = false;
+    for (const auto& shot : run->terminal.snapshots())
+      if (find_row(shot.screen, "T1 SPECIAL FORM") != 0) saw = true;
+    EXPECT_TRUE(saw);
+    EXPECT_NE(find_row(run->outcome.final_screen, "MAIN  MENU"), 0);
+    EXPECT_EQ(run->outcome.ending, ProgramOutcome::Ending::quit);
+    ASSERT_NE(run->drives.files('C'), nullptr);
+    EXPECT_TRUE(run->drives.files('C')->empty());
+  }
 }
 
 }  // namespace
