@@ -63,13 +63,20 @@ inline std::string shown_row(std::string_view caption, std::string_view field) {
 class StepHarness {
  public:
   explicit StepHarness(std::string_view script, bool trap_armed = true)
+      : StepHarness(script, nullptr, trap_armed) {}
+  // The same on other drives, such as real folders.
+  StepHarness(std::string_view script, Drives& drives) : StepHarness(script, &drives, true) {}
+
+ private:
+  StepHarness(std::string_view script, Drives* drives, bool trap_armed)
       : terminal_(parse_key_script(script)),
-        platform_{terminal_, clock_, shell_, printer_, drives_},
+        platform_{terminal_, clock_, shell_, printer_, drives != nullptr ? *drives : drives_},
         console_(terminal_),
         session_{console_, platform_} {
     if (trap_armed) console_.arm_escape_trap();
   }
 
+ public:
   Session& session() { return session_; }
   TaxReturn& ret() { return session_.ret; }
   FakeDrives& drives() { return drives_; }

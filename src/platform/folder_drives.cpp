@@ -79,11 +79,14 @@ void FolderDrives::replace_file(std::string_view file, std::string_view bytes) {
   const std::string target = folder + "/" + std::string(where.name);
 
   // A file of that name that we may not write stays as it is, as it would
-  // if it were opened for output in place.
+  // if it were opened for output in place; on a read-only disk that is the
+  // disk's write protection, which the user can put right.
   mode_t mode = new_file_mode();
   struct stat existing {};
   if (stat(target.c_str(), &existing) == 0) {
-    if (S_ISDIR(existing.st_mode) || access(target.c_str(), W_OK) != 0) throw DeviceFailure{failure::unknown};
+    if (S_ISDIR(existing.st_mode)) throw DeviceFailure{failure::unknown};
+    if (access(target.c_str(), W_OK) != 0)
+      throw DeviceFailure{errno == EROFS ? failure::write_protected : failure::unknown};
     mode = existing.st_mode & 07777;
   }
 

@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -182,6 +186,69 @@ TEST(FolderDrives, FilesAndFoldersThatMayNotBeWritten) {
 
   chmod(c.path().c_str(), 0555);
   EXPECT_EQ(failure_of([&] { drives.replace_file("C:NEW.TAX", "new"); }), failure::write_protected);
+}
+
+// Write `text` to the file `path`; false when it cannot be.
+bool write_to(const char* path, const std::string& text) {
+  const int fd = open(path, O_WRONLY);
+  if (fd < 0) return false;
+  const bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  close(fd);
+  return written;
+}
+
+// Run `body` in a child process on `folder` made a read-only disk: a
+// file system of its own, mounted in a mount namespace of the child's, that
+// holds `file` with `content` and is then made read-only. Returns the
+// status `body` exits with, or -1 when no such disk can be made here.
+int on_read_only_disk(const std::string& folder, const std::string& file, const std::string& content,
+                      const std::function<int()>& body) {
+  const pid_t child = fork();
+  if (child == 0) {
+    const std::string uid = std::to_string(geteuid()), gid = std::to_string(getegid());
+    if (unshare(CLONE_NEWNS) != 0) {
+      // Not allowed as we are: become root in a user namespace first.
+      if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 || !write_to("/proc/self/setgroups", "deny") ||
+          !write_to("/proc/self/uid_map", "0 " + uid + " 1") || !write_to("/proc/self/gid_map", "0 " + gid + " 1"))
+        _exit(100);
+    }
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("quill", folder.c_str(), "tmpfs", 0, nullptr) != 0)
+      _exit(100);
+    std::ofstream(folder + "/" + file, std::ios::binary) << content;
+    if (mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) _exit(100);
+    _exit(body());
+  }
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 100)
+    return -1;
+  return WEXITSTATUS(status);
+}
+
+// A read-only disk is write-protected whether or not it already holds a
+// file of the name: the screen says so, and after a key the save is tried
+// again. The earlier file stays.
+TEST(FolderDrives, SavingOnAReadOnlyDiskIsWriteProtectedAndTriedAgain) {
+  for (const char* name : {"C:HUSBAND.TAX", "C:NEW.TAX"}) {
+    Folder c;
+    const int status = on_read_only_disk(c.path(), "HUSBAND.TAX", "the earlier return", [&] {
+      FolderDrives drives(c.path());
+      StepHarness h("x", drives);
+      h.ret().data_file_name = name;
+      const StepHarness::Ending ending = h.run(SaveReturn);
+      int wrong = 0;
+      // Tried again after the key, and shown again as the retry fails too.
+      if (ending != StepHarness::Ending::script_ran_out) wrong |= 1;
+      int banners = 0;
+      for (const auto& shot : h.terminal().snapshots())
+        if (find_row(shot.screen, "DISK IS WRITE PROTECTED") != 0) ++banners;
+      if (banners != 2) wrong |= 2;
+      if (c.read("HUSBAND.TAX") != "the earlier return") wrong |= 4;
+      return wrong;
+    });
+    if (status == -1) GTEST_SKIP() << "no read-only file system can be mounted here";
+    EXPECT_EQ(status, 0) << name << ": 1 not tried again, 2 not shown as write-protected, 4 earlier file changed";
+  }
 }
 
 }  // namespace
