@@ -327,14 +327,18 @@ void CursesTerminal::handle_resize() {
   redraw_all();
 }
 
-void CursesTerminal::read_available() const {
+void CursesTerminal::read_available(bool ready) const {
   // What the terminal has sent, read at once so that the keys after a bad
   // byte or a sequence are all kept: a Ctrl-C among them is Ctrl-Break now,
-  // not once the keys before it have been read.
+  // not once the keys before it have been read. A read that does not fill
+  // the buffer has taken all there was.
   char bytes[4096];
   for (int i = 0; i < 64; ++i) {
-    pollfd fd{STDIN_FILENO, POLLIN, 0};
-    if (poll(&fd, 1, 0) <= 0 || (fd.revents & POLLIN) == 0) return;
+    if (!ready) {
+      pollfd fd{STDIN_FILENO, POLLIN, 0};
+      if (poll(&fd, 1, 0) <= 0 || (fd.revents & POLLIN) == 0) return;
+    }
+    ready = false;
     const ssize_t n = read(STDIN_FILENO, bytes, sizeof bytes);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
@@ -344,6 +348,7 @@ void CursesTerminal::read_available() const {
     const std::string_view got(bytes, static_cast<std::size_t>(n));
     if (got.find('\x03') != std::string_view::npos) stop_with(SIGINT);
     s_->decoder.feed(got);
+    if (got.size() < sizeof bytes) return;
   }
 }
 
@@ -371,7 +376,7 @@ CursesTerminal::Wait CursesTerminal::wait_for_input(int milliseconds) const {
 
 void CursesTerminal::look_ahead() const {
   if (!s_->in_curses || g_stop) return;
-  read_available();
+  read_available(/*ready=*/false);
 }
 
 void CursesTerminal::wait(long milliseconds) {
@@ -425,7 +430,7 @@ InputEvent CursesTerminal::read_key() {
     // arrive; the terminal sends a whole sequence at once.
     const bool unfinished = s_->decoder.unfinished();
     switch (wait_for_input(unfinished ? kSequenceMilliseconds : -1)) {
-      case Wait::input: read_available(); break;
+      case Wait::input: read_available(/*ready=*/true); break;
       case Wait::timed_out: s_->decoder.settle(); break;
       case Wait::woken: break;
     }

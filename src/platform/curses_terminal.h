@@ -57,7 +57,8 @@ class CursesTerminal final : public Terminal {
   static constexpr int kSequenceMilliseconds = 25;
   enum class Wait { input, timed_out, woken };
   Wait wait_for_input(int milliseconds) const;
-  void read_available() const;
+  // `ready`: poll has just said there is input.
+  void read_available(bool ready) const;
   void look_ahead() const;
   void wait(long milliseconds);
   void draw();

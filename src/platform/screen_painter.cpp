@@ -1,5 +1,6 @@
 #include "platform/screen_painter.h"
 
+#include <algorithm>
 #include <cwchar>
 
 namespace quill {
@@ -113,8 +114,43 @@ void ScreenPainter::clear(std::string& out) {
   known_ = true;
 }
 
+bool ScreenPainter::scroll_pays(const Screen& screen, int lines) const {
+  int kept = 0, moved = 0;
+  for (int row = 1; row <= Screen::kRows; ++row) {
+    const auto now = screen.row_cells(row);
+    if (std::equal(now.begin(), now.end(), shown_.row_cells(row).begin())) ++kept;
+    if (row + lines <= Screen::kRows) {
+      const auto below = shown_.row_cells(row + lines);
+      if (std::equal(now.begin(), now.end(), below.begin())) ++moved;
+    }
+  }
+  return moved > kept;
+}
+
+void ScreenPainter::scroll(int lines, std::string& out) {
+  // Line feeds on the bottom row move every row up, and the rows that come
+  // in are blank in the look in force: grey on black.
+  take_look(cell_look(colour::grey, codes_.colours > 0, codes_.colours >= 16), out);
+  move_to(Screen::kRows, 1, out);
+  out.append(static_cast<std::size_t>(lines), '\n');
+  const bool blank_known = codes_.clears_with_colour || codes_.colours == 0;
+  for (int row = 1; row <= Screen::kRows; ++row) {
+    for (int column = 1; column <= Screen::kColumns; ++column) {
+      const bool from_below = row + lines <= Screen::kRows;
+      const Cell cell = from_below ? shown_.at(row + lines, column) : blank_known ? Cell{} : kUnknown;
+      shown_.set(row, column, cell);
+    }
+  }
+}
+
 void ScreenPainter::paint(const Screen& screen, std::string& out) {
   if (!known_) clear(out);
+  // The screen scrolled since the last paint: the terminal scrolls too,
+  // rather than having every row written again.
+  const long scrolled = screen.scroll_count() - scrolls_;
+  scrolls_ = screen.scroll_count();
+  if (scrolled > 0 && scrolled < Screen::kRows && scroll_pays(screen, static_cast<int>(scrolled)))
+    scroll(static_cast<int>(scrolled), out);
   const bool colours = codes_.colours > 0;
   const bool sixteen = codes_.colours >= 16;
   for (int row = 1; row <= Screen::kRows; ++row) {

@@ -74,6 +74,8 @@ class ScreenPainter {
     bool blink = false;
   };
 
+  bool scroll_pays(const Screen& screen, int lines) const;
+  void scroll(int lines, std::string& out);
   void take_look(const CellLook& look, std::string& out);
   void move_to(int row, int column, std::string& out);
   void clear(std::string& out);
@@ -81,6 +83,7 @@ class ScreenPainter {
   TerminalCodes codes_;
   Screen shown_;      // what the terminal shows, when known_
   bool known_ = false;
+  long scrolls_ = 0;  // the screen's scroll count at the last paint
   int row_ = 0;       // the terminal's cursor, 1-based; 0 when not known
   int column_ = 0;
   bool attributes_known_ = false;

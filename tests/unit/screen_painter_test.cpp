@@ -79,6 +79,25 @@ TEST(ScreenPainter, AKeyWritesWhatItChangesAndNothingMore) {
   }
 }
 
+TEST(ScreenPainter, AScrollingScreenScrollsTheTerminal) {
+  ScreenPainter painter(xterm());
+  Screen screen;
+  for (int row = 1; row <= Screen::kRows; ++row) {
+    screen.move_to(row, 1);
+    put(screen, "line " + std::to_string(row));
+  }
+  paint(painter, screen);
+  screen.new_line();  // scrolls: line 1 goes, a blank row comes in at the foot
+  put(screen, "$", colour::yellow);
+  EXPECT_EQ(paint(painter, screen), "\r\n\x1b[93m$");
+
+  // Cleared and written anew, the screen is drawn cell by cell.
+  screen.clear();
+  put(screen, "x");
+  screen.new_line();
+  EXPECT_EQ(paint(painter, screen).substr(0, 12), "\x1b[1;1H\x1b[37mx");
+}
+
 TEST(ScreenPainter, BrightColoursOnEightColourTerminalsAreBoldUntilSwitchedOff) {
   ScreenPainter painter(linux_console());
   Screen screen;
