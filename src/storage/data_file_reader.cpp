@@ -25,9 +25,10 @@ class FieldReader {
       skip_blanks();
       skip_separator();
     } else {
+      // An unquoted text runs to the next comma or line end, blanks
+      // before that included; only line feeds and tabs are dropped.
       for (; at_ < bytes_.size() && !is_separator(bytes_[at_]); ++at_)
         if (bytes_[at_] != '\n' && bytes_[at_] != '\t') raw += bytes_[at_];
-      raw.erase(raw.find_last_not_of(' ') + 1);
       skip_separator();
     }
     return from_code_page_437(raw);

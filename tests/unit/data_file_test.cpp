@@ -190,8 +190,8 @@ TEST(DataFile, ReadsAFileWrittenByHandTheWayTheFileHasAlwaysBeenRead) {
   const Case cases[] = {
       {"line feeds alone as line ends", replaced(original, "\r\n", "\n")},
       {"blanks before fields and after numbers", replaced(original, ",0,", ", 0 ,")},
-      {"unquoted texts, trailing blanks dropped",
-       replaced(replaced(original, "\"GENERAL\"", "GEN\tERAL  "), "\"LAST.TAX\"", "LAST.TAX")},
+      {"unquoted texts, tabs and line feeds dropped",
+       replaced(replaced(original, "\"GENERAL\"", "GEN\tERAL"), "\"LAST.TAX\"", "LA\nST.TAX")},
       {"numbers in other spellings", replaced(original, "30000,", "3E4,")},
   };
   for (const Case& c : cases) {
@@ -202,8 +202,12 @@ TEST(DataFile, ReadsAFileWrittenByHandTheWayTheFileHasAlwaysBeenRead) {
     EXPECT_EQ(r.line101, 30000) << c.what;
     EXPECT_EQ(r.line300, 6456) << c.what;
   }
-  // A quoted text runs across commas and line ends.
+  // An unquoted text keeps the blanks before its comma.
   TaxReturn r;
+  ASSERT_EQ(read_data_file(replaced(original, "\"LAST.TAX\"", "LAST.TAX  "), kVersion, r).outcome,
+            DataFileOutcome::read);
+  EXPECT_EQ(r.data_file_name, "LAST.TAX  ");
+  // A quoted text runs across commas and line ends.
   const std::string spread = replaced(original, "\"GENERAL\"", "\"GEN,\r\nERAL\"");
   ASSERT_EQ(read_data_file(spread, kVersion, r).outcome, DataFileOutcome::read);
   EXPECT_EQ(r.return_form, "GEN,♪◙ERAL");  // CR and LF as the DOS set shows them
