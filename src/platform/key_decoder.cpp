@@ -230,10 +230,22 @@ void KeyDecoder::emit(std::optional<DecodedKey> key) {
   if (key) out_.push_back(*key);
 }
 
-void KeyDecoder::emit_escape_and_introducer() {
+void KeyDecoder::emit_escape_and_introducer() { escape_then(static_cast<std::uint8_t>(introducer_)); }
+
+void KeyDecoder::escape_then(std::uint8_t byte) {
   emit(DecodedKey::of(Key::character(ascii::esc)));
   state_ = State::ground;
-  ground(static_cast<std::uint8_t>(introducer_));
+  // A character right behind ESC is Alt with that character where the
+  // terminal sends Alt so, or a key typed just after Esc. Until the
+  // terminal has shown that it reports Alt keys of its own, the character
+  // counts as Alt with it: a key that never equals the character, so that
+  // neither reading can answer a question or choose from the menu.
+  if (!alt_reported_ && byte >= 0x20 && byte < 0x7F) {
+    const char32_t ch = byte;
+    emit(keyboard_key(ch, ch >= U'A' && ch <= U'Z', false, true));
+    return;
+  }
+  ground(byte);
 }
 
 void KeyDecoder::begin(State state, char introducer) {
@@ -355,10 +367,7 @@ void KeyDecoder::after_escape(std::uint8_t byte) {
       begin(State::string, static_cast<char>(byte));
       return;
     default:
-      // Esc, then whatever came after it.
-      emit(DecodedKey::of(Key::character(ascii::esc)));
-      state_ = State::ground;
-      ground(byte);
+      escape_then(byte);
   }
 }
 
@@ -410,7 +419,11 @@ void KeyDecoder::in_csi(std::uint8_t byte) {
     x10_left_ = 3;
     return;
   }
-  if (!overlong_) emit(decode_csi(params_, static_cast<char>(byte)));
+  if (overlong_) return;
+  const std::optional<DecodedKey> key = decode_csi(params_, static_cast<char>(byte));
+  // A key of modifyOtherKeys or CSI u: this terminal reports Alt itself.
+  if (key && (byte == 'u' || (byte == '~' && params_.starts_with("27;")))) alt_reported_ = true;
+  emit(key);
 }
 
 void KeyDecoder::in_string(std::uint8_t byte) {

@@ -11,10 +11,12 @@
 //     are Enter, BS and DEL are Backspace, the others stay the control
 //     character (Ctrl+Y is 25);
 //   - ESC on its own, or followed by anything that does not begin a control
-//     sequence, is Esc; the byte after it is the next key. A terminal that
-//     sends Alt+x as ESC x cannot be told from Esc typed before x, and Esc
-//     must never be lost, so Alt comes through only where the terminal
-//     reports it as a key of its own (modifyOtherKeys, CSI u);
+//     sequence, is Esc, and never lost. A terminal that sends Alt+x as ESC x
+//     cannot be told from Esc typed just before x: so an ASCII character
+//     right behind ESC gives Esc and then Alt with that character, which
+//     never equals the character, whichever was meant. Once the terminal has
+//     sent a key in the modifyOtherKeys or CSI u form, it is known to report
+//     Alt itself, and ESC x is Esc and then x;
 //   - whole control sequences are consumed: CSI (cursor and function keys,
 //     modified keys, and every report or reply of the terminal), SS3, the
 //     strings OSC, DCS, SOS, PM and APC up to their terminator, and X10 mouse
@@ -100,8 +102,11 @@ class KeyDecoder {
   void begin(State state, char introducer);
   void emit(std::optional<DecodedKey> key);
   void emit_escape_and_introducer();
+  // Esc, then `byte` that came right behind it.
+  void escape_then(std::uint8_t byte);
 
   bool utf8_;
+  bool alt_reported_ = false;  // the terminal sends Alt keys in a form of their own
   State state_ = State::ground;
   char introducer_ = 0;       // the byte after ESC that began the sequence
   std::size_t length_ = 0;    // bytes of the sequence after its introducer

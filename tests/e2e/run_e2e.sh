@@ -201,6 +201,22 @@ case_invalid_byte() {
 }
 next_prompt_below() { entry_prompt && ((PROMPT_ROW > $1)); }
 
+# --- b4. Alt+Q at the menu, as tmux sends it (Esc and q in one write) --------
+help_page() { ! main_menu && [[ -n "$(screen_text | tr -d ' \n')" ]]; }
+
+case_alt_q_at_the_menu() {
+  start alt-q "'$BIN'" || return 1
+  through_intro || return 1
+  tm send-keys -t main M-q
+  if ! stays_as "$(screen_text)" || ! main_menu; then
+    FAILURE="Alt+Q at the menu did not leave the menu standing"
+    return 1
+  fi
+  # Still running and taking keys.
+  tm send-keys -t main H
+  wait_until "the help page after Alt+Q" help_page
+}
+
 # --- c. Ctrl-C and signals end the program with the terminal as it was --------
 # The case runs QUILL from a script that keeps `stty -g` before and after,
 # the exit status, QUILL's process id, and what the shell could still read
@@ -478,6 +494,7 @@ case_intro_and_menu; report $? "intro box in yellow, pages turn, main menu"
 case_escape_in_entry; report $? "Esc during an amount entry waits for Enter, then the menu"
 case_escape_enter_one_write; report $? "Esc and Enter in one write during an amount bring the menu back"
 case_invalid_byte; report $? "an invalid byte is dropped alone; the digits and Enter after it count"
+case_alt_q_at_the_menu; report $? "Alt+Q at the menu (Esc and q in one write) neither quits nor chooses"
 case_ctrl_c_restores_terminal; report $? "Ctrl-C ends the program with status 130, the terminal as it was, the paste after it gone"
 case_signals_restore_terminal; report $? "SIGPIPE is ignored; SIGUSR1 ends the program with status 138 and the terminal as it was"
 case_resize; report $? "too small a terminal shows the notice, the screen comes back at 80x25"

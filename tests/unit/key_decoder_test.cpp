@@ -94,19 +94,27 @@ TEST(KeyDecoder, AnInvalidByteIsDroppedAloneWhereverItStands) {
 }
 
 TEST(KeyDecoder, EscIsNeverTakenForAlt) {
+  // Where the terminal may send Alt+x as ESC x, a character right behind
+  // ESC is Esc and then Alt with it: neither can answer yes or choose.
   expect_cases({
       {"lone Esc", {"\x1b"}, "<Esc>"},
       {"Esc and Enter in one write", {"\x1b\r"}, "<Esc><Enter>"},
-      {"Esc and y in one write", {"\x1by"}, "<Esc>y"},
+      {"Esc and y in one write", {"\x1by"}, "<Esc><A-y>"},
+      {"Esc and Q, or Alt+Shift+Q", {"\x1bQ"}, "<Esc><S-A-q>"},
+      {"Esc and a blank", {"\x1b "}, "<Esc><A-Space>"},
+      {"Esc and a letter beyond ASCII", {"\x1b\xc3\xa9"}, "<Esc>é"},
       {"Esc twice", {"\x1b\x1b"}, "<Esc><Esc>"},
       {"Esc then Ctrl-C", {"\x1b\x03"}, "<Esc><C-c>"},
-      {"Esc, then [ a moment later", {"\x1b", "["}, "<Esc>["},
-      {"Esc and [ then quiet", {"\x1b["}, "<Esc>["},
-      {"Esc and O then quiet", {"\x1bO"}, "<Esc>O"},
-      {"Esc and P then quiet", {"\x1bP"}, "<Esc>P"},
-      {"Esc and ] then Enter", {"\x1b]\r"}, "<Esc>]<Enter>"},
-      {"Esc and [ then Enter", {"\x1b[\r"}, "<Esc>[<Enter>"},
+      {"Esc, then y a moment later", {"\x1b", "y"}, "<Esc>y"},
+      {"Esc and [ then quiet", {"\x1b["}, "<Esc><A-[>"},
+      {"Esc and P then quiet", {"\x1bP"}, "<Esc><S-A-p>"},
+      {"Esc and ] then Enter", {"\x1b]\r"}, "<Esc><A-]><Enter>"},
+      {"Esc and [ then Enter", {"\x1b[\r"}, "<Esc><A-[><Enter>"},
       {"Esc before a cursor key", {"\x1b\x1b[A"}, "<Esc><Up>"},
+      // A terminal that has sent a key of modifyOtherKeys reports Alt
+      // itself: from then on ESC y is Esc, then y.
+      {"after a modifyOtherKeys key", {"\x1b[27;2;27~\x1by"}, "<S-Esc><Esc>y"},
+      {"after a CSI u key", {"\x1b[121;3u\x1bq"}, "<A-y><Esc>q"},
   });
 }
 
@@ -178,7 +186,7 @@ TEST(KeyDecoder, NoSequenceSwallowsCtrlCEnterOrEsc) {
       {"Enter inside OSC", {"\x1b]0;ti\r"}, "<Enter>"},
       {"Ctrl-C inside DCS", {"\x1bPab\x03"}, "<C-c>"},
       {"Esc inside CSI", {"\x1b[1\x1b"}, "<Esc>"},
-      {"Esc inside OSC", {"\x1b]0;t\x1bx"}, "<Esc>x"},
+      {"Esc inside OSC", {"\x1b]0;t\x1bx"}, "<Esc><A-x>"},
       {"a character beyond ASCII cuts CSI", {"\x1b[1\xc3\xa9"}, "é"},
   });
 }
