@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "harness.h"
+#include "storage/data_file_reader.h"
 
 namespace quill {
 namespace {
@@ -142,9 +143,25 @@ TEST(Examples, SpecialSeniorsReturnEndsInABalanceDue) {
                         {"Federal individual surtax  (line 419)", "$729.53"},
                         {"Ontario Tax     (line 428)", "$7,929.67"},
                         {"Total Tax Payable     (line 435)", "$26,035.14"},
+                        {"Total Tax deducted            (line 437)", "$20000"},
+                        // The seniors' form: occupancy 2,000 gives 500 + 200,
+                        // and sales 100: line C 800; line D is 4% of
+                        // 70,882.25 - 22,000 = 1,955.29, so lines E, F and 479
+                        // are 0.
+                        {"Total of above credits (line C)", "$800.00"},
+                        {"Less 4% of line (A)    (line D)", "$1,955.29"},
+                        {"Ontario Tax Credits (enter on line 479)", "$0.00"},
+                        {"Total credits  (line 482)", "$20,000.00"},
                         {"Balance Due (line 485)", "$6,035.14"},
                     });
-  EXPECT_NE(run->drives.read_file("C:JONES.TAX").find("\"SPECIAL\""), std::string::npos);
+  TaxReturn saved;
+  ASSERT_EQ(read_data_file(run->drives.read_file("C:JONES.TAX"), "VERSION 92.2", saved).outcome,
+            DataFileOutcome::read);
+  EXPECT_EQ(saved.return_form, "SPECIAL");
+  EXPECT_EQ(saved.seniors_credits_done, 1);
+  EXPECT_EQ(saved.sen_line556, 2000);
+  EXPECT_EQ(saved.line437, 20000);
+  EXPECT_EQ(saved.line476, 0);
   EXPECT_NE(find_row(run->outcome.final_screen, "MAIN  MENU"), 0);
 }
 
