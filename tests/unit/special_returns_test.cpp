@@ -137,6 +137,11 @@ TEST(SpecialReturns, AboveTheTopBracketWithTheSeniorsForm) {
                          {"Repayment of Social Benefits      (line 422)", 67, "   $3,117.75"},
                          {"Ontario Tax     (line 428)", 67, "   $7,929.67"},
                          {"Total Tax Payable     (line 435)", 67, "  $26,035.14"},
+                         // The seniors' form: occupancy 2,000 gives 500 + 200 and
+                         // sales 100, line C 800; line D is 4% of 70,882.25 -
+                         // 22,000 = 1,955.29, so line F and line 479 are 0.
+                         {"Total of above credits (line C)", 65, "     $800.00"},
+                         {"Less 4% of line (A)    (line D)", 65, "   $1,955.29"},
                          {"Ontario tax credits           (line 479)", 65, "       $0.00"},
                          {"Balance Due (line 485)", 67, "   $6,035.14"},
                      });
