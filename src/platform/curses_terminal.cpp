@@ -14,8 +14,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <cwchar>
-#include <deque>
 #include <vector>
 
 #include "platform/key_decoder.h"

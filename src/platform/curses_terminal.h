@@ -8,14 +8,10 @@
 // termination signal, an exception unwinding through main, a crash signal)
 // the terminal gets back the settings it had when the program started.
 
-#include <cstdint>
-#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
-#include "platform/screen_painter.h"
 #include "platform/terminal.h"
 
 namespace quill {
