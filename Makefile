@@ -9,7 +9,7 @@ FUZZ_SECONDS ?= 60
 # Debian packages the build and the tests need.
 DEPS := g++ cmake make libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux
 
-.PHONY: run test setup build build-asan bench fuzz clean
+.PHONY: run test setup build build-asan bench bench-keys fuzz clean
 
 run: build
 	@./$(BUILD)/quill
@@ -40,6 +40,11 @@ build-asan: setup
 
 bench: build
 	./$(BUILD)/quill_bench
+
+# The cost of a key on a real terminal: the real program on a raw pty and in tmux.
+bench-keys: build
+	@$(MAKE) --no-print-directory setup EXTRA_DEPS=python3
+	python3 bench/key_cost.py ./$(BUILD)/quill
 
 # The typed-entry parsers, then the data-file reader, under libFuzzer, for
 # FUZZ_SECONDS each.
