@@ -39,13 +39,29 @@ std::string written_key(const Key& key) {
 
 // The file's name as a shell command line needs it: quoted when it holds
 // anything but letters, digits and . _ - / (a typed name may hold blanks).
+// The line stands in a comment, which cannot hold "<" or ">"; a name with
+// them is spelt out by printf with the two as octal escapes, so that the
+// command still names the file itself.
 std::string shell_word(std::string_view name) {
   const bool plain = !name.empty() && name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
                                                              "0123456789._-/") == std::string_view::npos;
   if (plain) return std::string(name);
-  std::string out = "'";
-  for (char ch : name) out += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
-  return out + "'";
+  const bool spelt_out = name.find_first_of("<>") != std::string_view::npos;
+  std::string out = spelt_out ? "\"$(printf '" : "'";
+  for (char ch : name) {
+    if (ch == '\'') {
+      out += "'\\''";
+    } else if (spelt_out && ch == '<') {
+      out += "\\074";
+    } else if (spelt_out && ch == '>') {
+      out += "\\076";
+    } else if (spelt_out && (ch == '%' || ch == '\\')) {
+      out += std::string(2, ch);  // printf's own escapes: %% and \\ stand for themselves
+    } else {
+      out += ch;
+    }
+  }
+  return out + (spelt_out ? "')\"" : "'");
 }
 
 void header(std::string& out, const AnswersFileNotes& notes) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -308,6 +309,32 @@ TEST(AnswersFile, NamedAfterTheDataFile) {
   EXPECT_NE(answers_script(none, {"C:MY SON'S.TAX", "MY SON'S.KEYS"})
                 .find("<#     quill-replay 'MY SON'\\''S.KEYS'>"),
             std::string::npos);
+}
+
+// The command line of the file's first lines, given to a real shell, names
+// the file itself, whatever characters the typed name brought along; the
+// comment it stands in can hold neither "<" nor ">".
+TEST(AnswersFile, ItsCommandLineNamesTheFileInAShell) {
+  const AnswerRecorder none;
+  for (const std::string name :
+       {"SMITH.KEYS", "D/MY SON'S.KEYS", "A\"B<C>.KEYS", "<>.KEYS", "50% 'X'.KEYS", "E/%S<'>.KEYS"}) {
+    SCOPED_TRACE(name);
+    const std::vector<std::string> lines = lines_of(answers_script(none, {"C:X.TAX", name}));
+    const std::string prefix = "<#     quill-replay ";
+    ASSERT_TRUE(lines.at(5).starts_with(prefix));
+    ASSERT_TRUE(lines.at(5).ends_with(">"));
+    const std::string word = lines[5].substr(prefix.size(), lines[5].size() - prefix.size() - 1);
+    EXPECT_EQ(word.find_first_of("<>"), std::string::npos);
+
+    const std::string command = "printf '%s' " + word;
+    FILE* shell = popen(command.c_str(), "r");
+    ASSERT_NE(shell, nullptr);
+    std::string named;
+    char buffer[256];
+    while (const std::size_t got = fread(buffer, 1, sizeof buffer, shell)) named.append(buffer, got);
+    EXPECT_EQ(pclose(shell), 0);
+    EXPECT_EQ(named, name);
+  }
 }
 
 }  // namespace
