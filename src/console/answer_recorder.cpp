@@ -84,6 +84,11 @@ void AnswerRecorder::forget_last_key() {
     answers_.pop_back();
 }
 
+void AnswerRecorder::restate_last_line(std::string line) {
+  if (mode_ == Mode::pass && !answers_.empty() && answers_.back().kind == Answer::Kind::line)
+    answers_.back().line = std::move(line);
+}
+
 std::string asked_at_cursor(const Screen& screen) {
   const int left = screen.wrap_pending() ? Screen::kColumns : screen.column() - 1;
   std::string caption = caption_of(cells_text(screen, screen.row(), 1, left));

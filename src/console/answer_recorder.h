@@ -46,6 +46,9 @@ class AnswerRecorder {
   void record_line(std::string line, bool amount, std::string asked);
   // The last key was no answer after all: a choice menu ignored it.
   void forget_last_key();
+  // The last typed line is kept as `line` instead: what it meant here,
+  // where the same line would mean something else on a replay.
+  void restate_last_line(std::string line);
 
   const std::vector<Answer>& answers() const { return answers_; }
   int start_up_keys() const { return start_up_keys_; }

@@ -45,7 +45,13 @@ void AskDataDrive(Session& s) {
   s.console.print_line(s.data_drive);
   s.console.set_colour(colour::grey);
   const std::string answer = s.console.input_text("Enter new drive or <CR> for no change  >");
-  if (!answer.empty()) s.data_drive = drive_from_answer(answer);
+  if (!answer.empty()) {
+    s.data_drive = drive_from_answer(answer);
+  } else if (s.data_drive != "C:") {
+    // Enter keeps a drive chosen in an earlier pass; a replay of the answers
+    // starts the program afresh, on C:, so the answer kept is the drive.
+    s.console.answers().restate_last_line(s.data_drive);
+  }
 }
 
 void AskFileName(Session& s) {

@@ -156,6 +156,29 @@ TEST(AnswersReplay, OnlyTheSavedReturnAndItsPrintout) {
   EXPECT_EQ(run->printer.jobs()[0], at_replay_moment(printed.jobs()[0]));
 }
 
+// A data drive chosen in an earlier pass and kept with Enter at the drive
+// question: a replay starts the program afresh, on C:, so the answers keep
+// the drive itself, and the return is saved again where it was.
+TEST(AnswersReplay, ADriveKeptFromAnEarlierPassIsSavedToAgain) {
+  SpecialKeys k;
+  k.amounts = {{101, "30000"}, {437, "5000"}};
+  k.end = "s" "\n" "smith\n";
+  FakeDrives typed;
+  typed.add_drive('D');
+  // R on D:, which holds no data file yet: FILE NOT FOUND, a key, the menu.
+  run_as_typed("abc" "r" "d\n" "x" "s" + k.script(), typed);
+  const std::string& keys = file_on(typed, 'D', "SMITH.KEYS");
+  ASSERT_NE(keys, "(no such file)");
+  EXPECT_NE(keys.find("D:<# Enter new drive or ‹CR› for no change>"), std::string::npos) << keys;
+
+  FakeDrives replayed;
+  replayed.add_drive('D');
+  RunScript(keys, false, &replayed);
+  EXPECT_EQ(file_on(replayed, 'D', "SMITH.TAX"), at_replay_moment(file_on(typed, 'D', "SMITH.TAX")));
+  EXPECT_EQ(file_on(replayed, 'C', "SMITH.TAX"), "(no such file)");
+  EXPECT_EQ(file_on(replayed, 'D', "SMITH.KEYS"), keys);
+}
+
 // The cent an amount shows as.
 double cents(double amount) { return std::floor(amount * 100 + 0.5) / 100; }
 
