@@ -2,7 +2,9 @@
 // script, in the current folder (where a saved return is written) and on
 // the default printer (where a P at the end menu prints it), and print the
 // final screen; with --screens, the screen at every key read, with the
-// tones and pauses.
+// tones and pauses. The status is 1 when the keys ran out at an error
+// screen (a save or a printout that failed), 2 for a script that cannot be
+// read.
 
 #include <fstream>
 #include <iostream>
@@ -86,6 +88,16 @@ int main(int argc, char** argv) {
     }
   } else {
     print_screen(run->outcome.final_screen);
+  }
+  // A file of answers holds no keys for an error screen, so a save or a
+  // printout that failed leaves the run waiting there when the keys run
+  // out. Say so in the status, so that a calling script sees the failure.
+  const quill::Screen& last = run->outcome.final_screen;
+  for (int row = 1; row <= quill::Screen::kRows; ++row) {
+    if (last.row_text(row).find("SYSTEM ERROR") != std::string::npos) {
+      std::cerr << "quill-replay: the keys ran out at a SYSTEM ERROR screen; what it reports was not done\n";
+      return 1;
+    }
   }
   return 0;
 }

@@ -40,4 +40,15 @@ cp SMITH.KEYS corrected.keys
 cmp -s SMITH.KEYS corrected.keys || fail "the replay's answers differ from the corrected file"
 [ "$(ls "$WORK" | grep -c '^job\.')" = 2 ] || fail "the replay did not print again"
 grep -aq '(line 101) *\$45,000\.00' "$WORK"/job.* || fail "no printout shows line 101 as 45,000.00"
-echo "ok: saved, corrected, replayed, saved and printed again"
+
+# The same keys saving on drive B:, whose folder does not exist: the run
+# ends at the error screen, and the status says so.
+mkdir "$WORK/fails" && cd "$WORK/fails"
+sed 's/^p$/pb/' "$TYPED" >onb.keys  # P at the end menu, then drive B: instead of Enter
+grep -q '^pb$' onb.keys || fail "could not point the typed keys at drive B:"
+status=0
+"$REPLAY" onb.keys >screen.txt 2>/dev/null || status=$?
+[ "$status" = 1 ] || fail "a replay that could not save ended with status $status"
+grep -q 'DISK DRIVE NOT READY' screen.txt || fail "the last screen is not the drive's error screen"
+[ ! -e SMITH.TAX ] || fail "a return was saved although drive B: has no folder"
+echo "ok: saved, corrected, replayed, saved and printed again; a failed save ends with status 1"
