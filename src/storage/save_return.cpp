@@ -25,8 +25,11 @@ void SaveReturn(Session& s) {
 
   s.ret.saved_date = s.platform.clock.date_text();
   s.ret.saved_time = s.platform.clock.time_text();
-  ReplaceFile(s, s.ret.data_file_name, write_data_file(s.ret, s.year.version_text));
+  // The answers first: if they cannot be written, the earlier return and
+  // its answers stay together; if the data file then fails, the answers
+  // that were kept are this return's, and replaying them makes it again.
   ReplaceFile(s, answers_file_name(s.ret.data_file_name), answers);
+  ReplaceFile(s, s.ret.data_file_name, write_data_file(s.ret, s.year.version_text));
 }
 
 }  // namespace quill

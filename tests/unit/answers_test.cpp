@@ -285,15 +285,21 @@ TEST(AnswersFile, SavedBesideTheDataFileUnderTheErrorHandler) {
   EXPECT_EQ(lines.back(), "1500<# Employment income>");
   EXPECT_TRUE(files.at("HUSBAND.KEYS").ends_with(">\n"));
 
-  // A full disk at the answers file loses it like the data file, and goes
-  // back to the menu; the data file written just before stays.
-  StepHarness full("x");
-  full.ret().data_file_name = "LAST.TAX";
-  full.drives().fail_call(FakeDrives::Operation::replace, 2, ENOSPC);
-  EXPECT_EQ(full.run(SaveReturn), Ending::escaped);
-  ASSERT_NE(full.seen_showing("DISK IS FULL"), nullptr);
-  EXPECT_EQ(full.drives().files('C')->count("LAST.TAX"), 1u);
-  EXPECT_EQ(full.drives().files('C')->count("LAST.KEYS"), 0u);
+  // The answers are written first. A full disk there loses the return and
+  // goes back to the menu, and the earlier return keeps its own answers; a
+  // full disk at the data file keeps this return's answers, which make it
+  // again.
+  for (const int failing_write : {1, 2}) {
+    StepHarness full("x");
+    full.ret().data_file_name = "LAST.TAX";
+    full.drives().files_of('C') = {{"LAST.TAX", "earlier return"}, {"LAST.KEYS", "earlier answers"}};
+    full.drives().fail_call(FakeDrives::Operation::replace, failing_write, ENOSPC);
+    EXPECT_EQ(full.run(SaveReturn), Ending::escaped);
+    ASSERT_NE(full.seen_showing("DISK IS FULL"), nullptr);
+    const auto& kept = *full.drives().files('C');
+    EXPECT_EQ(kept.at("LAST.TAX"), "earlier return") << failing_write;
+    EXPECT_EQ(kept.at("LAST.KEYS") == "earlier answers", failing_write == 1) << failing_write;
+  }
 }
 
 TEST(AnswersFile, NamedAfterTheDataFile) {
