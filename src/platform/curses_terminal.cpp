@@ -574,10 +574,14 @@ void CursesTerminal::discard_typed_ahead() {
 
 void CursesTerminal::close() {
   if (s_->closed) return;
+  // Discarded while the terminal is still raw: with the saved settings back
+  // the line discipline would echo the rest of a paste onto the screen, and
+  // would hold an unfinished line back from the wait, which would then end
+  // before the rest of the paste had come, and leave it to the shell.
+  if (g_stop) discard_typed_ahead();
   leave_curses(nullptr);
   s_->closed = true;
   g_restore_armed = 0;
-  if (g_stop) discard_typed_ahead();
   tcsetattr(STDIN_FILENO, TCSADRAIN, &s_->saved_tty);
   for (auto it = s_->saved_actions.rbegin(); it != s_->saved_actions.rend(); ++it)
     sigaction(it->signal_number, &it->action, nullptr);

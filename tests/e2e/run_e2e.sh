@@ -271,6 +271,22 @@ case_ctrl_c_restores_terminal() {
   ended_restored ctrl-c 130
 }
 
+case_ctrl_c_takes_keys_still_arriving() {
+  start_recorded ctrl-c-late || return 1
+  # Keys still arriving while QUILL ends, a few milliseconds apart as a
+  # paste in pieces or a key macro sends them, go with it: none reaches the
+  # shell, and none is echoed onto the screen the shell gets back.
+  local keys=(send-keys -t main C-c)
+  for i in 1 2 3 4 5 6; do keys+=(\; run-shell "sleep 0.005" \; send-keys -t main -l "LEAK$i ")
+  done
+  tm "${keys[@]}"
+  ended_restored ctrl-c-late 130 || return 1
+  if grep -q "LEAK" <<<"$(screen_text)"; then
+    FAILURE="keys typed after Ctrl-C were echoed: $(grep -m1 LEAK <<<"$(screen_text)")"
+    return 1
+  fi
+}
+
 case_signals_restore_terminal() {
   start_recorded signals || return 1
   local pid before
@@ -496,6 +512,7 @@ case_escape_enter_one_write; report $? "Esc and Enter in one write during an amo
 case_invalid_byte; report $? "an invalid byte is dropped alone; the digits and Enter after it count"
 case_alt_q_at_the_menu; report $? "Alt+Q at the menu (Esc and q in one write) neither quits nor chooses"
 case_ctrl_c_restores_terminal; report $? "Ctrl-C ends the program with status 130, the terminal as it was, the paste after it gone"
+case_ctrl_c_takes_keys_still_arriving; report $? "keys still arriving as Ctrl-C ends the program neither reach the shell nor show"
 case_signals_restore_terminal; report $? "SIGPIPE is ignored; SIGUSR1 ends the program with status 138 and the terminal as it was"
 case_resize; report $? "too small a terminal shows the notice, the screen comes back at 80x25"
 case_quit; report $? "Q ends the program with status 0, leaving the menu on the screen"
