@@ -322,6 +322,7 @@ void CursesTerminal::handle_resize() {
   winsize ws{};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0)
     s_->size = {ws.ws_col, ws.ws_row};
+  s_->painter.set_terminal_rows(s_->size.rows);
   redraw_all();
 }
 

@@ -149,7 +149,8 @@ void ScreenPainter::paint(const Screen& screen, std::string& out) {
   // rather than having every row written again.
   const long scrolled = screen.scroll_count() - scrolls_;
   scrolls_ = screen.scroll_count();
-  if (scrolled > 0 && scrolled < Screen::kRows && scroll_pays(screen, static_cast<int>(scrolled)))
+  if (scrolled > 0 && scrolled < Screen::kRows && terminal_rows_ == Screen::kRows &&
+      scroll_pays(screen, static_cast<int>(scrolled)))
     scroll(static_cast<int>(scrolled), out);
   const bool colours = codes_.colours > 0;
   const bool sixteen = codes_.colours >= 16;

@@ -66,6 +66,11 @@ class ScreenPainter {
   // Attributes off, as the ordinary terminal expects them.
   void attributes_off(std::string& out);
 
+  // The rows the terminal has. A line feed on row 25 scrolls the screen only
+  // where that is the terminal's last row; on a taller one the rows are
+  // written again instead.
+  void set_terminal_rows(int rows) { terminal_rows_ = rows; }
+
  private:
   struct Attributes {
     short pair = -1;  // -1: the terminal's own colour
@@ -84,6 +89,7 @@ class ScreenPainter {
   Screen shown_;      // what the terminal shows, when known_
   bool known_ = false;
   long scrolls_ = 0;  // the screen's scroll count at the last paint
+  int terminal_rows_ = Screen::kRows;
   int row_ = 0;       // the terminal's cursor, 1-based; 0 when not known
   int column_ = 0;
   bool attributes_known_ = false;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "console/screen.h"
 #include "platform/screen_painter.h"
@@ -97,6 +98,86 @@ TEST(ScreenPainter, AScrollingScreenScrollsTheTerminal) {
   put(screen, "x");
   screen.new_line();
   EXPECT_EQ(paint(painter, screen).substr(0, 12), "\x1b[1;1H\x1b[37mx");
+}
+
+// The characters a terminal of `rows` rows shows after the painter's bytes
+// for the xterm codes: cursor moves, CR, LF (scrolling on the last row),
+// BS, clearing and characters; attributes change no character.
+class TerminalShown {
+ public:
+  explicit TerminalShown(int rows) : rows_(rows), text_(static_cast<std::size_t>(rows), std::u32string(80, U' ')) {}
+
+  void feed(const std::string& bytes) {
+    const std::u32string text = from_utf8(bytes);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const char32_t ch = text[i];
+      if (ch == U'\x1b') {
+        if (text[i + 1] == U'(') {
+          i += 2;
+          continue;
+        }
+        std::size_t end = i + 2;
+        while (text[end] < 0x40) ++end;
+        std::string params;
+        for (std::size_t k = i + 2; k < end; ++k) params.push_back(static_cast<char>(text[k]));
+        if (text[end] == U'H') {
+          const std::size_t semicolon = params.find(';');
+          row_ = semicolon == std::string::npos ? 0 : std::stoi(params.substr(0, semicolon)) - 1;
+          column_ = semicolon == std::string::npos ? 0 : std::stoi(params.substr(semicolon + 1)) - 1;
+        } else if (text[end] == U'J') {
+          for (auto& line : text_) line.assign(80, U' ');
+        }
+        i = end;
+      } else if (ch == U'\r') {
+        column_ = 0;
+      } else if (ch == U'\n') {
+        if (row_ + 1 < rows_) {
+          ++row_;
+        } else {
+          text_.erase(text_.begin());
+          text_.emplace_back(80, U' ');
+        }
+      } else if (ch == U'\b') {
+        if (column_ > 0) --column_;
+      } else {
+        text_[static_cast<std::size_t>(row_)][static_cast<std::size_t>(std::min(column_, 79))] = ch;
+        if (column_ < 80) ++column_;
+      }
+    }
+  }
+
+  std::string row(int row) const {
+    std::string out;
+    for (char32_t ch : text_[static_cast<std::size_t>(row - 1)]) append_utf8(out, ch);
+    return out;
+  }
+
+ private:
+  int rows_;
+  std::vector<std::u32string> text_;
+  int row_ = 0, column_ = 0;
+};
+
+TEST(ScreenPainter, WhatTheTerminalShowsIsTheScreenOnTerminalsOfEveryHeight) {
+  // The screen scrolls one line at a time and a few lines at once; a
+  // terminal taller than the screen does not scroll at a line feed on row 25.
+  for (int rows : {25, 26, 40}) {
+    ScreenPainter painter(xterm());
+    painter.set_terminal_rows(rows);
+    TerminalShown terminal(rows);
+    Screen screen;
+    for (int line = 1; line <= 60; ++line) {
+      put(screen, "line " + std::to_string(line));
+      screen.new_line();
+      if (line % 7 == 0) {
+        screen.new_line();
+        screen.new_line();
+      }
+      terminal.feed(paint(painter, screen));
+      for (int row = 1; row <= Screen::kRows; ++row)
+        ASSERT_EQ(terminal.row(row), screen.row_text(row)) << rows << " rows, line " << line << ", row " << row;
+    }
+  }
 }
 
 TEST(ScreenPainter, BrightColoursOnEightColourTerminalsAreBoldUntilSwitchedOff) {
