@@ -1,7 +1,5 @@
 #include "console/answers_script.h"
 
-#include <vector>
-
 #include "platform/key_script.h"
 
 namespace quill {
@@ -23,19 +21,8 @@ std::string written_line(const Answer& answer) {
   return out;
 }
 
-// The key in script notation. A key the notation cannot give back (">"
-// with Shift or Ctrl, which a terminal may report for a shifted key) is
-// written as its character alone, which wait_key reads the same: last_key
-// holds the character without its modifiers.
-std::string written_key(const Key& key) {
-  const std::string written = describe_step({ScriptStep::Kind::key, key, {}});
-  try {
-    const std::vector<ScriptStep> back = parse_key_script(written);
-    if (back.size() == 1 && back[0].kind == ScriptStep::Kind::key && back[0].key == key) return written;
-  } catch (const KeyScriptError&) {
-  }
-  return describe_step({ScriptStep::Kind::key, Key::character(key.ch), {}});
-}
+// The key in script notation, as it will be read back.
+std::string written_key(const Key& key) { return describe_step({ScriptStep::Kind::key, key, {}}); }
 
 // The file's name as a shell command line needs it: quoted when it holds
 // anything but letters, digits and . _ - / (a typed name may hold blanks).

@@ -30,6 +30,7 @@ constexpr std::array kNamedKeys{
     NamedKey{"F9", Key{0, scan::f9}},            NamedKey{"F10", Key{0, scan::f10}},
     NamedKey{"F11", Key{0, scan::f11}},          NamedKey{"F12", Key{0, scan::f12}},
     NamedKey{"Space", Key{U' ', 0}},         NamedKey{"lt", Key{U'<', 0}},
+    NamedKey{"gt", Key{U'>', 0}},
 };
 
 bool parse_size(std::string_view text, TerminalSize& size) {
@@ -152,7 +153,7 @@ std::string describe_step(const ScriptStep& step) {
   std::string prefix = std::string(key.shift ? "S-" : "") + (key.ctrl ? "C-" : "") + (key.alt ? "A-" : "");
   if (key.is_extended() && key.scan == scan::back_tab) return "<" + prefix + "Tab>";
   for (const NamedKey& named : kNamedKeys) {
-    if (named.key.ch == key.ch && named.key.scan == key.scan && named.name != "lt")
+    if (named.key.ch == key.ch && named.key.scan == key.scan && named.name != "lt" && named.name != "gt")
       return "<" + prefix + std::string(named.name) + ">";
   }
   if (key.is_extended() && key.alt && alt_scan_character(key.scan) != 0)
@@ -161,6 +162,8 @@ std::string describe_step(const ScriptStep& step) {
   if (prefix.empty() && key.ch >= 1 && key.ch <= 26)
     return "<C-" + std::string(1, static_cast<char>('a' + key.ch - 1)) + ">";
   if (key.ch == U'<') return prefix.empty() ? "<lt>" : "<" + prefix + "<>";
+  // A ">" inside the brackets would end them early.
+  if (key.ch == U'>' && !prefix.empty()) return "<" + prefix + "gt>";
   if (prefix.empty()) return to_utf8(key.ch);
   return "<" + prefix + to_utf8(key.ch) + ">";
 }

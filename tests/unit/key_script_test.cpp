@@ -29,6 +29,8 @@ TEST(KeyScript, ReadsCharactersNamedKeysAndLineEnds) {
 
   EXPECT_EQ(round_trip("12\r\nab<Left><S-F1>"), "12<Enter>ab<Left><S-F1>");
   EXPECT_EQ(round_trip("<A-Q><C-H><C-m><S-Tab><C-z><C-Y>"), "<A-q><Bksp><Enter><S-Tab><C-z><C-y>");
+  // The brackets themselves, plain and with a modifier, read back as written.
+  EXPECT_EQ(round_trip("><gt><lt><S-gt><S-lt>"), ">><lt><S-gt><S-<>");
 }
 
 TEST(KeyScript, CommentLinesGiveNoKeys) {
