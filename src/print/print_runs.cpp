@@ -8,7 +8,6 @@
 #include "screen/dialogue.h"
 #include "screen/error_recovery.h"
 #include "special/special_print.h"
-#include "storage/save_return.h"
 
 namespace quill {
 

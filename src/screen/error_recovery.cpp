@@ -89,6 +89,10 @@ void ShowSystemError(Session& s, int kind) {
   if (!message.retry) throw EscapeToMenu{};
 }
 
+void ReplaceFile(Session& s, std::string_view file, std::string_view bytes) {
+  ErrorRecovery(s, [&] { s.platform.drives.replace_file(file, bytes); });
+}
+
 void ErrorRecovery(Session& s, const std::function<void()>& step) {
   for (;;) {
     try {

@@ -9,6 +9,7 @@
 // wait, so Esc is the way out of a retry that keeps failing.
 
 #include <functional>
+#include <string_view>
 
 #include "screen/session.h"
 
@@ -20,5 +21,10 @@ void ErrorRecovery(Session& s, const std::function<void()>& step);
 // The banner and message for a failure of `kind`, and its key. Returns
 // when the step is to be retried; throws EscapeToMenu otherwise.
 void ShowSystemError(Session& s, int kind);
+
+// Write `bytes` as `file` ("A:NAME.EXT", or a bare name for C:) under the
+// handler, all or nothing: the data file, its answers and the text-file
+// printout.
+void ReplaceFile(Session& s, std::string_view file, std::string_view bytes);
 
 }  // namespace quill

@@ -9,10 +9,6 @@
 
 namespace quill {
 
-void ReplaceFile(Session& s, std::string_view file, std::string_view bytes) {
-  ErrorRecovery(s, [&] { s.platform.drives.replace_file(file, bytes); });
-}
-
 void SaveReturn(Session& s) {
   const std::string answers = TakeAnswers(s);
   s.console.print_line();

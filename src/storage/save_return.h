@@ -1,8 +1,6 @@
 #pragma once
 // Saving the finished return as its data file.
 
-#include <string_view>
-
 #include "screen/session.h"
 
 namespace quill {
@@ -16,10 +14,5 @@ namespace quill {
 // and goes back to the main menu. The answers of the interview are saved
 // beside it in the same way, as NAME.KEYS (storage/answers_file.h).
 void SaveReturn(Session& s);
-
-// Write `bytes` as `file` ("A:NAME.EXT", or a bare name for C:) under the
-// error handler, all or nothing: for the data file and any file saved
-// beside it.
-void ReplaceFile(Session& s, std::string_view file, std::string_view bytes);
 
 }  // namespace quill
