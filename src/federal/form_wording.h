@@ -5,11 +5,10 @@
 
 #include <string_view>
 
+#include "model/return_form.h"
 #include "screen/session.h"
 
 namespace quill {
-
-inline bool special_form(const TaxReturn& r) { return r.return_form == "SPECIAL"; }
 
 // The prompt under which a shared step waits before it hands the screen
 // back to the credits page: page 3 of the T1 GENERAL, page 2 of the Special.

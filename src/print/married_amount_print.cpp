@@ -1,5 +1,6 @@
 #include "print/married_amount_print.h"
 
+#include "model/return_form.h"
 #include "print/print_rows.h"
 
 namespace quill {
@@ -19,7 +20,7 @@ constexpr PrintRow kCalculation[] = {
 
 void MarriedAmountPrint(Session& s, LineBuilder& out) {
   const TaxReturn& r = s.ret;
-  if (r.return_form == "SPECIAL") {
+  if (special_form(r)) {
     out.text("Schedule 6 - Calculation of Personal Amounts").end_line();
     out.empty_lines(2);
   }

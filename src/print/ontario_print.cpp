@@ -1,5 +1,6 @@
 #include "print/ontario_print.h"
 
+#include "model/return_form.h"
 #include "print/print_rows.h"
 
 namespace quill {
@@ -8,7 +9,7 @@ namespace {
 using namespace items;
 using TR = TaxReturn;
 
-bool general_form(const Session& s) { return s.ret.return_form != "SPECIAL"; }
+bool general_form(const Session& s) { return !special_form(s.ret); }
 
 constexpr PrintRow kTaxTitle[] = {
     {col(31), text("ONTARIO INCOME TAX"), col(70), text("T1C(ONT)")},
