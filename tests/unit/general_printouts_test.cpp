@@ -5,9 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "golden.h"
@@ -38,8 +35,7 @@ TEST(GeneralPrintouts, WholeReturnsWrittenByT) {
     ASSERT_TRUE(files->contains(c.saved));
     ASSERT_TRUE(files->contains(c.file));
     const std::string& printed = files->at(c.file);
-    if (const char* dump = std::getenv("QUILL_DUMP_PRINTOUTS"))
-      std::ofstream(std::string(dump) + "/general_" + c.file, std::ios::binary) << printed;
+    testing::dump_beside_golden(std::string("general_") + c.file, printed);
     EXPECT_EQ(std::count(printed.begin(), printed.end(), '\f'), c.pages);
     EXPECT_EQ(printed, golden(std::string("general_") + c.file));
   }

@@ -221,8 +221,7 @@ TEST(SpecialReturns, GoldenPrintouts) {
     SCOPED_TRACE(c.file);
     auto run = run_special(*c.keys);
     const std::string printed = run->drives.read_file(std::string("C:") + c.file);
-    if (const char* dump = std::getenv("QUILL_DUMP_PRINTOUTS"))
-      std::ofstream(std::string(dump) + "/special_" + c.file, std::ios::binary) << printed;
+    testing::dump_beside_golden(std::string("special_") + c.file, printed);
     EXPECT_EQ(printed, golden(std::string("special_") + c.file));
   }
 }
