@@ -5,6 +5,8 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -175,19 +177,6 @@ TEST(FolderDrives, ASaveCutOffHalfWayLeavesTheOldFileAndNoOther) {
   EXPECT_EQ(c.names(), std::vector<std::string>{"HUSBAND.TAX"});
 }
 
-TEST(FolderDrives, FilesAndFoldersThatMayNotBeWritten) {
-  if (geteuid() == 0) GTEST_SKIP() << "running as root: no permission can be refused";
-  Folder c;
-  FolderDrives drives(c.path());
-  drives.replace_file("C:KEPT.TAX", "kept");
-  chmod((c.path() + "/KEPT.TAX").c_str(), 0444);
-  EXPECT_EQ(failure_of([&] { drives.replace_file("C:KEPT.TAX", "new"); }), failure::unknown);
-  EXPECT_EQ(c.read("KEPT.TAX"), "kept");
-
-  chmod(c.path().c_str(), 0555);
-  EXPECT_EQ(failure_of([&] { drives.replace_file("C:NEW.TAX", "new"); }), failure::write_protected);
-}
-
 // Write `text` to the file `path`; false when it cannot be.
 bool write_to(const char* path, const std::string& text) {
   const int fd = open(path, O_WRONLY);
@@ -197,32 +186,79 @@ bool write_to(const char* path, const std::string& text) {
   return written;
 }
 
+// The status a child process exits with when what it needs cannot be had
+// here (a mount, a user to run as).
+constexpr int kCannotHere = 100;
+
+// Run `body` in a child process and return the status it exits with, or -1
+// when the child could not be had or ended with kCannotHere.
+int in_child(const std::function<int()>& body) {
+  const pid_t child = fork();
+  if (child == 0) _exit(body());
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == kCannotHere)
+    return -1;
+  return WEXITSTATUS(status);
+}
+
 // Run `body` in a child process on `folder` made a read-only disk: a
 // file system of its own, mounted in a mount namespace of the child's, that
 // holds `file` with `content` and is then made read-only. Returns the
 // status `body` exits with, or -1 when no such disk can be made here.
 int on_read_only_disk(const std::string& folder, const std::string& file, const std::string& content,
                       const std::function<int()>& body) {
-  const pid_t child = fork();
-  if (child == 0) {
+  return in_child([&] {
     const std::string uid = std::to_string(geteuid()), gid = std::to_string(getegid());
     if (unshare(CLONE_NEWNS) != 0) {
       // Not allowed as we are: become root in a user namespace first.
       if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 || !write_to("/proc/self/setgroups", "deny") ||
           !write_to("/proc/self/uid_map", "0 " + uid + " 1") || !write_to("/proc/self/gid_map", "0 " + gid + " 1"))
-        _exit(100);
+        return kCannotHere;
     }
     if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
         mount("quill", folder.c_str(), "tmpfs", 0, nullptr) != 0)
-      _exit(100);
+      return kCannotHere;
     std::ofstream(folder + "/" + file, std::ios::binary) << content;
-    if (mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) _exit(100);
-    _exit(body());
-  }
-  int status = 0;
-  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 100)
-    return -1;
-  return WEXITSTATUS(status);
+    if (mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) return kCannotHere;
+    return body();
+  });
+}
+
+// Run `body` in a child process that may not write where its owner has
+// not allowed it: root, who may write anywhere, first hands `folder` to the
+// user nobody and becomes nobody. Returns as in_child.
+int without_root(const std::string& folder, const std::function<int()>& body) {
+  return in_child([&] {
+    if (geteuid() == 0) {
+      const passwd* nobody = getpwnam("nobody");
+      if (nobody == nullptr || chown(folder.c_str(), nobody->pw_uid, nobody->pw_gid) != 0 ||
+          setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0 ||
+          access(folder.c_str(), W_OK) != 0)
+        return kCannotHere;
+    }
+    return body();
+  });
+}
+
+// A file that may not be written is not replaced (a fault of unknown
+// origin, the file kept); a folder that may not be written is a
+// write-protected disk.
+TEST(FolderDrives, FilesAndFoldersThatMayNotBeWritten) {
+  Folder c;
+  const int status = without_root(c.path(), [&] {
+    FolderDrives drives(c.path());
+    drives.replace_file("C:KEPT.TAX", "kept");
+    chmod((c.path() + "/KEPT.TAX").c_str(), 0444);
+    int wrong = 0;
+    if (failure_of([&] { drives.replace_file("C:KEPT.TAX", "new"); }) != failure::unknown) wrong |= 1;
+    if (c.read("KEPT.TAX") != "kept") wrong |= 2;
+    chmod(c.path().c_str(), 0555);
+    if (failure_of([&] { drives.replace_file("C:NEW.TAX", "new"); }) != failure::write_protected) wrong |= 4;
+    return wrong;
+  });
+  ASSERT_NE(status, -1) << "no child process without root's rights could be had";
+  EXPECT_EQ(status, 0) << "1 a read-only file not refused as unknown, 2 the file changed, "
+                          "4 a read-only folder not write-protected";
 }
 
 // A read-only disk is write-protected whether or not it already holds a
