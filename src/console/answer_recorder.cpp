@@ -71,12 +71,15 @@ void AnswerRecorder::stop() {
 void AnswerRecorder::record_key(const Key& key, const Screen& screen) {
   if (mode_ == Mode::start_up) ++start_up_keys_;
   if (mode_ != Mode::pass) return;
-  answers_.push_back({Answer::Kind::key, key, {}, false, asked_by_key(screen, key)});
+  std::string question = asked_at_cursor(screen);
+  std::string asked = asked_by_key(screen, key, question);
+  answers_.push_back({Answer::Kind::key, key, {}, false, std::move(asked), std::move(question)});
 }
 
 void AnswerRecorder::record_line(std::string line, bool amount, std::string asked) {
   if (mode_ != Mode::pass) return;
-  answers_.push_back({Answer::Kind::line, {}, std::move(line), amount, std::move(asked)});
+  std::string question = asked;
+  answers_.push_back({Answer::Kind::line, {}, std::move(line), amount, std::move(asked), std::move(question)});
 }
 
 void AnswerRecorder::forget_last_key() {
@@ -89,6 +92,10 @@ void AnswerRecorder::restate_last_line(std::string line) {
     answers_.back().line = std::move(line);
 }
 
+bool is_yes_no_question(std::string_view question) { return question.ends_with("Y or N"); }
+
+bool is_any_key_prompt(std::string_view question) { return question.find("any key") != std::string_view::npos; }
+
 std::string asked_at_cursor(const Screen& screen) {
   const int left = screen.wrap_pending() ? Screen::kColumns : screen.column() - 1;
   std::string caption = caption_of(cells_text(screen, screen.row(), 1, left));
@@ -96,10 +103,13 @@ std::string asked_at_cursor(const Screen& screen) {
 }
 
 std::string asked_by_key(const Screen& screen, const Key& key) {
-  std::string at_cursor = asked_at_cursor(screen);
+  return asked_by_key(screen, key, asked_at_cursor(screen));
+}
+
+std::string asked_by_key(const Screen& screen, const Key& key, std::string at_cursor) {
   // A yes/no question or a press-any-key prompt is no menu; nearly every
   // single key answers one, and this runs at every key.
-  if (at_cursor.ends_with("Y or N") || at_cursor.find("any key") != std::string::npos) return at_cursor;
+  if (is_yes_no_question(at_cursor) || is_any_key_prompt(at_cursor)) return at_cursor;
   const std::string letter = last_key_text(key);
   const bool letter_or_digit = letter.size() == 1 && ((letter[0] >= 'A' && letter[0] <= 'Z') ||
                                                       (letter[0] >= '0' && letter[0] <= '9'));

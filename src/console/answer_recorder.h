@@ -9,6 +9,7 @@
 // pages only the number of keys that turned them is kept.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/key.h"
@@ -25,6 +26,10 @@ struct Answer {
   // What the screen showed for it: the caption of the entry row, or the
   // question or menu choice a key answered.
   std::string asked;
+  // The question itself, whatever the answer: the caption at the cursor
+  // (asked_at_cursor) when it was asked. For a typed line the same as
+  // `asked`; for a menu the text above the choices, not the one chosen.
+  std::string question;
 };
 
 class AnswerRecorder {
@@ -60,6 +65,11 @@ class AnswerRecorder {
   std::vector<Answer> answers_;
 };
 
+// What kind of single-key question a caption asks: a yes/no question ends
+// in "Y or N"; a prompt to press any key turns a page and answers nothing.
+bool is_yes_no_question(std::string_view question);
+bool is_any_key_prompt(std::string_view question);
+
 // The text left of the cursor on its row, without the blanks around it and
 // without a trailing "$" or ">" prompt; where that leaves nothing (the
 // caption stands on a row above), the nearest row above that holds text.
@@ -69,5 +79,7 @@ std::string asked_at_cursor(const Screen& screen);
 // to press any key at the cursor; else the menu choice "<K>..." on the screen when the key is a letter or
 // digit K shown that way; else asked_at_cursor.
 std::string asked_by_key(const Screen& screen, const Key& key);
+// The same, given asked_at_cursor(screen) already taken.
+std::string asked_by_key(const Screen& screen, const Key& key, std::string at_cursor);
 
 }  // namespace quill

@@ -245,6 +245,8 @@ TEST(AnswersFile, AChoiceKeepsOnlyTheLetterItTookWithItsMenuLine) {
   ASSERT_EQ(answers.size(), 1u);
   EXPECT_EQ(answers[0].key.ch, U's');
   EXPECT_EQ(script_comment(answers[0].asked), "<# ‹S›   SAVE data to disk>");
+  // The question it answered is the menu's, whichever letter was taken.
+  EXPECT_EQ(answers[0].question, "<M>   MAIN MENU (saves data as LAST.TAX)");
 }
 
 TEST(AnswersFile, EscAndAnAbandonedPassLeaveNothing) {

@@ -1,0 +1,91 @@
+#include "console/correction_plan.h"
+
+#include <algorithm>
+
+#include "console/screen.h"
+
+namespace quill {
+namespace {
+
+bool turns_a_page(Answer::Kind kind, std::string_view caption) {
+  return kind == Answer::Kind::key && is_any_key_prompt(caption);
+}
+
+std::vector<Key> keys_answering(const Answer& answer) {
+  if (answer.kind == Answer::Kind::key) return {answer.key};
+  std::vector<Key> keys = keys_typing(answer.line);
+  keys.push_back(Key::character(ascii::enter));
+  return keys;
+}
+
+}  // namespace
+
+std::vector<Key> keys_typing(std::string_view line) {
+  std::vector<Key> keys;
+  for (char32_t ch : from_utf8(line)) keys.push_back(Key::character(ch));
+  return keys;
+}
+
+CorrectionPlan::CorrectionPlan(std::vector<Answer> kept, std::size_t corrected, std::optional<AskedQuestion> resume,
+                               std::string typed)
+    : kept_(std::move(kept)),
+      corrected_(corrected),
+      resume_(std::move(resume)),
+      typed_(std::move(typed)) {
+  for (std::size_t i = 0; i < kept_.size(); ++i) {
+    const Answer& answer = kept_[i];
+    if (!turns_a_page(answer.kind, answer.question)) index_[{answer.kind, answer.question}].push_back(i);
+  }
+}
+
+std::optional<std::size_t> CorrectionPlan::kept_answer_for(const AskedQuestion& question) const {
+  const auto it = index_.find({question.kind, question.caption});
+  if (it == index_.end()) return std::nullopt;
+  // The first of its answers that the run has not passed yet.
+  for (std::size_t i : it->second)
+    if (i >= passed_) return i;
+  return std::nullopt;
+}
+
+bool CorrectionPlan::kept_answer_ahead() const {
+  for (std::size_t i = passed_; i < kept_.size(); ++i)
+    if (!turns_a_page(kept_[i].kind, kept_[i].question)) return true;
+  return false;
+}
+
+CorrectionStep CorrectionPlan::at(const AskedQuestion& question) {
+  if (finished_) return {CorrectionStep::Kind::person, {}, true};
+  // Asked again (a key the question ignored, an amount it refused), the
+  // corrected question stays the person's, without the old answer.
+  if (at_corrected_ && question == AskedQuestion{kept_[corrected_].kind, kept_[corrected_].question}) return {};
+  at_corrected_ = false;
+
+  if (resume_ && question == *resume_ && !kept_answer_ahead()) {
+    finished_ = true;
+    return {CorrectionStep::Kind::person, keys_typing(typed_), true};
+  }
+  if (turns_a_page(question.kind, question.caption)) {
+    if (last_was_fed_ && kept_answer_ahead()) return {CorrectionStep::Kind::feed, {Key::character(U' ')}, false};
+    last_was_fed_ = false;
+    return {};
+  }
+  const std::optional<std::size_t> kept = kept_answer_for(question);
+  if (kept && *kept == corrected_) {
+    passed_ = corrected_ + 1;
+    at_corrected_ = true;
+    last_was_fed_ = false;
+    const Answer& old = kept_[corrected_];
+    if (old.kind == Answer::Kind::line) return {CorrectionStep::Kind::person, keys_typing(old.line), false};
+    return {};
+  }
+  if (kept) {
+    passed_ = *kept + 1;
+    last_was_fed_ = true;
+    return {CorrectionStep::Kind::feed, keys_answering(kept_[*kept]), false};
+  }
+  // A question the change opened, or one beyond the kept answers.
+  last_was_fed_ = false;
+  return {};
+}
+
+}  // namespace quill

@@ -1,0 +1,90 @@
+#pragma once
+// How a return is run again after one of its answers was corrected: from
+// its start, each question the run asks is answered by the answer it was
+// given before, and the person takes over where they are needed.
+//
+// A kept answer is given only to the question it answered: a typed line
+// to a typed line, a key to a key question, with the same caption. The
+// answers of a repeated caption (each child's name and income, each series
+// of savings bonds, the count of young dependants asked for the children
+// and again on Schedule 6) are given in their order, each only to a
+// question asked after the run has passed the answers before it. So a
+// change that opens questions (a Y turned from N, a larger count of
+// children) leaves them to the person, and the later answers still find
+// their questions after them; a change that closes questions never asks
+// for their answers, and a caption that comes again in a later schedule
+// takes that schedule's answer, not the closed one's.
+//
+// The person takes over at the corrected question (the old typed answer
+// typed again, ready to be edited), at every question no kept answer
+// answers, and for good at the question the correction was asked from,
+// once no kept answer lies ahead. Press-any-key prompts answer nothing:
+// the run turns them while it runs on kept answers; they are shown to the
+// person who has just answered (the figures their answer made stand above
+// the prompt) and when no kept answer lies ahead.
+
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "console/answer_recorder.h"
+#include "console/key.h"
+
+namespace quill {
+
+// A question as the console asks it: a typed line or a single key, and
+// its caption as asked_at_cursor reads it.
+struct AskedQuestion {
+  Answer::Kind kind = Answer::Kind::line;
+  std::string caption;
+  bool operator==(const AskedQuestion&) const = default;
+};
+
+// What the run does at one question.
+struct CorrectionStep {
+  // `feed`: the run answers with `keys` (a typed answer with its Enter).
+  // `person`: the person answers, with `keys` already typed for them.
+  enum class Kind { feed, person };
+  Kind kind = Kind::person;
+  std::vector<Key> keys;
+  // The person has the return from here on: no more kept answers.
+  bool last = false;
+};
+
+class CorrectionPlan {
+ public:
+  // `kept`: the earlier run's answers, in order, from the main menu's key.
+  // `corrected`: the index of the answer to correct. `resume`: the question
+  // the correction was asked from, with `typed` the part of a line typed
+  // there; none when the run is to go on as far as the kept answers reach.
+  CorrectionPlan(std::vector<Answer> kept, std::size_t corrected, std::optional<AskedQuestion> resume = {},
+                 std::string typed = {});
+
+  CorrectionStep at(const AskedQuestion& question);
+  bool finished() const { return finished_; }
+
+ private:
+  std::optional<std::size_t> kept_answer_for(const AskedQuestion& question) const;
+  bool kept_answer_ahead() const;
+
+  std::vector<Answer> kept_;
+  std::size_t corrected_;
+  std::optional<AskedQuestion> resume_;
+  std::string typed_;
+  // Where each question's answers stand among the kept ones, in order.
+  std::map<std::pair<Answer::Kind, std::string>, std::vector<std::size_t>> index_;
+  // The kept answers before this one are passed: given, corrected, or
+  // left behind by a change that closed their questions.
+  std::size_t passed_ = 0;
+  bool last_was_fed_ = true;   // the question before was answered by the run
+  bool at_corrected_ = false;  // the person was last asked the corrected question
+  bool finished_ = false;
+};
+
+// The keys that type `line` (without its Enter).
+std::vector<Key> keys_typing(std::string_view line);
+
+}  // namespace quill

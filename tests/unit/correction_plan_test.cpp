@@ -1,0 +1,181 @@
+// Which kept answer the run of a corrected return gives to each question it
+// asks, and where the person takes over.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/correction_plan.h"
+
+namespace quill {
+namespace {
+
+// A question written "L:caption" (a typed line) or "K:caption" (one key).
+AskedQuestion asked(std::string_view text) {
+  return {text[0] == 'L' ? Answer::Kind::line : Answer::Kind::key, std::string(text.substr(2))};
+}
+
+struct Given {
+  std::string_view question;
+  std::string_view answer;  // the typed line, or the one key
+};
+
+std::vector<Answer> kept_answers(const std::vector<Given>& given) {
+  std::vector<Answer> out;
+  for (const Given& g : given) {
+    const AskedQuestion q = asked(g.question);
+    Answer a;
+    a.kind = q.kind;
+    if (a.kind == Answer::Kind::key) {
+      a.key = Key::character(static_cast<unsigned char>(g.answer[0]));
+    } else {
+      a.line = std::string(g.answer);
+    }
+    a.asked = a.question = q.caption;
+    out.push_back(a);
+  }
+  return out;
+}
+
+// What the run does at each question, in a few characters: the answer fed
+// ("=45000", "=n"), "P" for the person, with what stands typed for them
+// ("P:45000"), and "!" when they keep the return from there on.
+std::string shown(const CorrectionStep& step) {
+  std::string keys;
+  for (const Key& k : step.keys)
+    if (k.ch != ascii::enter) append_utf8(keys, k.ch);
+  if (step.kind == CorrectionStep::Kind::feed) return "=" + keys;
+  return std::string("P") + (keys.empty() ? "" : ":" + keys) + (step.last ? "!" : "");
+}
+
+// Runs the plan over the questions the new run asks.
+std::string run(CorrectionPlan& plan, const std::vector<std::string_view>& questions) {
+  std::string out;
+  for (std::string_view text : questions) {
+    if (!out.empty()) out += ' ';
+    out += shown(plan.at(asked(text)));
+  }
+  return out;
+}
+
+constexpr std::string_view kMenu = "K:Please enter selection";
+constexpr std::string_view k101 = "L:Employment income  (line 101)";
+constexpr std::string_view k102 = "L:Commissions  (line 102)";
+constexpr std::string_view kSched5 = "K:Complete Schedule 5 ?   Y or N";
+constexpr std::string_view kInterest = "L:Interest from Canadian sources";
+constexpr std::string_view kDividends = "L:Dividends from taxable Canadian corporations";
+constexpr std::string_view k126 = "L:Net rental income  (line 126)";
+constexpr std::string_view kAnyKey = "K:[ Press any key to continue ]";
+constexpr std::string_view k207 = "L:Registered pension plan  (line 207)";
+constexpr std::string_view kChildren = "L:Number of children";
+constexpr std::string_view kAnyChildren = "K:Do you have any dependent children ?   Y or N";
+constexpr std::string_view kSchedule6 = "K:Complete Schedule 6 - Additional Personal Amounts ?   Y or N";
+constexpr std::string_view kYoung = "L:claiming that were born in 1974 or later.";
+constexpr std::string_view kName = "L:Name";
+constexpr std::string_view kIncome = "L:Net income";
+constexpr std::string_view k308 = "L:CPP contributions  (line 308)";
+constexpr std::string_view kEndMenu = "K:All selections will also return you to the Main Menu";
+
+const std::vector<Given> kNoSchedule5 = {{kMenu, "G"}, {k101, "45000"}, {k102, ""},  {kSched5, "n"},
+                                         {k126, "100"}, {kAnyKey, " "},   {k207, "1500"}};
+const std::vector<Given> kSchedule5 = {{kMenu, "G"},        {k101, "45000"}, {kSched5, "y"},
+                                       {kInterest, "300"},   {kAnyKey, " "},  {k126, "100"},
+                                       {kAnyKey, " "},      {k207, "1500"}};
+const std::vector<Given> kInsideSchedule5 = {{kMenu, "G"}, {k101, "45000"}, {kSched5, "y"}, {kInterest, "300"}};
+const std::vector<Given> kChildrenAndSchedule6 = {{kMenu, "G"},   {kAnyChildren, "y"}, {kYoung, "1"},
+                                                  {kName, "ANN"}, {kIncome, "10"},     {kSchedule6, "y"},
+                                                  {kYoung, "0"},  {k308, "700"}};
+const std::vector<Given> kThreeChildren = {{kMenu, "G"},  {kChildren, "3"}, {kName, "ANN"},  {kIncome, "10"},
+                                           {kName, "BOB"}, {kIncome, "20"},  {kName, "CAT"}, {kIncome, "30"},
+                                           {k308, "700"}};
+const std::vector<Given> kTwoChildren = {{kMenu, "G"},  {kChildren, "2"}, {kName, "ANN"}, {kIncome, "10"},
+                                         {kName, "BOB"}, {kIncome, "20"},  {k308, "700"}};
+
+struct PlanCase {
+  std::string_view name;
+  const std::vector<Given>* kept;
+  std::size_t corrected;
+  std::string_view resume;  // empty: go on as far as the kept answers reach
+  std::string_view typed;   // typed at the resume question when F2 was pressed
+  std::vector<std::string_view> asks;
+  std::string_view expected;
+};
+
+TEST(CorrectionPlan, GivesEachKeptAnswerOnlyToItsOwnQuestion) {
+  const std::vector<PlanCase> cases = {
+      {"the first answer, an amount: every later answer kept, back at the end menu",
+       &kNoSchedule5, 1, kEndMenu, "",
+       {kMenu, k101, k102, kSched5, k126, kAnyKey, k207, kEndMenu},
+       "=G P:45000 = =n =100 =  =1500 P!"},
+      {"the last answer: back where F2 was pressed, with what was typed there",
+       &kNoSchedule5, 6, k308, "7",
+       {kMenu, k101, k102, kSched5, k126, kAnyKey, k207, k308},
+       "=G =45000 = =n =100 =  P:1500 P:7!"},
+      {"Y turned to N closes Schedule 5: its answers dropped, the later ones kept",
+       &kSchedule5, 2, kEndMenu, "",
+       {kMenu, k101, kSched5, k126, kAnyKey, k207, kEndMenu},
+       "=G =45000 P =100 =  =1500 P!"},
+      {"N turned to Y opens Schedule 5: the person answers it and sees its total, then the run goes on",
+       &kNoSchedule5, 3, kEndMenu, "",
+       {kMenu, k101, k102, kSched5, kInterest, kDividends, kAnyKey, k126, kAnyKey, k207, kEndMenu},
+       "=G =45000 = P P P P =100 =  =1500 P!"},
+      {"three children lowered to two: the third child's answers dropped",
+       &kThreeChildren, 1, kEndMenu, "",
+       {kMenu, kChildren, kName, kIncome, kName, kIncome, k308, kEndMenu},
+       "=G P:3 =ANN =10 =BOB =20 =700 P!"},
+      {"two children raised to three: the third asked of the person, line 308 still kept",
+       &kTwoChildren, 1, kEndMenu, "",
+       {kMenu, kChildren, kName, kIncome, kName, kIncome, kName, kIncome, k308, kEndMenu},
+       "=G P:2 =ANN =10 =BOB =20 P P =700 P!"},
+      {"a repeated caption: the second child's income is the one corrected",
+       &kThreeChildren, 5, kEndMenu, "",
+       {kMenu, kChildren, kName, kIncome, kName, kIncome, kName, kIncome, k308, kEndMenu},
+       "=G =3 =ANN =10 =BOB P:20 =CAT =30 =700 P!"},
+      {"children closed: Schedule 6's count, asked with the same caption, takes Schedule 6's answer",
+       &kChildrenAndSchedule6, 1, kEndMenu, "",
+       {kMenu, kAnyChildren, kSchedule6, kYoung, k308, kEndMenu},
+       "=G P =y =0 =700 P!"},
+      {"the question F2 was pressed at closed: past the kept answers every question and prompt is the person's",
+       &kInsideSchedule5, 2, kDividends, "12",
+       {kMenu, k101, kSched5, k126, kAnyKey, k207, kEndMenu},
+       "=G =45000 P P P P P"},
+      {"no resume question (a saved return): the run goes on until the kept answers end",
+       &kNoSchedule5, 1, "", "",
+       {kMenu, k101, k102, kSched5, k126, kAnyKey, k207, kAnyKey, kEndMenu},
+       "=G P:45000 = =n =100 =  =1500 P P"},
+  };
+  for (const PlanCase& c : cases) {
+    std::optional<AskedQuestion> resume;
+    if (!c.resume.empty()) resume = asked(c.resume);
+    CorrectionPlan plan(kept_answers(*c.kept), c.corrected, resume, std::string(c.typed));
+    EXPECT_EQ(run(plan, c.asks), c.expected) << c.name;
+  }
+}
+
+TEST(CorrectionPlan, AQuestionIsTheSameOnlyInKindAndCaption) {
+  CorrectionPlan plan(kept_answers(kThreeChildren), 8);
+  EXPECT_EQ(shown(plan.at(asked(kMenu))), "=G");
+  // A key question with the caption of a typed one is another question.
+  EXPECT_EQ(shown(plan.at(asked("K:Number of children"))), "P");
+  EXPECT_EQ(shown(plan.at(asked(kChildren))), "=3");
+  EXPECT_EQ(shown(plan.at(asked(kName))), "=ANN");
+  // ANN's income not asked (closed), the next name is BOB's.
+  EXPECT_EQ(shown(plan.at(asked(kName))), "=BOB");
+  EXPECT_EQ(shown(plan.at(asked(k308))), "P:700");
+  // No answer of a caption is given twice, nor one the run has passed.
+  EXPECT_EQ(shown(plan.at(asked(kName))), "P");
+  EXPECT_EQ(shown(plan.at(asked(kIncome))), "P");
+}
+
+TEST(CorrectionPlan, TheOldAnswerStandsTypedTheFirstTimeOnly) {
+  CorrectionPlan plan(kept_answers(kNoSchedule5), 1, asked(kEndMenu));
+  EXPECT_EQ(shown(plan.at(asked(kMenu))), "=G");
+  EXPECT_EQ(shown(plan.at(asked(k101))), "P:45000");
+  // Refused and asked again, nothing was kept of it: the same question.
+  EXPECT_EQ(shown(plan.at(asked(k101))), "P");
+  EXPECT_EQ(shown(plan.at(asked(k102))), "=");
+}
+
+}  // namespace
+}  // namespace quill
