@@ -1,7 +1,9 @@
 #pragma once
 // The system date and time as the data file records them.
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace quill {
 
@@ -21,7 +23,8 @@ class SystemClock final : public Clock {
   std::string time_text() const override;
 };
 
-// A clock that always tells the same moment, for tests and replays.
+// A clock that always tells the same moment, for tests and replays that
+// must give the same files every time.
 class FixedClock final : public Clock {
  public:
   FixedClock(std::string date = "04-30-1993", std::string time = "12:00:00")
@@ -33,5 +36,9 @@ class FixedClock final : public Clock {
   std::string date_;
   std::string time_;
 };
+
+// The moment written "MM-DD-YYYY HH:MM:SS" (04-30-1993 12:00:00), a day
+// of the calendar and a time of the day; nothing for any other text.
+std::optional<FixedClock> clock_at(std::string_view moment);
 
 }  // namespace quill

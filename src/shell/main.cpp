@@ -1,9 +1,13 @@
 // QUILL for a person at a terminal: the curses terminal, the machine's clock,
-// shell and default print queue, and the program. Arguments are ignored;
-// there is nothing to configure.
+// shell and default print queue, and the program. There is nothing to
+// configure: the command line asks only for help or the version, and is
+// read before the terminal is touched, so that both work without one.
+
+#include <getopt.h>
 
 #include <cstdio>
 #include <exception>
+#include <iostream>
 #include <memory>
 #include <string>
 
@@ -13,9 +17,58 @@
 #include "platform/folder_drives.h"
 #include "platform/lp_printer.h"
 #include "platform/platform.h"
+#include "shell/build_id.h"
 #include "shell/program.h"
 
-int main() {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: quill [--help] [--version]\n"
+    "Leads you through your 1992 Canadian income-tax return (T1 GENERAL or\n"
+    "T1 SPECIAL, Ontario resident) on a full-screen 80x25 colour terminal.\n"
+    "The folder it is started in is drive C:, where returns are saved as\n"
+    "NAME.TAX with their answers in NAME.KEYS; its folders A, B, D, E and F\n"
+    "are the other drives. Printouts go to lp: the queue PRINTER or LPDEST\n"
+    "names, else the default queue.\n"
+    "\n"
+    "  -h, --help     print this help and end\n"
+    "  -V, --version  print the version and the build, and end\n"
+    "\n"
+    "Exit status: 0 after Q at the main menu; 128 plus the signal number when\n"
+    "stopped by Ctrl-C (130) or a signal; 1 after an unexpected error; 2 for a\n"
+    "wrong option or no terminal to run on. See quill(1).\n";
+
+// Reads the options; the exit status when they already settle the run
+// (help, version, a wrong option), -1 when QUILL is to run.
+int read_options(int argc, char** argv) {
+  static const option kOptions[] = {
+      {"help", no_argument, nullptr, 'h'}, {"version", no_argument, nullptr, 'V'}, {nullptr, 0, nullptr, 0}};
+  for (int option; (option = getopt_long(argc, argv, "hV", kOptions, nullptr)) != -1;) {
+    switch (option) {
+      case 'h':
+        std::fputs(kUsage, stdout);
+        return 0;
+      case 'V':
+        quill::build::print_version(std::cout);
+        return 0;
+      default:  // getopt_long has named the option
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+  }
+  if (optind < argc) {
+    std::fprintf(stderr, "quill: takes no arguments: %s\n", argv[optind]);
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (const int status = read_options(argc, argv); status >= 0) return status;
+
   std::string why;
   std::unique_ptr<quill::CursesTerminal> terminal = quill::CursesTerminal::open(why);
   if (!terminal) {

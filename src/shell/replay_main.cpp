@@ -1,27 +1,93 @@
-// quill-replay SCRIPT [--screens]: run QUILL from its start-up on a key
-// script, in the current folder (where a saved return is written) and on
-// the default printer (where a P at the end menu prints it), and print the
-// final screen; with --screens, the screen at every key read, with the
-// tones and pauses. The status is 1 when the keys ran out at an error
-// screen (a save or a printout that failed), 2 for a script that cannot be
+// quill-replay [--screens] [--clock WHEN] SCRIPT: run QUILL from its
+// start-up on a key script, in the current folder (where a saved return is
+// written) and on the default printer (where a P at the end menu prints
+// it), and print the final screen; with --screens, the screen at every key
+// read, with the tones and pauses. Saves are stamped with the time of day,
+// or with WHEN for files that must come out the same every time. The
+// status is 1 when the keys ran out at an error screen (a save or a
+// printout that failed), 2 for a wrong option or a script that cannot be
 // read.
+
+#include <getopt.h>
 
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 
+#include "platform/clock.h"
 #include "platform/folder_drives.h"
 #include "platform/lp_printer.h"
+#include "shell/build_id.h"
 #include "shell/scripted_run.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: quill-replay SCRIPT [--screens]\n"
-    "Runs QUILL on the keys of SCRIPT (one character a key, a line end is Enter,\n"
-    "named keys such as <Esc> in angle brackets; see the README) and prints the\n"
-    "final screen, or with --screens the screen at every key read.\n";
+    "usage: quill-replay [--screens] [--clock \"MM-DD-YYYY HH:MM:SS\"] SCRIPT\n"
+    "Runs QUILL from its start-up on the keys of SCRIPT (one character a key, a\n"
+    "line end is Enter, named keys such as <Esc> in angle brackets), such as the\n"
+    "answers file NAME.KEYS saved beside a return. It works in the current\n"
+    "folder, which is drive C:, saves and prints what the keys save and print,\n"
+    "and prints the final screen.\n"
+    "\n"
+    "  --screens      print the screen at every key read, with the tones and pauses\n"
+    "  --clock WHEN   stamp saved returns with WHEN, e.g. \"04-30-1993 12:00:00\",\n"
+    "                 instead of the date and time of day\n"
+    "  -h, --help     print this help and end\n"
+    "  -V, --version  print the version and the build, and end\n"
+    "\n"
+    "Exit status: 0; 1 when the keys ran out at a SYSTEM ERROR screen (a save or\n"
+    "a printout that failed); 2 for a wrong option or a script that cannot be\n"
+    "read. See quill-replay(1).\n";
+
+struct Options {
+  std::string path;
+  bool every_screen = false;
+  std::optional<quill::FixedClock> clock;  // the time of day when not given
+};
+
+// Reads the options into `options`; the exit status when they settle the
+// run (help, version, a wrong option), -1 when the script is to run.
+int read_options(int argc, char** argv, Options& options) {
+  enum { kScreens = 256, kClock };
+  static const option kOptions[] = {{"screens", no_argument, nullptr, kScreens},
+                                    {"clock", required_argument, nullptr, kClock},
+                                    {"help", no_argument, nullptr, 'h'},
+                                    {"version", no_argument, nullptr, 'V'},
+                                    {nullptr, 0, nullptr, 0}};
+  for (int option; (option = getopt_long(argc, argv, "hV", kOptions, nullptr)) != -1;) {
+    switch (option) {
+      case kScreens:
+        options.every_screen = true;
+        break;
+      case kClock:
+        options.clock = quill::clock_at(optarg);
+        if (!options.clock) {
+          std::cerr << "quill-replay: --clock takes a date and time such as \"04-30-1993 12:00:00\", not \""
+                    << optarg << "\"\n";
+          return 2;
+        }
+        break;
+      case 'h':
+        std::cout << kUsage;
+        return 0;
+      case 'V':
+        quill::build::print_version(std::cout);
+        return 0;
+      default:  // getopt_long has named the option
+        std::cerr << kUsage;
+        return 2;
+    }
+  }
+  if (argc - optind != 1) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  options.path = argv[optind];
+  return -1;
+}
 
 void print_screen(const quill::Screen& screen) {
   std::cout << screen.text();
@@ -31,26 +97,10 @@ void print_screen(const quill::Screen& screen) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string path;
-  bool every_screen = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--screens") {
-      every_screen = true;
-    } else if (arg == "-h" || arg == "--help") {
-      std::cout << kUsage;
-      return 0;
-    } else if (path.empty()) {
-      path = arg;
-    } else {
-      std::cerr << kUsage;
-      return 2;
-    }
-  }
-  if (path.empty()) {
-    std::cerr << kUsage;
-    return 2;
-  }
+  Options options;
+  if (const int status = read_options(argc, argv, options); status >= 0) return status;
+  const std::string& path = options.path;
+  const bool every_screen = options.every_screen;
   std::ifstream file(path, std::ios::binary);
   if (!file) {
     std::cerr << "quill-replay: cannot read " << path << "\n";
@@ -66,7 +116,9 @@ int main(int argc, char** argv) {
     // answers that chose P prints the corrected return again.
     quill::FolderDrives drives;
     quill::LpPrinter printer;
-    run = quill::RunScript(script.str(), every_screen, &drives, &printer);
+    quill::SystemClock time_of_day;
+    quill::Clock& clock = options.clock ? static_cast<quill::Clock&>(*options.clock) : time_of_day;
+    run = quill::RunScript(script.str(), every_screen, &drives, &printer, &clock);
   } catch (const quill::KeyScriptError& error) {
     std::cerr << "quill-replay: " << error.what() << "\n";
     return 2;

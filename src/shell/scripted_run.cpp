@@ -3,10 +3,10 @@
 namespace quill {
 
 std::unique_ptr<ScriptedRun> RunScript(std::string_view script, bool keep_snapshots, Drives* drives,
-                                       Printer* printer) {
+                                       Printer* printer, Clock* clock) {
   auto run = std::make_unique<ScriptedRun>(parse_key_script(script), keep_snapshots);
-  Platform platform{run->terminal, run->clock, run->shell, printer != nullptr ? *printer : run->printer,
-                    drives != nullptr ? *drives : run->drives};
+  Platform platform{run->terminal, clock != nullptr ? *clock : run->clock, run->shell,
+                    printer != nullptr ? *printer : run->printer, drives != nullptr ? *drives : run->drives};
   run->outcome = RunProgram(platform);
   return run;
 }

@@ -20,17 +20,19 @@ struct ScriptedRun {
       : terminal(std::move(steps), keep_snapshots) {}
 
   ScriptedTerminal terminal;
-  FixedClock clock;
+  FixedClock clock;     // unless the run is given a clock of its own
   FakeShell shell;
   FakePrinter printer;  // unless the run is given a printer of its own
   FakeDrives drives;    // unless the run is given drives of its own
   ProgramOutcome outcome;
 };
 
-// Run the program on `script` (key-script notation), saving to `drives`
-// and printing on `printer` (the run's own, in memory, when none are
-// given); throws KeyScriptError for a script that cannot be read.
+// Run the program on `script` (key-script notation), saving to `drives`,
+// printing on `printer` and stamping saves with `clock` (the run's own,
+// in memory or fixed, when none are given); throws KeyScriptError for a
+// script that cannot be read.
 std::unique_ptr<ScriptedRun> RunScript(std::string_view script, bool keep_snapshots = true,
-                                       Drives* drives = nullptr, Printer* printer = nullptr);
+                                       Drives* drives = nullptr, Printer* printer = nullptr,
+                                       Clock* clock = nullptr);
 
 }  // namespace quill

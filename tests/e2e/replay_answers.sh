@@ -3,6 +3,7 @@
 # SPECIAL (P: saved, then printed), the answers file NAME.KEYS beside it is
 # corrected in place with an editor's substitution, and quill-replay on
 # NAME.KEYS saves and prints the corrected return under the same name.
+# Saves are stamped with today's date, or with the moment --clock gives.
 # A stand-in `lp` first on PATH keeps each print job as a file.
 #
 # usage: replay_answers.sh QUILL-REPLAY TYPED-KEYS
@@ -25,9 +26,18 @@ fail() {
   exit 1
 }
 
+# stamp FILE: the date and time a data file was saved at.
+stamp() { sed -n 1p "$1" | cut -d, -f1,2; }
+
 cd "$WORK/run"
+before=$(date +%m-%d-%Y)
 "$REPLAY" "$TYPED" >/dev/null
+after=$(date +%m-%d-%Y)
 [ -f SMITH.TAX ] && [ -f SMITH.KEYS ] || fail "the typed return saved no SMITH.TAX and SMITH.KEYS"
+case "$(stamp SMITH.TAX)" in
+  \"$before\",* | \"$after\",*) ;;
+  *) fail "the return was saved at $(stamp SMITH.TAX), not today" ;;
+esac
 [ "$(sed -n 8p SMITH.TAX | cut -d, -f1)" = 35000 ] || fail "line 101 was not saved as 35000"
 [ "$(ls "$WORK" | grep -c '^job\.')" = 1 ] || fail "the typed return was not printed once"
 
@@ -35,8 +45,9 @@ sed 's/>35000<# from Box 14 on all T4 slips/>45000<# from Box 14 on all T4 slips
 cmp -s edited SMITH.KEYS && fail "no line 101 of 35000 in SMITH.KEYS"
 mv edited SMITH.KEYS
 cp SMITH.KEYS corrected.keys
-"$REPLAY" SMITH.KEYS >/dev/null
+"$REPLAY" --clock "04-30-1993 12:00:00" SMITH.KEYS >/dev/null
 [ "$(sed -n 8p SMITH.TAX | cut -d, -f1)" = 45000 ] || fail "the replay did not save line 101 as 45000"
+[ "$(stamp SMITH.TAX)" = '"04-30-1993","12:00:00"' ] || fail "--clock saved the return at $(stamp SMITH.TAX)"
 cmp -s SMITH.KEYS corrected.keys || fail "the replay's answers differ from the corrected file"
 [ "$(ls "$WORK" | grep -c '^job\.')" = 2 ] || fail "the replay did not print again"
 grep -aq '(line 101) *\$45,000\.00' "$WORK"/job.* || fail "no printout shows line 101 as 45,000.00"

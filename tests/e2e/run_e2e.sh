@@ -475,13 +475,14 @@ case_replay_saves_here() {
 }
 
 # --- j. the replay tool on a whole return's answers ending in T --------------
-# It writes NAME.TAX and NAME.TXT in the folder it is run in.
+# It writes NAME.TAX and NAME.TXT in the folder it is run in; on the clock
+# the golden printout was made by, the printout is that file.
 case_replay_writes_text_file() {
   local golden replay
   golden=$(realpath "$(dirname "$0")/../golden")
   replay="$(dirname "$BIN")/quill-replay"
   mkdir -p "$WORK/replay-text" || return 1
-  (cd "$WORK/replay-text" && "$replay" "$golden/general_minimal.keys" >/dev/null) || {
+  (cd "$WORK/replay-text" && "$replay" --clock "04-30-1993 12:00:00" "$golden/general_minimal.keys" >/dev/null) || {
     FAILURE="quill-replay failed"
     return 1
   }
