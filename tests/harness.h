@@ -41,6 +41,19 @@ inline int column_of(const Screen& screen, int row, std::string_view text) {
   return at == std::u32string::npos ? 0 : static_cast<int>(at) + 1;
 }
 
+// The cause a system error screen shows: the row under its last press-any-
+// key prompt, without the blanks around it ("" when the row is empty).
+inline std::string cause_line(const Screen& screen) {
+  for (int r = Screen::kRows; r >= 1; --r) {
+    if (screen.row_text(r).find("[ Press any key to continue ]") == std::string::npos) continue;
+    if (r == Screen::kRows) return "";
+    std::string text = row_of(screen, r + 1);
+    text.erase(0, text.find_first_not_of(' '));
+    return text;
+  }
+  return "(no prompt)";
+}
+
 // The 12-character amount field (the width of the amount mask) that starts
 // at `column` of `row`.
 inline std::string field_at(const Screen& screen, int row, int column) {

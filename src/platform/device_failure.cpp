@@ -1,6 +1,7 @@
 #include "platform/device_failure.h"
 
 #include <cerrno>
+#include <cstring>
 
 namespace quill {
 
@@ -21,6 +22,10 @@ int failure_for_errno(int error, Access access) {
     default:
       return failure::unknown;
   }
+}
+
+DeviceFailure failure_from_errno(int error, Access access) {
+  return DeviceFailure{failure_for_errno(error, access), std::strerror(error)};
 }
 
 }  // namespace quill

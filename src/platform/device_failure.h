@@ -1,11 +1,14 @@
 #pragma once
 // How a device or file operation fails: it throws a DeviceFailure with the
-// kind of failure, and the one error handler (ErrorRecovery) shows its
-// message and either runs the step again or goes back to the main menu.
-// No operation returns an error to its caller.
+// kind of failure and its cause, and the one error handler (ErrorRecovery)
+// shows the kind's message with the cause below it, then either runs the
+// step again or goes back to the main menu. No operation returns an error
+// to its caller.
 //
 // Like the other ways out of a step, it does not derive from
 // std::exception, so no general catch on the way can swallow it.
+
+#include <string>
 
 namespace quill {
 
@@ -22,7 +25,13 @@ inline constexpr int unknown = 0;  // every other failure, all treated alike
 }  // namespace failure
 
 struct DeviceFailure {
-  int kind = failure::unknown;
+  explicit DeviceFailure(int kind = failure::unknown, std::string cause = {}) : kind(kind), cause(std::move(cause)) {}
+
+  int kind;
+  // What the system said, in plain words, for the line under the message:
+  // "No space left on device", "folder D does not exist in /home/jane",
+  // the first line of `lp`'s complaint. Empty when there is nothing to add.
+  std::string cause;
 };
 
 // The failure kind of a system error (an errno value) met while reading
@@ -32,5 +41,9 @@ struct DeviceFailure {
 // anything else, a file we may not read included, is of unknown origin.
 enum class Access { reading, writing };
 int failure_for_errno(int error, Access access);
+
+// The failure of a system error: its kind as above, and the system's own
+// words for it (strerror) as the cause.
+DeviceFailure failure_from_errno(int error, Access access);
 
 }  // namespace quill

@@ -20,6 +20,11 @@ DriveAndName split_drive(std::string_view file) {
   return {colon == 1 ? file[0] : '\0', file.substr(colon + 1)};
 }
 
+std::string no_such_drive(char drive) {
+  if (drive > ' ' && drive <= '~') return "there is no drive " + std::string(1, drive) + ": (A: to F: only)";
+  return "a drive is one letter, A: to F:";
+}
+
 bool is_plain_name(std::string_view name) {
   return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
          name.find('\0') == std::string_view::npos;

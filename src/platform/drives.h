@@ -54,6 +54,10 @@ struct DriveAndName {
 };
 DriveAndName split_drive(std::string_view file);
 
+// The cause of a failure for a drive letter outside A: to F: (or a file
+// name with no drive in it at all).
+std::string no_such_drive(char drive);
+
 // Whether `name` may stand for a file in a drive's folder: not empty, not
 // "." or "..", and holding no '/' or NUL, so that it can never lead out of
 // the folder.

@@ -1,5 +1,7 @@
 #include "platform/fake_drives.h"
 
+#include <cerrno>
+
 namespace quill {
 
 void FakeDrives::fail_call(Operation operation, int nth, int error) {
@@ -10,14 +12,14 @@ void FakeDrives::count(Operation operation) {
   const int call = ++calls_[static_cast<int>(operation)];
   for (const Injected& fault : injected_)
     if (fault.operation == operation && fault.at_call == call)
-      throw DeviceFailure{failure_for_errno(fault.error, operation == Operation::replace ? Access::writing
-                                                                                       : Access::reading)};
+      throw failure_from_errno(fault.error, operation == Operation::replace ? Access::writing : Access::reading);
 }
 
 std::map<std::string, std::string>& FakeDrives::folder(char drive) {
-  if (drive < 'A' || drive > 'F') throw DeviceFailure{failure::path_not_found};
+  if (drive < 'A' || drive > 'F') throw DeviceFailure{failure::path_not_found, no_such_drive(drive)};
   const auto found = folders_.find(drive);
-  if (found == folders_.end()) throw DeviceFailure{failure::drive_not_ready};
+  if (found == folders_.end())
+    throw DeviceFailure{failure::drive_not_ready, "folder " + std::string(1, drive) + " does not exist"};
   return found->second;
 }
 
@@ -37,10 +39,11 @@ void FakeDrives::replace_file(std::string_view file, std::string_view bytes) {
   count(Operation::replace);
   const DriveAndName where = split_drive(file);
   auto& files = folder(where.drive);
-  if (!is_plain_name(where.name)) throw DeviceFailure{failure::path_not_found};
+  if (!is_plain_name(where.name))
+    throw DeviceFailure{failure::path_not_found, "\"" + std::string(where.name) + "\" is not a file name"};
   const auto old = files.find(std::string(where.name));
   const std::uint64_t used = used_bytes() - (old == files.end() ? 0 : old->second.size());
-  if (used + bytes.size() > space_) throw DeviceFailure{failure::disk_full};
+  if (used + bytes.size() > space_) throw failure_from_errno(ENOSPC, Access::writing);
   files[std::string(where.name)] = std::string(bytes);
 }
 
@@ -51,7 +54,8 @@ std::string FakeDrives::read_file(std::string_view file) {
   std::vector<std::string> names;
   for (const auto& [name, content] : files) names.push_back(name);
   const std::string_view found = pick_name(names, where.name);
-  if (found.empty() || !is_plain_name(found)) throw DeviceFailure{failure::file_not_found};
+  if (found.empty() || !is_plain_name(found))
+    throw DeviceFailure{failure::file_not_found, std::string(where.name) + " is not on " + where.drive + ":"};
   return files.at(std::string(found));
 }
 

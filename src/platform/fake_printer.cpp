@@ -12,6 +12,7 @@ PrinterFault FakePrinter::write(std::string_view bytes) {
   if (lines_ + 1 == fail_line_ && line_fault_times_ > 0) {
     --line_fault_times_;
     ++faults_reported_;
+    reported_cause_ = line_cause_;
     return line_fault_;
   }
   ++lines_;
@@ -23,6 +24,7 @@ PrinterFault FakePrinter::finish_job() {
   if (finish_fault_times_ > 0) {
     --finish_fault_times_;
     ++faults_reported_;
+    reported_cause_ = finish_cause_;
     return finish_fault_;
   }
   jobs_.push_back(current_);
@@ -30,15 +32,17 @@ PrinterFault FakePrinter::finish_job() {
   return PrinterFault::none;
 }
 
-void FakePrinter::fail_at_line(int line, PrinterFault fault, int times) {
+void FakePrinter::fail_at_line(int line, PrinterFault fault, int times, std::string cause) {
   fail_line_ = line;
   line_fault_ = fault;
   line_fault_times_ = times;
+  line_cause_ = std::move(cause);
 }
 
-void FakePrinter::fail_at_finish(PrinterFault fault, int times) {
+void FakePrinter::fail_at_finish(PrinterFault fault, int times, std::string cause) {
   finish_fault_ = fault;
   finish_fault_times_ = times;
+  finish_cause_ = std::move(cause);
 }
 
 }  // namespace quill

@@ -16,11 +16,12 @@ class FakePrinter final : public Printer {
   PrinterFault write(std::string_view bytes) override;
   PrinterFault finish_job() override;
 
-  // Report `fault` for the next `times` attempts to write line `line`
-  // (1-based, counted within the job).
-  void fail_at_line(int line, PrinterFault fault, int times = 1);
+  // Report `fault`, with `cause` as what the system said, for the next
+  // `times` attempts to write line `line` (1-based, counted within the job).
+  void fail_at_line(int line, PrinterFault fault, int times = 1, std::string cause = {});
   // Report `fault` for the next `times` attempts to finish the job.
-  void fail_at_finish(PrinterFault fault, int times = 1);
+  void fail_at_finish(PrinterFault fault, int times = 1, std::string cause = {});
+  std::string fault_cause() const override { return reported_cause_; }
 
   // The lines printed so far in the current job, as one text.
   const std::string& printing() const { return current_; }
@@ -39,8 +40,11 @@ class FakePrinter final : public Printer {
   int fail_line_ = 0;
   PrinterFault line_fault_ = PrinterFault::none;
   int line_fault_times_ = 0;
+  std::string line_cause_;
   PrinterFault finish_fault_ = PrinterFault::none;
   int finish_fault_times_ = 0;
+  std::string finish_cause_;
+  std::string reported_cause_;
 };
 
 }  // namespace quill

@@ -7,13 +7,16 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
 namespace quill {
 namespace {
 
-[[noreturn]] void fail(int error, Access access) { throw DeviceFailure{failure_for_errno(error, access)}; }
+[[noreturn]] void fail(int error, Access access) { throw failure_from_errno(error, access); }
 
 bool is_folder(const std::string& path) {
   struct stat info {};
@@ -48,13 +51,22 @@ mode_t new_file_mode() {
   return 0666 & ~mask;
 }
 
+// A folder as the user would look for it: its full path when it has one.
+std::string full_path(const std::string& folder) {
+  char resolved[PATH_MAX];
+  return realpath(folder.c_str(), resolved) != nullptr ? std::string(resolved) : folder;
+}
+
 }  // namespace
 
 std::string FolderDrives::folder_of(char drive) const {
   if (drive == 'C') return root_;
-  if (drive < 'A' || drive > 'F') throw DeviceFailure{failure::path_not_found};
+  if (drive < 'A' || drive > 'F')
+    throw DeviceFailure{failure::path_not_found, no_such_drive(drive)};
   const std::string folder = root_ + "/" + drive;
-  if (!is_folder(folder)) throw DeviceFailure{failure::drive_not_ready};
+  if (!is_folder(folder))
+    throw DeviceFailure{failure::drive_not_ready,
+                        "folder " + std::string(1, drive) + " does not exist in " + full_path(root_)};
   return folder;
 }
 
@@ -75,7 +87,8 @@ void FolderDrives::write_all(int fd, std::string_view bytes) {
 void FolderDrives::replace_file(std::string_view file, std::string_view bytes) {
   const DriveAndName where = split_drive(file);
   const std::string folder = folder_of(where.drive);
-  if (!is_plain_name(where.name)) throw DeviceFailure{failure::path_not_found};
+  if (!is_plain_name(where.name))
+    throw DeviceFailure{failure::path_not_found, "\"" + std::string(where.name) + "\" is not a file name"};
   const std::string target = folder + "/" + std::string(where.name);
 
   // A file of that name that we may not write stays as it is, as it would
@@ -84,9 +97,9 @@ void FolderDrives::replace_file(std::string_view file, std::string_view bytes) {
   mode_t mode = new_file_mode();
   struct stat existing {};
   if (stat(target.c_str(), &existing) == 0) {
-    if (S_ISDIR(existing.st_mode)) throw DeviceFailure{failure::unknown};
+    if (S_ISDIR(existing.st_mode)) throw DeviceFailure{failure::unknown, full_path(target) + " is a folder"};
     if (access(target.c_str(), W_OK) != 0)
-      throw DeviceFailure{errno == EROFS ? failure::write_protected : failure::unknown};
+      throw DeviceFailure{errno == EROFS ? failure::write_protected : failure::unknown, std::strerror(errno)};
     mode = existing.st_mode & 07777;
   }
 
@@ -112,13 +125,15 @@ void FolderDrives::replace_file(std::string_view file, std::string_view bytes) {
 std::string FolderDrives::read_file(std::string_view file) {
   const DriveAndName where = split_drive(file);
   const std::string folder = folder_of(where.drive);
-  if (!is_plain_name(where.name)) throw DeviceFailure{failure::file_not_found};
+  if (!is_plain_name(where.name))
+    throw DeviceFailure{failure::file_not_found, "\"" + std::string(where.name) + "\" is not a file name"};
 
   Descriptor in{open((folder + "/" + std::string(where.name)).c_str(), O_RDONLY)};
   if (in.fd < 0 && errno == ENOENT) {
     const std::vector<std::string> names = names_in(folder);
     const std::string_view other = pick_name(names, where.name);
-    if (other.empty()) throw DeviceFailure{failure::file_not_found};
+    if (other.empty())
+      throw DeviceFailure{failure::file_not_found, std::string(where.name) + " is not in " + full_path(folder)};
     in.fd = open((folder + "/" + std::string(other)).c_str(), O_RDONLY);
   }
   if (in.fd < 0) fail(errno, Access::reading);

@@ -3,12 +3,15 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <ctime>
+#include <string>
 
 extern char** environ;
 
@@ -47,17 +50,49 @@ bool write_all(int fd, std::string_view text) {
   return ok;
 }
 
-// Start `command` with `input` as its standard input and no output; true
-// when it ran and ended with success.
-bool run_with_input(const std::string& command, std::string_view input) {
+// The name a command goes by in a cause: its last path component.
+std::string name_of(const std::string& command) {
+  const std::size_t slash = command.rfind('/');
+  return slash == std::string::npos ? command : command.substr(slash + 1);
+}
+
+// The first line of what a command wrote to its error output, held in
+// `fd` (a file in memory), without its line end and the blanks around it.
+// Only the start of the output is read: a command that writes on and on
+// cannot fill the memory.
+std::string first_line_of(int fd) {
+  char buffer[4096];
+  const ssize_t got = pread(fd, buffer, sizeof buffer, 0);
+  if (got <= 0) return {};
+  const std::string_view text(buffer, static_cast<std::size_t>(got));
+  constexpr std::string_view kBlanks = " \t\r\n\v\f";
+  const std::size_t begin = text.find_first_not_of(kBlanks);
+  if (begin == std::string_view::npos) return {};
+  std::string_view line = text.substr(begin, text.find_first_of("\r\n", begin) - begin);
+  return std::string(line.substr(0, line.find_last_not_of(kBlanks) + 1));
+}
+
+// Start `command` with `input` as its standard input, its output sent
+// nowhere and its error output kept for the cause. Empty when it ran and
+// ended with success; otherwise what went wrong, in plain words: the first
+// line `lp` wrote to its error output when there is one.
+std::string run_with_input(const std::string& command, std::string_view input) {
+  const std::string name = name_of(command);
+  const int errors = memfd_create("lp-errors", MFD_CLOEXEC);
+  if (errors < 0) return name + ": " + std::strerror(errno);
+  struct Closer {
+    int fd;
+    ~Closer() { close(fd); }
+  } errors_closer{errors};
+
   int pipe_fds[2];
-  if (pipe2(pipe_fds, O_CLOEXEC) != 0) return false;
+  if (pipe2(pipe_fds, O_CLOEXEC) != 0) return name + ": " + std::strerror(errno);
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, pipe_fds[0], STDIN_FILENO);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, errors, STDERR_FILENO);
 
   // `lp` starts with the signals of a freshly started program: ignored
   // signals would otherwise be inherited through exec.
@@ -80,23 +115,31 @@ bool run_with_input(const std::string& command, std::string_view input) {
   close(pipe_fds[0]);
   if (spawned != 0) {
     close(pipe_fds[1]);
-    return false;
+    return name + ": " + std::strerror(spawned);
   }
 
   const bool written = write_all(pipe_fds[1], input);
   close(pipe_fds[1]);
   int status = 0;
   while (waitpid(child, &status, 0) < 0) {
-    if (errno != EINTR) return false;
+    if (errno != EINTR) return name + ": " + std::strerror(errno);
   }
-  return written && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  if (written && WIFEXITED(status) && WEXITSTATUS(status) == 0) return {};
+
+  std::string said = first_line_of(errors);
+  if (!said.empty()) return said;
+  if (WIFSIGNALED(status)) return name + " was ended by signal " + std::to_string(WTERMSIG(status)) + " (" +
+                                  strsignal(WTERMSIG(status)) + ")";
+  if (!written) return name + " stopped reading the job";
+  return name + " ended with status " + std::to_string(WEXITSTATUS(status));
 }
 
 }  // namespace
 
 PrinterFault LpPrinter::finish_job() {
   if (job_.empty()) return PrinterFault::none;  // no pages: no job for the queue
-  if (!run_with_input(command_, job_)) return PrinterFault::io_fault;
+  cause_ = run_with_input(command_, job_);
+  if (!cause_.empty()) return PrinterFault::io_fault;
   job_.clear();
   return PrinterFault::none;
 }

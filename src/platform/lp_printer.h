@@ -2,8 +2,9 @@
 // The system's default print queue, reached through the print system's
 // standard `lp` command. The job is collected as it is written and handed
 // to one `lp` run when it is finished: `lp` is started directly (never
-// through a shell), found on PATH, with the text on its standard input and
-// its own messages sent nowhere, so that they cannot land on the screen.
+// through a shell), found on PATH, with the text on its standard input. Its
+// own messages never land on the screen: its output goes nowhere, and its
+// error output is kept aside, its first line the cause of a failure.
 //
 // `lp` missing, no default destination, or `lp` ending with a failure is an
 // input/output fault; the job is kept, and the next finish hands the same
@@ -25,10 +26,12 @@ class LpPrinter final : public Printer {
     return PrinterFault::none;
   }
   PrinterFault finish_job() override;
+  std::string fault_cause() const override { return cause_; }
 
  private:
   std::string command_;
   std::string job_;
+  std::string cause_;
 };
 
 }  // namespace quill

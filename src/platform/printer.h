@@ -5,6 +5,7 @@
 // so that the same line, or the same finish, can be tried again once the
 // user has seen to the printer.
 
+#include <string>
 #include <string_view>
 
 namespace quill {
@@ -25,6 +26,9 @@ class Printer {
   virtual PrinterFault write(std::string_view bytes) = 0;
   // Hand the job over to the printer.
   virtual PrinterFault finish_job() = 0;
+  // What the system said about the last fault reported, in plain words,
+  // for the line under the error screen's message; empty for nothing more.
+  virtual std::string fault_cause() const { return {}; }
 };
 
 }  // namespace quill

@@ -23,7 +23,8 @@ OutputChannel::OutputChannel(Printer& printer, FaultHandler on_fault)
 OutputChannel::OutputChannel(FileWriter write_file) : write_file_(std::move(write_file)) {}
 
 void OutputChannel::until_done(const std::function<PrinterFault()>& attempt) {
-  for (PrinterFault fault = attempt(); fault != PrinterFault::none; fault = attempt()) on_fault_(failure_of(fault));
+  for (PrinterFault fault = attempt(); fault != PrinterFault::none; fault = attempt())
+    on_fault_(DeviceFailure{failure_of(fault), printer_->fault_cause()});
 }
 
 void OutputChannel::write_line(std::string_view text) {

@@ -2,8 +2,9 @@
 // Where a printout goes: the printer, or a text file. The prints write
 // whole lines; the channel ends each with carriage return and line feed.
 //
-// The printer: each line goes to the printer as it is written. A fault goes
-// to the fault handler (the program's error handler), which either returns,
+// The printer: each line goes to the printer as it is written. A fault goes,
+// with the printer's cause, to the fault handler (the program's error
+// handler), which either returns,
 // and the same line is sent again from its beginning, or abandons the
 // printout by throwing. The job is handed over when the channel is closed,
 // under the same handler.
@@ -30,7 +31,7 @@ class OutputChannel {
   // The values of the return's output_channel.
   enum class Kind { printer = 2, text_file = 3 };
 
-  using FaultHandler = std::function<void(int error_code)>;
+  using FaultHandler = std::function<void(const DeviceFailure& failure)>;
   using FileWriter = std::function<void(std::string_view text)>;
 
   // Opens the channel to the printer: a new job.

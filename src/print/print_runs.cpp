@@ -23,7 +23,7 @@ void PrintReturnForm(Session& s, LineBuilder& out, FormRule rule) {
 void PrinterRun(Session& s, FormRule rule) {
   Console& c = s.console;
   s.ret.output_channel = static_cast<float>(OutputChannel::Kind::printer);
-  OutputChannel channel(s.platform.printer, [&s](int failure) { ShowSystemError(s, failure); });
+  OutputChannel channel(s.platform.printer, [&s](const DeviceFailure& failure) { ShowSystemError(s, failure); });
   c.print_line();
   text_row(s, "PLEASE TURN YOUR PRINTER ON, THEN PRESS ANY KEY TO CONTINUE", 12);
   c.wait_key();

@@ -1,8 +1,11 @@
 #include "screen/error_recovery.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 
+#include "console/screen.h"
 #include "console/unwind.h"
 #include "platform/device_failure.h"
 #include "screen/dialogue.h"
@@ -68,10 +71,46 @@ void banner(Session& s) {
   s.console.set_colour(colour::grey);
 }
 
+// The widest cause shown, and where one that is cut short ends.
+constexpr std::size_t kWidestCause = Screen::kColumns - 2;
+constexpr std::u32string_view kCutShort = U"...";
+
+// A control character is never written to the screen as it came: a tab is
+// a blank, any other (an escape sequence's lead included) a "?".
+char32_t shown_character(char32_t ch) {
+  if (ch == U'\t') return U' ';
+  if (ch < 0x20 || (ch >= 0x7F && ch <= 0x9F)) return U'?';
+  return ch;
+}
+
+// The cause as it is shown: its control characters made visible, and cut
+// to the screen's width.
+std::string shown_cause(std::string_view cause) {
+  std::u32string text = from_utf8(cause);
+  for (char32_t& ch : text) ch = shown_character(ch);
+  if (text.size() > kWidestCause) text = text.substr(0, kWidestCause - kCutShort.size()) + std::u32string(kCutShort);
+  std::string shown;
+  for (char32_t ch : text) shown += to_utf8(ch);
+  return shown;
+}
+
+// The cause under the message and its prompt, in grey, centred as the
+// message is; the rest of its row is blanked so that nothing left there
+// from the screen before runs into it.
+void cause_row(Session& s, std::string_view cause) {
+  const std::string shown = shown_cause(cause);
+  const int width = static_cast<int>(from_utf8(shown).size());
+  const int column = std::max(1, (Screen::kColumns - width) / 2);
+  s.console.set_colour(colour::grey);
+  s.console.tab_to(column);
+  s.console.print_text(shown);
+  s.console.print_line(std::string(static_cast<std::size_t>(Screen::kColumns - column - width), ' '));
+}
+
 }  // namespace
 
-void ShowSystemError(Session& s, int kind) {
-  const Message& message = message_for(kind);
+void ShowSystemError(Session& s, const DeviceFailure& failure) {
+  const Message& message = message_for(failure.kind);
   s.console.sound(60, 6);
   blank_lines(s, 2);
   banner(s);
@@ -80,7 +119,9 @@ void ShowSystemError(Session& s, int kind) {
     if (line.column == 0) {
       s.console.print_line();
     } else if (line.text.empty()) {
-      press_any_key(s, s.year.prompt_continue, line.column);
+      text_row(s, s.year.prompt_continue, line.column);
+      if (!failure.cause.empty()) cause_row(s, failure.cause);
+      s.console.wait_key();
       break;
     } else {
       text_row(s, line.text, line.column);
@@ -99,7 +140,7 @@ void ErrorRecovery(Session& s, const std::function<void()>& step) {
       step();
       return;
     } catch (const DeviceFailure& failure) {
-      ShowSystemError(s, failure.kind);
+      ShowSystemError(s, failure);
     }
   }
 }

@@ -2,7 +2,8 @@
 // The one error handler. Every device or file operation runs as a step
 // under it: when the step fails, the handler sounds the alarm, writes the
 // "SYSTEM ERROR" banner and the message of the failure's kind below
-// whatever the screen shows, waits for a key, and then either runs the
+// whatever the screen shows, with the failure's cause (what the system
+// said) in grey on the row below, waits for a key, and then either runs the
 // step again from its beginning (a fault the user can put right: printer
 // paper, a write-protected or absent disk, a path) or abandons everything
 // for the main menu (EscapeToMenu). The Esc trap stays armed during the
@@ -11,6 +12,7 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/device_failure.h"
 #include "screen/session.h"
 
 namespace quill {
@@ -18,9 +20,9 @@ namespace quill {
 // Run `step` until it succeeds or the handler restarts the main loop.
 void ErrorRecovery(Session& s, const std::function<void()>& step);
 
-// The banner and message for a failure of `kind`, and its key. Returns
-// when the step is to be retried; throws EscapeToMenu otherwise.
-void ShowSystemError(Session& s, int kind);
+// The banner and message for `failure`'s kind, its cause, and the key.
+// Returns when the step is to be retried; throws EscapeToMenu otherwise.
+void ShowSystemError(Session& s, const DeviceFailure& failure);
 
 // Write `bytes` as `file` ("A:NAME.EXT", or a bare name for C:) under the
 // handler, all or nothing: the data file, its answers and the text-file

@@ -77,7 +77,7 @@ void RetrieveReturn(Session& s) {
     const FolderListing listing = s.platform.drives.list(s.data_drive);
     cells = data_file_cells(listing.entries);
     free_bytes = listing.free_bytes;
-    if (cells.empty()) throw DeviceFailure{failure::file_not_found};
+    if (cells.empty()) throw DeviceFailure{failure::file_not_found, "no return files (.TAX) on " + s.data_drive};
   });
   show_listing(s, cells, free_bytes);
 
@@ -95,7 +95,8 @@ void RetrieveReturn(Session& s) {
   ErrorRecovery(s, [&] {
     const std::string bytes = s.platform.drives.read_file(s.ret.data_file_name);
     read = read_data_file(bytes, s.year.version_text, s.ret);
-    if (read.outcome == DataFileOutcome::ends_too_early) throw DeviceFailure{failure::unknown};
+    if (read.outcome == DataFileOutcome::ends_too_early)
+      throw DeviceFailure{failure::unknown, s.ret.data_file_name + " ends too early to be a return"};
   });
   if (read.outcome == DataFileOutcome::other_version) {
     file_not_compatible(s);

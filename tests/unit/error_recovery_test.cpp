@@ -13,6 +13,7 @@ namespace quill {
 namespace {
 
 using testing::column_of;
+using testing::find_row;
 using testing::StepHarness;
 
 struct Expected {
@@ -70,9 +71,45 @@ TEST(ErrorRecovery, ShowsTheMessageOfEachKindThenRetriesOrRestarts) {
     }
     EXPECT_EQ(column_of(*seen, row, "[ Press any key to continue ]"), e.prompt_column) << e.kind;
     EXPECT_EQ(seen->at(row, e.prompt_column).colour, colour::grey);
+    EXPECT_EQ(testing::row_of(*seen, row + 1), "") << "a failure without a cause adds no line";
     ASSERT_EQ(h.terminal().tones().size(), 1u);
     EXPECT_EQ(h.terminal().tones()[0].hertz, 60);
     EXPECT_EQ(h.terminal().tones()[0].ticks, 6);
+  }
+}
+
+TEST(ErrorRecovery, TheCauseStandsInGreyUnderThePromptCentredAndMadeSafe) {
+  struct Case {
+    const char* what;
+    std::string cause;
+    std::string shown;
+    int column;
+  };
+  const Case cases[] = {
+      {"plain words", "No space left on device", "No space left on device", 28},
+      {"accented letters count one column", "dossier D absent de /home/zoë", "dossier D absent de /home/zoë", 25},
+      {"control characters", "lp: \x1b[31mgone\x1b[0m\tnow\x07\u0085", "lp: ?[31mgone?[0m now??", 28},
+      {"too long for a row", std::string(100, 'x'), std::string(75, 'x') + "...", 1},
+  };
+  for (const Case& c : cases) {
+    StepHarness h("x");
+    h.run([&](Session& s) {
+      // What an earlier screen left on the rows the message is written over.
+      for (int r = 1; r <= 24; ++r) s.console.print_line(std::string(79, '#'));
+      s.console.locate(1, 1);
+      int runs = 0;
+      ErrorRecovery(s, [&] {
+        if (++runs == 1) throw DeviceFailure{failure::disk_full, c.cause};
+      });
+    });
+    const Screen* seen = h.seen_showing("DISK IS FULL");
+    ASSERT_NE(seen, nullptr) << c.what;
+    const int prompt = find_row(*seen, "[ Press any key to continue ]");
+    EXPECT_EQ(prompt, 10) << c.what << ": the form's lines stay where they were";
+    EXPECT_EQ(testing::row_of(*seen, prompt + 1), std::string(static_cast<std::size_t>(c.column - 1), ' ') + c.shown)
+        << c.what;
+    EXPECT_EQ(seen->at(prompt + 1, c.column).colour, colour::grey) << c.what;
+    EXPECT_EQ(testing::row_of(*seen, prompt + 2), std::string(79, '#')) << c.what << ": one row only";
   }
 }
 

@@ -140,7 +140,7 @@ TEST(GeneralPrint, TheTextFileHoldsTheSamePrintoutAsThePrinter) {
 
   FakePrinter& printer = h.printer();
   {
-    OutputChannel out(printer, [](int) {});
+    OutputChannel out(printer, [](const DeviceFailure&) {});
     LineBuilder line(out);
     GeneralPrint(h.session(), line);
     out.close();

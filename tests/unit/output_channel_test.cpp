@@ -78,11 +78,13 @@ TEST(LineBuilder, AccentedLettersCountOneColumnEach) {
 struct PrinterRun {
   FakePrinter printer;
   std::vector<int> codes;  // what the error handler was shown
+  std::vector<std::string> causes;
   int abandon_after = -1;  // the handler gives up at this fault (0-based)
 
   void print(int lines) {
-    OutputChannel out(printer, [this](int code) {
-      codes.push_back(code);
+    OutputChannel out(printer, [this](const DeviceFailure& failure) {
+      codes.push_back(failure.kind);
+      causes.push_back(failure.cause);
       if (static_cast<int>(codes.size()) - 1 == abandon_after) throw std::string("abandoned");
     });
     LineBuilder line(out);
@@ -118,9 +120,10 @@ TEST(PrinterChannel, AFaultAtALineSendsThatLineAgainAndThePrintoutGoesOn) {
 
 TEST(PrinterChannel, AFaultAtTheFinishHandsTheSameJobOverAgain) {
   PrinterRun run;
-  run.printer.fail_at_finish(PrinterFault::io_fault, 2);
+  run.printer.fail_at_finish(PrinterFault::io_fault, 2, "lp: No default destination");
   run.print(3);
   EXPECT_EQ(run.codes, (std::vector<int>{failure::device_fault, failure::device_fault}));
+  EXPECT_EQ(run.causes, std::vector<std::string>(2, "lp: No default destination"));
   ASSERT_EQ(run.printer.jobs().size(), 1u);
   EXPECT_EQ(run.printer.jobs()[0], expected_lines(3));
 }
@@ -202,16 +205,30 @@ TEST_F(StandInLp, AFailingLpIsAnIoFaultAndTheRetryHandsOverTheSameJob) {
   EXPECT_EQ(read("job"), "page\r\n");
 }
 
-TEST_F(StandInLp, AnLpThatStopsReadingOrIsMissingIsAnIoFault) {
-  LpPrinter quits(command("exit 0"));
-  quits.start_job();
-  quits.write(std::string(1 << 20, 'x'));  // far more than a pipe holds
-  EXPECT_EQ(quits.finish_job(), PrinterFault::io_fault);
-
-  LpPrinter missing(folder_ + "/no-such-lp");
-  missing.start_job();
-  missing.write("x\r\n");
-  EXPECT_EQ(missing.finish_job(), PrinterFault::io_fault);
+TEST_F(StandInLp, AFailingLpIsAnIoFaultWhoseCauseIsTheFirstLineLpSaid) {
+  struct Case {
+    const char* what;
+    std::string body;  // of the stand-in; "" for no `lp` at all
+    std::string cause;
+  };
+  const std::string reads = "cat >/dev/null; ";
+  const Case cases[] = {
+      {"its complaint", reads + "echo 'lp: No default destination' >&2; exit 1", "lp: No default destination"},
+      {"the first line, blanks around it dropped",
+       reads + "printf '\\n  lp: The printer or class does not exist.  \\r\\nlp: more\\n' >&2; exit 1",
+       "lp: The printer or class does not exist."},
+      {"what it printed to its output is not taken", reads + "echo 'request id is x-1'; exit 3", "lp ended with status 3"},
+      {"a crash", reads + "kill -SEGV $$", "lp was ended by signal 11 (Segmentation fault)"},
+      {"stopped reading", "exit 0", "lp stopped reading the job"},
+      {"missing", "", "no-such-lp: No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    LpPrinter printer(c.body.empty() ? folder_ + "/no-such-lp" : command(c.body));
+    printer.start_job();
+    printer.write(std::string(1 << 20, 'x'));  // far more than a pipe holds
+    EXPECT_EQ(printer.finish_job(), PrinterFault::io_fault) << c.what;
+    EXPECT_EQ(printer.fault_cause(), c.cause) << c.what;
+  }
 }
 
 }  // namespace

@@ -93,9 +93,11 @@ TEST(PrinterRun, OutOfPaperShowsThePrinterScreenAndAfterAKeyTheLineGoesAgain) {
 TEST(PrinterRun, AJobThePrintSystemRefusesIsAnIoFaultAndIsHandedOverAgain) {
   StepHarness h("xy");
   fill(h.ret());
-  h.printer().fail_at_finish(PrinterFault::io_fault);
+  h.printer().fail_at_finish(PrinterFault::io_fault, 1, "lp: The printer or class does not exist.");
   ASSERT_EQ(h.run([](Session& s) { PrinterRun(s); }), Ending::returned);
-  EXPECT_NE(h.seen_showing("AN I/O FAULT HAS OCCURRED.  PLEASE MAKE SURE YOUR PRINTER IS ON"), nullptr);
+  const Screen* seen = h.seen_showing("AN I/O FAULT HAS OCCURRED.  PLEASE MAKE SURE YOUR PRINTER IS ON");
+  ASSERT_NE(seen, nullptr);
+  EXPECT_EQ(testing::cause_line(*seen), "lp: The printer or class does not exist.");
   ASSERT_EQ(h.printer().jobs().size(), 1u);
   EXPECT_EQ(h.printer().jobs()[0], expected_printout());
 }

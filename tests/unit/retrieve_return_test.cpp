@@ -171,34 +171,40 @@ TEST(RetrieveReturn, FailuresShowTheirMessageAndRetryOrGoBackToTheMenu) {
     std::function<void(FakeDrives&)> arrange;
     const char* message;
     StepHarness::Ending ending;
+    const char* cause;
   };
   const std::string good = file_of(saved_return("C:HUSBAND.TAX"));
   const Case cases[] = {
-      {"no data file on the drive", "\nx", [](FakeDrives&) {}, "FILE NOT FOUND", StepHarness::Ending::escaped},
+      {"no data file on the drive", "\nx", [](FakeDrives&) {}, "FILE NOT FOUND", StepHarness::Ending::escaped,
+       "no return files (.TAX) on C:"},
       {"a name that is not there", "\nmary\nx",
        [&](FakeDrives& d) { d.files_of('C')["HUSBAND.TAX"] = good; }, "FILE NOT FOUND",
-       StepHarness::Ending::escaped},
+       StepHarness::Ending::escaped, "MARY.TAX is not on C:"},
       {"an empty name", "\n\nx", [&](FakeDrives& d) { d.files_of('C')["HUSBAND.TAX"] = good; },
-       "FILE NOT FOUND", StepHarness::Ending::escaped},
+       "FILE NOT FOUND", StepHarness::Ending::escaped, ".TAX is not on C:"},
       {"a file that ends too early", "\nhusband\nx",
        [&](FakeDrives& d) { d.files_of('C')["HUSBAND.TAX"] = good.substr(0, 900); },
-       "FAULT OF UNKNOWN ORIGIN", StepHarness::Ending::escaped},
+       "FAULT OF UNKNOWN ORIGIN", StepHarness::Ending::escaped,
+       "C:HUSBAND.TAX ends too early to be a return"},
       {"a drive without its folder, then Esc", "a\nx<Esc>", [](FakeDrives&) {}, "DISK DRIVE NOT READY",
-       StepHarness::Ending::escaped},
+       StepHarness::Ending::escaped, "folder A does not exist"},
       {"a drive letter that is no drive, then Esc", "-\n<Esc>", [](FakeDrives&) {}, "PATH NOT FOUND",
-       StepHarness::Ending::escaped},
+       StepHarness::Ending::escaped, "there is no drive -: (A: to F: only)"},
       {"a read that fails once with EIO", "\nhusband\nxx",
        [&](FakeDrives& d) {
          d.files_of('C')["HUSBAND.TAX"] = good;
          d.fail_call(FakeDrives::Operation::read, 1, EIO);
        },
-       "AN I/O FAULT HAS OCCURRED", StepHarness::Ending::returned},
+       "AN I/O FAULT HAS OCCURRED", StepHarness::Ending::returned,
+       "Input/output error"},
   };
   for (const Case& c : cases) {
     StepHarness h(c.script);
     c.arrange(h.drives());
     EXPECT_EQ(h.run(RetrieveReturn), c.ending) << c.what;
-    EXPECT_NE(h.seen_showing(c.message), nullptr) << c.what;
+    const Screen* seen = h.seen_showing(c.message);
+    ASSERT_NE(seen, nullptr) << c.what;
+    EXPECT_EQ(testing::cause_line(*seen), c.cause) << c.what;
     EXPECT_EQ(h.seen_showing("ONE PAGE SUMMARY") != nullptr, c.ending == StepHarness::Ending::returned)
         << c.what;
   }

@@ -63,17 +63,23 @@ TEST(SaveReturn, EachSystemErrorShowsItsMessageThenRetriesOrRestarts) {
     int error;
     const char* message;
     bool retried;
+    const char* cause;
   };
-  for (const Case c : {Case{EROFS, "DISK IS WRITE PROTECTED", true}, Case{EACCES, "DISK IS WRITE PROTECTED", true},
-                       Case{EIO, "AN I/O FAULT HAS OCCURRED", true}, Case{ENOSPC, "DATA HAS BEEN LOST", false},
-                       Case{EDQUOT, "DISK IS FULL", false}, Case{EMFILE, "FAULT OF UNKNOWN ORIGIN", false},
-                       Case{ENOENT, "FILE NOT FOUND", false}}) {
+  for (const Case c : {Case{EROFS, "DISK IS WRITE PROTECTED", true, "Read-only file system"},
+                       Case{EACCES, "DISK IS WRITE PROTECTED", true, "Permission denied"},
+                       Case{EIO, "AN I/O FAULT HAS OCCURRED", true, "Input/output error"},
+                       Case{ENOSPC, "DATA HAS BEEN LOST", false, "No space left on device"},
+                       Case{EDQUOT, "DISK IS FULL", false, "Disk quota exceeded"},
+                       Case{EMFILE, "FAULT OF UNKNOWN ORIGIN", false, "Too many open files"},
+                       Case{ENOENT, "FILE NOT FOUND", false, "No such file or directory"}}) {
     StepHarness h("x");
     h.ret().data_file_name = "C:HUSBAND.TAX";
     h.drives().fail_call(Op::replace, 1, c.error);
     EXPECT_EQ(h.run(SaveReturn), c.retried ? StepHarness::Ending::returned : StepHarness::Ending::escaped)
         << c.error;
-    EXPECT_NE(h.seen_showing(c.message), nullptr) << c.error;
+    const Screen* seen = h.seen_showing(c.message);
+    ASSERT_NE(seen, nullptr) << c.error;
+    EXPECT_EQ(testing::cause_line(*seen), c.cause);
     EXPECT_EQ(h.drives().files('C')->count("HUSBAND.TAX"), c.retried ? 1u : 0u) << c.error;
   }
 }
@@ -136,6 +142,15 @@ int failure_of(const std::function<void()>& operation) {
   return -1;
 }
 
+std::string cause_of(const std::function<void()>& operation) {
+  try {
+    operation();
+  } catch (const DeviceFailure& failure) {
+    return failure.cause;
+  }
+  return "(no failure)";
+}
+
 TEST(FolderDrives, SavesListsAndReadsInTheFoldersOfTheDrives) {
   Folder c;
   FolderDrives drives(c.path());
@@ -147,16 +162,21 @@ TEST(FolderDrives, SavesListsAndReadsInTheFoldersOfTheDrives) {
   // A: is the folder A inside; without it the drive is not ready.
   EXPECT_EQ(failure_of([&] { drives.replace_file("A:X.TAX", "x"); }), failure::drive_not_ready);
   EXPECT_EQ(failure_of([&] { drives.list("A:"); }), failure::drive_not_ready);
+  const std::string full_path = std::filesystem::canonical(c.path()).string();
+  EXPECT_EQ(cause_of([&] { drives.list("A:"); }), "folder A does not exist in " + full_path);
   std::filesystem::create_directory(c.path() + "/A");
   drives.replace_file("A:X.TAX", "x");
   EXPECT_EQ(c.read("A/X.TAX"), "x");
   EXPECT_EQ(failure_of([&] { drives.replace_file("-:X.TAX", "x"); }), failure::path_not_found);
   EXPECT_EQ(failure_of([&] { drives.replace_file("C:../X.TAX", "x"); }), failure::path_not_found);
+  EXPECT_EQ(cause_of([&] { drives.replace_file("-:X.TAX", "x"); }), "there is no drive -: (A: to F: only)");
+  EXPECT_EQ(cause_of([&] { drives.replace_file("C:../X.TAX", "x"); }), "\"../X.TAX\" is not a file name");
 
   // A name differing only in case is found when the exact one is not.
   std::ofstream(c.path() + "/john.tax") << "john";
   EXPECT_EQ(drives.read_file("C:JOHN.TAX"), "john");
   EXPECT_EQ(failure_of([&] { drives.read_file("C:MARY.TAX"); }), failure::file_not_found);
+  EXPECT_EQ(cause_of([&] { drives.read_file("C:MARY.TAX"); }), "MARY.TAX is not in " + full_path);
 
   const FolderListing listing = drives.list("C:");
   std::vector<std::string> listed;
@@ -173,6 +193,7 @@ TEST(FolderDrives, ASaveCutOffHalfWayLeavesTheOldFileAndNoOther) {
   drives.fail_writes_after(5, ENOSPC);
   EXPECT_EQ(failure_of([&] { drives.replace_file("C:HUSBAND.TAX", std::string(10000, 'x')); }),
             failure::disk_full);
+  EXPECT_EQ(cause_of([&] { drives.replace_file("C:HUSBAND.TAX", "x"); }), "No space left on device");
   EXPECT_EQ(c.read("HUSBAND.TAX"), "the earlier return");
   EXPECT_EQ(c.names(), std::vector<std::string>{"HUSBAND.TAX"});
 }
@@ -280,10 +301,14 @@ TEST(FolderDrives, SavingOnAReadOnlyDiskIsWriteProtectedAndTriedAgain) {
         if (find_row(shot.screen, "DISK IS WRITE PROTECTED") != 0) ++banners;
       if (banners != 2) wrong |= 2;
       if (c.read("HUSBAND.TAX") != "the earlier return") wrong |= 4;
+      const Screen* seen = h.seen_showing("DISK IS WRITE PROTECTED");
+      if (seen == nullptr || testing::cause_line(*seen) != "Read-only file system") wrong |= 8;
       return wrong;
     });
     if (status == -1) GTEST_SKIP() << "no read-only file system can be mounted here";
-    EXPECT_EQ(status, 0) << name << ": 1 not tried again, 2 not shown as write-protected, 4 earlier file changed";
+    EXPECT_EQ(status, 0) << name
+                         << ": 1 not tried again, 2 not shown as write-protected, 4 earlier file changed, "
+                            "8 the cause not shown";
   }
 }
 
