@@ -32,6 +32,14 @@ struct Answer {
   std::string question;
 };
 
+// A question as the console asks it: a typed line or a single key, and
+// its caption as asked_at_cursor reads it.
+struct AskedQuestion {
+  Answer::Kind kind = Answer::Kind::line;
+  std::string caption;
+  bool operator==(const AskedQuestion&) const = default;
+};
+
 class AnswerRecorder {
  public:
   // Start-up: the intro pages' keys are counted, not kept.

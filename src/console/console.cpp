@@ -58,7 +58,33 @@ std::string Console::format_amount(const AmountMask& mask, double value) const {
   return quill::format_amount(mask, value);
 }
 
+void Console::begin_correction(CorrectionPlan plan) {
+  plan_ = std::move(plan);
+  fed_.clear();
+  next_fed_ = 0;
+}
+
+void Console::end_correction() {
+  plan_.reset();
+  fed_.clear();
+  next_fed_ = 0;
+  unseen_ = false;
+}
+
+void Console::put_to_plan(Answer::Kind kind, const std::string& caption) {
+  fed_.clear();
+  next_fed_ = 0;
+  if (!plan_) return;
+  CorrectionStep step = plan_->at({kind, caption});
+  fed_ = std::move(step.keys);
+  unseen_ = step.kind == CorrectionStep::Kind::feed;
+  if (step.last) plan_.reset();
+}
+
 InputEvent Console::next_event() {
+  if (next_fed_ < fed_.size()) return InputEvent::of(fed_[next_fed_++]);
+  // The person answers: the screen as the run left it, drawn once.
+  unseen_ = false;
   terminal_.present(screen_);
   InputEvent event = terminal_.read_key();
   switch (event.kind) {
@@ -78,6 +104,7 @@ bool is_dropped_esc(const Key& key) { return key.ch == ascii::esc && !key.shift 
 }  // namespace
 
 void Console::wait_key() {
+  if (plan_) put_to_plan(Answer::Kind::key, asked_at_cursor(screen_));
   for (;;) {
     const Key key = next_event().key;
     if (trap_armed_ && key.is_plain_esc()) throw EscapeToMenu{};
@@ -90,7 +117,8 @@ void Console::wait_key() {
 
 std::string Console::read_line(bool amount) {
   // The caption of the row, taken before the typing covers the screen.
-  std::string asked = answers_.recording() ? asked_at_cursor(screen_) : std::string();
+  std::string asked = answers_.recording() || plan_ ? asked_at_cursor(screen_) : std::string();
+  if (plan_) put_to_plan(Answer::Kind::line, asked);
   // Where each typed character was echoed, so that Backspace can find it
   // again even after the screen has scrolled.
   struct Echo {
@@ -151,12 +179,14 @@ std::string Console::input_text(std::string_view prompt, bool question) {
 
 void Console::sound(int hertz, int ticks) {
   check_break();
+  if (unseen_) return;
   terminal_.present(screen_);
   terminal_.tone(hertz, ticks);
 }
 
 void Console::delay(int seconds) {
   check_break();
+  if (unseen_) return;
   terminal_.present(screen_);
   terminal_.pause(seconds);
   check_break();

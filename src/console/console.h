@@ -10,12 +10,22 @@
 // ordinary key: returned by wait_key, and inside a typed line it erases what
 // was typed. Ctrl-Break ends the program (throws ProgramEnd) at the next key
 // read or screen write.
+//
+// A correction run: the return is run again from its start with the
+// answers kept from an earlier run. Each question is first put to the
+// correction plan; the keys it gives come in through the same reads as a
+// person's keys, so no step of the return can tell them apart. While the
+// run answers by itself nothing is shown, sounded or waited for: the screen
+// goes to the terminal only where the person answers.
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/amount_mask.h"
 #include "console/answer_recorder.h"
+#include "console/correction_plan.h"
 #include "console/screen.h"
 #include "platform/terminal.h"
 
@@ -67,11 +77,18 @@ class Console {
   AnswerRecorder& answers() { return answers_; }
   const AnswerRecorder& answers() const { return answers_; }
 
+  // Run from the next question on by `plan`, until it hands the person the
+  // return for good or end_correction.
+  void begin_correction(CorrectionPlan plan);
+  void end_correction();
+  bool correcting() const { return plan_.has_value(); }
+
   const Screen& screen() const { return screen_; }
   Terminal& terminal() { return terminal_; }
 
  private:
   std::string read_line(bool amount);
+  void put_to_plan(Answer::Kind kind, const std::string& caption);
   InputEvent next_event();
   void check_break() const;
   void write(std::string_view text);
@@ -82,6 +99,11 @@ class Console {
   std::string last_key_;
   bool trap_armed_ = false;
   AnswerRecorder answers_;
+
+  std::optional<CorrectionPlan> plan_;
+  std::vector<Key> fed_;  // the plan's keys for the question being asked
+  std::size_t next_fed_ = 0;
+  bool unseen_ = false;  // the run is answering by itself
 };
 
 }  // namespace quill

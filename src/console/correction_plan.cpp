@@ -65,7 +65,14 @@ CorrectionStep CorrectionPlan::at(const AskedQuestion& question) {
     return {CorrectionStep::Kind::person, keys_typing(typed_), true};
   }
   if (turns_a_page(question.kind, question.caption)) {
-    if (last_was_fed_ && kept_answer_ahead()) return {CorrectionStep::Kind::feed, {Key::character(U' ')}, false};
+    if (last_was_fed_ && kept_answer_ahead()) {
+      // The key the prompt was turned with, where it is the next answer kept,
+      // so that the answers come out as a straight run gives them.
+      Key key = Key::character(U' ');
+      if (kept_[passed_].kind == Answer::Kind::key && turns_a_page(kept_[passed_].kind, kept_[passed_].question))
+        key = kept_[passed_++].key;
+      return {CorrectionStep::Kind::feed, {key}, false};
+    }
     last_was_fed_ = false;
     return {};
   }

@@ -35,14 +35,6 @@
 
 namespace quill {
 
-// A question as the console asks it: a typed line or a single key, and
-// its caption as asked_at_cursor reads it.
-struct AskedQuestion {
-  Answer::Kind kind = Answer::Kind::line;
-  std::string caption;
-  bool operator==(const AskedQuestion&) const = default;
-};
-
 // What the run does at one question.
 struct CorrectionStep {
   // `feed`: the run answers with `keys` (a typed answer with its Enter).
@@ -54,6 +46,16 @@ struct CorrectionStep {
   bool last = false;
 };
 
+// A correction asked for: the answers the return was given, the one to
+// correct, and where the person was when they asked (the question, and the
+// part of a line typed there), none to go on as far as the answers reach.
+struct Correction {
+  std::vector<Answer> kept;
+  std::size_t corrected = 0;
+  std::optional<AskedQuestion> resume;
+  std::string typed;
+};
+
 class CorrectionPlan {
  public:
   // `kept`: the earlier run's answers, in order, from the main menu's key.
@@ -62,6 +64,8 @@ class CorrectionPlan {
   // there; none when the run is to go on as far as the kept answers reach.
   CorrectionPlan(std::vector<Answer> kept, std::size_t corrected, std::optional<AskedQuestion> resume = {},
                  std::string typed = {});
+  explicit CorrectionPlan(Correction c)
+      : CorrectionPlan(std::move(c.kept), c.corrected, std::move(c.resume), std::move(c.typed)) {}
 
   CorrectionStep at(const AskedQuestion& question);
   bool finished() const { return finished_; }

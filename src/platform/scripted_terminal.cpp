@@ -7,11 +7,14 @@ namespace quill {
 ScriptedTerminal::ScriptedTerminal(std::vector<ScriptStep> steps, bool keep_snapshots)
     : steps_(std::move(steps)), keep_snapshots_(keep_snapshots) {}
 
-void ScriptedTerminal::present(const Screen& screen) { shown_ = screen; }
+void ScriptedTerminal::present(const Screen& screen) {
+  shown_ = screen;
+  ++presents_;
+}
 
 void ScriptedTerminal::take_snapshot(const Screen& screen, std::string answer) {
   ++reads_;
-  if (keep_snapshots_) snapshots_.push_back({screen, std::move(answer)});
+  if (keep_snapshots_) snapshots_.push_back({screen, std::move(answer), presents_});
 }
 
 Screen ScriptedTerminal::notice_screen() const {

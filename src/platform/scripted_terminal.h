@@ -17,6 +17,7 @@ class ScriptedTerminal final : public Terminal {
   struct Snapshot {
     Screen screen;
     std::string answer;  // the step in script notation; empty at the end
+    std::size_t presented = 0;  // how many times the screen had been shown by then
   };
   struct Tone {
     int hertz;
@@ -58,6 +59,7 @@ class ScriptedTerminal final : public Terminal {
   std::vector<ScriptStep> steps_;
   std::size_t next_ = 0;
   std::size_t reads_ = 0;
+  std::size_t presents_ = 0;
   bool keep_snapshots_;
   Screen shown_;
   TerminalSize size_;

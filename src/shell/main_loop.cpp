@@ -1,5 +1,8 @@
 #include "shell/main_loop.h"
 
+#include <optional>
+#include <utility>
+
 #include "console/unwind.h"
 #include "federal/general_interview.h"
 #include "shell/help_screens.h"
@@ -34,14 +37,20 @@ void StartUp(Session& s) {
 
 void ResetForPass(Session& s) {
   ClearEverything(s);
+  s.console.end_correction();
   s.console.answers().begin_pass();
   if (!is_data_drive(s.data_drive)) s.data_drive.clear();
 }
 
-void MainLoop(Session& s) {
+namespace {
+
+void RunPasses(Session& s, std::optional<Correction> correction) {
   for (;;) {
     try {
       ResetForPass(s);
+      // A correction runs the pass again from the main menu's key, on the
+      // answers the pass before was given.
+      if (correction) s.console.begin_correction(CorrectionPlan(*std::exchange(correction, std::nullopt)));
       s.console.arm_escape_trap();
       s.year = LoadYearParameters();
       MainMenu(s);
@@ -64,8 +73,16 @@ void MainLoop(Session& s) {
       // Any other key leads to the next pass, which draws the menu again.
     } catch (const EscapeToMenu&) {
       // Abandoned at any depth: the next pass clears what was left.
+    } catch (Correction& asked) {
+      correction = std::move(asked);
     }
   }
 }
+
+}  // namespace
+
+void MainLoop(Session& s) { RunPasses(s, std::nullopt); }
+
+void CorrectedMainLoop(Session& s, Correction correction) { RunPasses(s, std::move(correction)); }
 
 }  // namespace quill

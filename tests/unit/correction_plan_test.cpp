@@ -77,8 +77,9 @@ constexpr std::string_view kIncome = "L:Net income";
 constexpr std::string_view k308 = "L:CPP contributions  (line 308)";
 constexpr std::string_view kEndMenu = "K:All selections will also return you to the Main Menu";
 
+// The prompt turned with x: the run turns it with the same key.
 const std::vector<Given> kNoSchedule5 = {{kMenu, "G"}, {k101, "45000"}, {k102, ""},  {kSched5, "n"},
-                                         {k126, "100"}, {kAnyKey, " "},   {k207, "1500"}};
+                                         {k126, "100"}, {kAnyKey, "x"},   {k207, "1500"}};
 const std::vector<Given> kSchedule5 = {{kMenu, "G"},        {k101, "45000"}, {kSched5, "y"},
                                        {kInterest, "300"},   {kAnyKey, " "},  {k126, "100"},
                                        {kAnyKey, " "},      {k207, "1500"}};
@@ -107,11 +108,11 @@ TEST(CorrectionPlan, GivesEachKeptAnswerOnlyToItsOwnQuestion) {
       {"the first answer, an amount: every later answer kept, back at the end menu",
        &kNoSchedule5, 1, kEndMenu, "",
        {kMenu, k101, k102, kSched5, k126, kAnyKey, k207, kEndMenu},
-       "=G P:45000 = =n =100 =  =1500 P!"},
+       "=G P:45000 = =n =100 =x =1500 P!"},
       {"the last answer: back where F2 was pressed, with what was typed there",
        &kNoSchedule5, 6, k308, "7",
        {kMenu, k101, k102, kSched5, k126, kAnyKey, k207, k308},
-       "=G =45000 = =n =100 =  P:1500 P:7!"},
+       "=G =45000 = =n =100 =x P:1500 P:7!"},
       {"Y turned to N closes Schedule 5: its answers dropped, the later ones kept",
        &kSchedule5, 2, kEndMenu, "",
        {kMenu, k101, kSched5, k126, kAnyKey, k207, kEndMenu},
@@ -119,7 +120,7 @@ TEST(CorrectionPlan, GivesEachKeptAnswerOnlyToItsOwnQuestion) {
       {"N turned to Y opens Schedule 5: the person answers it and sees its total, then the run goes on",
        &kNoSchedule5, 3, kEndMenu, "",
        {kMenu, k101, k102, kSched5, kInterest, kDividends, kAnyKey, k126, kAnyKey, k207, kEndMenu},
-       "=G =45000 = P P P P =100 =  =1500 P!"},
+       "=G =45000 = P P P P =100 =x =1500 P!"},
       {"three children lowered to two: the third child's answers dropped",
        &kThreeChildren, 1, kEndMenu, "",
        {kMenu, kChildren, kName, kIncome, kName, kIncome, k308, kEndMenu},
@@ -143,7 +144,7 @@ TEST(CorrectionPlan, GivesEachKeptAnswerOnlyToItsOwnQuestion) {
       {"no resume question (a saved return): the run goes on until the kept answers end",
        &kNoSchedule5, 1, "", "",
        {kMenu, k101, k102, kSched5, k126, kAnyKey, k207, kAnyKey, kEndMenu},
-       "=G P:45000 = =n =100 =  =1500 P P"},
+       "=G P:45000 = =n =100 =x =1500 P P"},
   };
   for (const PlanCase& c : cases) {
     std::optional<AskedQuestion> resume;
