@@ -8,6 +8,10 @@ FUZZ_SECONDS ?= 60
 
 # Debian packages the build and the tests need.
 DEPS := g++ cmake make libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux
+# The print server the tests print through: Debian's CUPS scheduler and its
+# clients, without the daemons they recommend (mDNS, colour management,
+# printer discovery) that a build machine has no use for.
+PRINT_DEPS := cups-daemon cups-client
 
 .PHONY: run test setup build build-asan bench bench-keys fuzz clean
 
@@ -19,15 +23,19 @@ test: build build-asan
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 setup:
-	@missing=""; \
+	@missing=""; print_missing=""; \
 	if command -v dpkg >/dev/null 2>&1; then \
 	  for p in $(DEPS) $(EXTRA_DEPS); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	  for p in $(PRINT_DEPS); do dpkg -s $$p >/dev/null 2>&1 || print_missing="$$print_missing $$p"; done; \
 	fi; \
-	if [ -n "$$missing" ]; then \
-	  echo "Installing:$$missing"; \
+	if [ -n "$$missing$$print_missing" ]; then \
+	  echo "Installing:$$missing$$print_missing"; \
 	  if [ "$$(id -u)" = 0 ]; then SUDO=""; elif command -v sudo >/dev/null 2>&1; then SUDO=sudo; \
-	  else echo "Please install these packages:$$missing" >&2; exit 1; fi; \
-	  $$SUDO apt-get update -q && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -q $$missing; \
+	  else echo "Please install these packages:$$missing$$print_missing" >&2; exit 1; fi; \
+	  $$SUDO apt-get update -q || exit 1; \
+	  if [ -n "$$missing" ]; then DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -q $$missing || exit 1; fi; \
+	  if [ -n "$$print_missing" ]; then DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -q \
+	    --no-install-recommends $$print_missing || exit 1; fi; \
 	fi
 
 build: setup

@@ -14,74 +14,15 @@ fi
 BIN=$(realpath "$1")
 GOLDEN=$(realpath "$(dirname "$0")/../golden")
 
-# The box characters must survive the trip through tmux.
-export LC_ALL=C.UTF-8
-unset TMUX
+# shellcheck source=tmux_driver.sh
+source "$(dirname "$0")/tmux_driver.sh"
 
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/quill-e2e.XXXXXX")
-SERVERS=()
-SOCKET_DIR="${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)"
 cleanup() {
-  local server
-  for server in "${SERVERS[@]}"; do
-    tmux -L "$server" kill-server 2>/dev/null
-    rm -f "$SOCKET_DIR/$server"
-  done
+  stop_tmux_servers
   rm -rf "$WORK"
 }
 trap cleanup EXIT
-
-PASSED=0
-FAILED=0
-SOCK=""       # the tmux server of the case being run
-ROWS=()       # the pane as last captured, ROWS[1] to ROWS[25]
-FAILURE=""    # why the case failed
-
-tm() { tmux -u -L "$SOCK" "$@"; }
-
-# Start a case's server running `command` in an 80x25 pane that stays after
-# the program ends, so that its last screen can be read.
-start() {
-  SOCK="quill-e2e-$$-$1"
-  SERVERS+=("$SOCK")
-  tmux -u -L "$SOCK" -f /dev/null new-session -d -s main -x 80 -y 25 "$2" &&
-    tm set-option -t main remain-on-exit on >/dev/null
-}
-
-capture() {
-  local text
-  text=$(tm capture-pane -p -t main "$@" 2>/dev/null) || return 1
-  mapfile -t ROWS <<<"$text"
-  ROWS=("" "${ROWS[@]}")  # rows count from 1, as on the screen
-}
-
-# The text at row r, column c (both 1-based), `length` characters long.
-at() { local row="${ROWS[$1]:-}"; printf '%s' "${row:$(($2 - 1)):$3}"; }
-
-# Poll until `check` (a command run on a fresh capture) succeeds.
-wait_until() {
-  local what="$1"
-  shift
-  local tries=400  # 20 seconds: a loaded machine with a sanitized build is slow
-  while ((tries-- > 0)); do
-    if capture && "$@"; then return 0; fi
-    sleep 0.05
-  done
-  FAILURE="timed out waiting for $what"
-  return 1
-}
-
-# The pane stays as it is for a while (for "nothing changes").
-stays_as() {
-  local before="$1" i
-  for i in 1 2 3 4 5 6; do
-    sleep 0.05
-    capture || return 1
-    [[ "$(screen_text)" == "$before" ]] || return 1
-  done
-}
-
-screen_text() { printf '%s\n' "${ROWS[@]:1}"; }
 
 # Whether the SGR sequences in `text` switch to yellow: bright yellow in
 # 16 or 256 colours, or brown (yellow) with bold on an 8-colour terminal.
@@ -90,40 +31,6 @@ is_yellow() {
   codes=";$(grep -o $'\e\\[[0-9;:]*m' <<<"$1" | tr -d $'\e[m' | tr '\n' ';');"
   [[ $codes == *";93;"* || $codes == *";38;5;11;"* || $codes == *";38:5:11;"* ]] && return 0
   [[ $codes == *";33;"* && $codes == *";1;"* ]]
-}
-
-intro_page_1() { [[ "$(at 4 22 1)" == "╔" ]]; }
-main_menu() { [[ "$(at 3 35 10)" == "MAIN  MENU" && "$(at 23 29 22)" == "Please enter selection" ]]; }
-changed_from() { [[ "$(screen_text)" != "$1" ]]; }
-file_has_lines() { [[ -f "$1" ]] && (($(wc -l <"$1") >= $2)); }
-
-# From the start of the program to the main menu: one key per intro page.
-through_intro() {
-  local page before
-  wait_until "the first intro page" intro_page_1 || return 1
-  for page in 1 2 3; do
-    if main_menu; then
-      FAILURE="the main menu came after $((page - 1)) of the 3 intro pages"
-      return 1
-    fi
-    before=$(screen_text)
-    tm send-keys -t main Space
-    wait_until "intro page $page to turn" changed_from "$before" || return 1
-  done
-  wait_until "the main menu after the intro" main_menu
-}
-
-report() {
-  if [[ $1 -eq 0 ]]; then
-    echo "PASS $2"
-    PASSED=$((PASSED + 1))
-  else
-    echo "FAIL $2: ${FAILURE:-failed}"
-    if capture; then screen_text | sed 's/^/    | /'; fi
-    FAILED=$((FAILED + 1))
-  fi
-  FAILURE=""
-  tmux -L "$SOCK" kill-server 2>/dev/null
 }
 
 # --- a. the intro box in yellow, the pages, the main menu --------------------
@@ -341,55 +248,6 @@ case_quit() {
   wait_until "the menu left on the ordinary screen" main_menu
 }
 
-# --- f. P at a retrieved return's summary: the job goes to lp's standard input --
-# A stand-in `lp` first on PATH writes what it is given to a file, so the
-# real printer channel runs; no real printer is ever reached.
-summary_shown() { grep -q "ONE PAGE SUMMARY" <<<"$(screen_text)"; }
-printer_prompt() { grep -q "PLEASE TURN YOUR PRINTER ON, THEN PRESS ANY KEY TO CONTINUE" <<<"$(screen_text)"; }
-job_written() { [[ -f "$WORK/print/job.done" ]]; }
-
-case_print_from_summary() {
-  mkdir -p "$WORK/print" "$WORK/bin" || return 1
-  cp "$(dirname "$0")/../golden/two_children.TAX" "$WORK/print/HUSBAND.TAX" || return 1
-  cat >"$WORK/bin/lp" <<STANDIN
-#!/bin/sh
-printf '%s\n' "\$*" >'$WORK/print/args'
-cat >'$WORK/print/job'
-touch '$WORK/print/job.done'
-STANDIN
-  chmod +x "$WORK/bin/lp"
-  start print "cd '$WORK/print' && PATH='$WORK/bin':\$PATH '$BIN'" || return 1
-  through_intro || return 1
-  local before
-  before=$(screen_text)
-  tm send-keys -t main R
-  wait_until "the data drive question" changed_from "$before" || return 1
-  tm send-keys -t main Enter
-  tm send-keys -t main -l husband
-  tm send-keys -t main Enter
-  wait_until "the one-page summary" summary_shown || return 1
-  tm send-keys -t main P
-  wait_until "the printer prompt" printer_prompt || return 1
-  tm send-keys -t main Space
-  wait_until "the job handed to lp" job_written || return 1
-  wait_until "the main menu after printing" main_menu || return 1
-  local first pages
-  first=$(head -n 1 "$WORK/print/job")
-  pages=$(tr -cd '\f' <"$WORK/print/job" | wc -c)
-  if [[ "$first" != "C:HUSBAND.TAX"*"04-30-1993"*"12:00:00"$'\r' ]]; then
-    FAILURE="the printout begins $(printf '%q' "$first")"
-    return 1
-  fi
-  if ((pages < 5)) || grep -qv $'\r$' "$WORK/print/job"; then
-    FAILURE="$pages form feeds, or a line not ended by CR LF"
-    return 1
-  fi
-  if [[ "$(cat "$WORK/print/args")" != "-s" ]]; then
-    FAILURE="lp was given: $(cat "$WORK/print/args")"
-    return 1
-  fi
-}
-
 # --- g. R lists the folder's data files and shows a saved return's summary ---
 drive_question() { [[ "$(at 3 1 40)" == "Enter new drive or <CR> for no change  >" ]]; }
 listing_shows() { [[ "$(at 6 20 28)" == "C:  Directory of QUILL files" && "$(at 7 1 12)" == "HUSBAND .TAX" ]]; }
@@ -517,7 +375,6 @@ case_ctrl_c_takes_keys_still_arriving; report $? "keys still arriving as Ctrl-C 
 case_signals_restore_terminal; report $? "SIGPIPE is ignored; SIGUSR1 ends the program with status 138 and the terminal as it was"
 case_resize; report $? "too small a terminal shows the notice, the screen comes back at 80x25"
 case_quit; report $? "Q ends the program with status 0, leaving the menu on the screen"
-case_print_from_summary; report $? "P at a retrieved return's summary hands the printout to lp"
 case_replay_writes_text_file; report $? "quill-replay of a return ending in T writes NAME.TAX and NAME.TXT"
 case_retrieve; report $? "R lists the folder's data files and shows the summary of the one named"
 case_save_and_retrieve; report $? "a whole return typed to its end, saved with S, comes back with R"

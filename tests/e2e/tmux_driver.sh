@@ -1,0 +1,106 @@
+# Drives QUILL in real terminals for the end-to-end scripts, which source
+# this file: each case starts the program in its own tmux server (80x25),
+# types at it and reads the pane back. Waiting is always polling for the
+# expected screen, with a time limit. A case reports PASS or FAIL with the
+# last screen; stop_tmux_servers, called on the way out, ends every server.
+
+# The box characters must survive the trip through tmux.
+export LC_ALL=C.UTF-8
+unset TMUX
+
+SERVERS=()
+SOCKET_DIR="${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)"
+stop_tmux_servers() {
+  local server
+  for server in "${SERVERS[@]}"; do
+    tmux -L "$server" kill-server 2>/dev/null
+    rm -f "$SOCKET_DIR/$server"
+  done
+}
+
+PASSED=0
+FAILED=0
+SOCK=""       # the tmux server of the case being run
+ROWS=()       # the pane as last captured, ROWS[1] to ROWS[25]
+FAILURE=""    # why the case failed
+
+tm() { tmux -u -L "$SOCK" "$@"; }
+
+# Start a case's server running `command` in an 80x25 pane that stays after
+# the program ends, so that its last screen can be read.
+start() {
+  SOCK="quill-e2e-$$-$1"
+  SERVERS+=("$SOCK")
+  tmux -u -L "$SOCK" -f /dev/null new-session -d -s main -x 80 -y 25 "$2" &&
+    tm set-option -t main remain-on-exit on >/dev/null
+}
+
+capture() {
+  local text
+  text=$(tm capture-pane -p -t main "$@" 2>/dev/null) || return 1
+  mapfile -t ROWS <<<"$text"
+  ROWS=("" "${ROWS[@]}")  # rows count from 1, as on the screen
+}
+
+# The text at row r, column c (both 1-based), `length` characters long.
+at() { local row="${ROWS[$1]:-}"; printf '%s' "${row:$(($2 - 1)):$3}"; }
+
+# Poll until `check` (a command run on a fresh capture) succeeds.
+wait_until() {
+  local what="$1"
+  shift
+  local tries=400  # 20 seconds: a loaded machine with a sanitized build is slow
+  while ((tries-- > 0)); do
+    if capture && "$@"; then return 0; fi
+    sleep 0.05
+  done
+  FAILURE="timed out waiting for $what"
+  return 1
+}
+
+# The pane stays as it is for a while (for "nothing changes").
+stays_as() {
+  local before="$1" i
+  for i in 1 2 3 4 5 6; do
+    sleep 0.05
+    capture || return 1
+    [[ "$(screen_text)" == "$before" ]] || return 1
+  done
+}
+
+screen_text() { printf '%s\n' "${ROWS[@]:1}"; }
+
+intro_page_1() { [[ "$(at 4 22 1)" == "╔" ]]; }
+main_menu() { [[ "$(at 3 35 10)" == "MAIN  MENU" && "$(at 23 29 22)" == "Please enter selection" ]]; }
+changed_from() { [[ "$(screen_text)" != "$1" ]]; }
+file_has_lines() { [[ -f "$1" ]] && (($(wc -l <"$1") >= $2)); }
+
+# From the start of the program to the main menu: one key per intro page.
+through_intro() {
+  local page before
+  wait_until "the first intro page" intro_page_1 || return 1
+  for page in 1 2 3; do
+    if main_menu; then
+      FAILURE="the main menu came after $((page - 1)) of the 3 intro pages"
+      return 1
+    fi
+    before=$(screen_text)
+    tm send-keys -t main Space
+    wait_until "intro page $page to turn" changed_from "$before" || return 1
+  done
+  wait_until "the main menu after the intro" main_menu
+}
+
+report() {
+  if [[ $1 -eq 0 ]]; then
+    echo "PASS $2"
+    PASSED=$((PASSED + 1))
+  else
+    echo "FAIL $2: ${FAILURE:-failed}"
+    if [[ -n "$SOCK" ]] && capture; then screen_text | sed 's/^/    | /'; fi
+    FAILED=$((FAILED + 1))
+  fi
+  FAILURE=""
+  [[ -z "$SOCK" ]] || tmux -L "$SOCK" kill-server 2>/dev/null
+  SOCK=""
+}
