@@ -51,6 +51,25 @@ int choice_column(const Screen& screen, int row, char32_t k) {
   return 0;
 }
 
+// A row holding a menu choice: "<K>" with K a capital letter or a digit.
+bool is_choice_row(const Screen& screen, int row) {
+  const auto cells = screen.row_cells(row);
+  for (std::size_t i = 0; i + 2 < cells.size(); ++i) {
+    const char32_t k = cells[i + 1].ch;
+    if (cells[i].ch == U'<' && cells[i + 2].ch == U'>' && ((k >= U'A' && k <= U'Z') || (k >= U'0' && k <= U'9')))
+      return true;
+  }
+  return false;
+}
+
+// The letter or digit a key chooses a menu line with, or 0.
+char32_t choice_letter(const Key& key) {
+  const std::string letter = last_key_text(key);
+  const bool letter_or_digit = letter.size() == 1 && ((letter[0] >= 'A' && letter[0] <= 'Z') ||
+                                                      (letter[0] >= '0' && letter[0] <= '9'));
+  return letter_or_digit ? static_cast<unsigned char>(letter[0]) : 0;
+}
+
 }  // namespace
 
 void AnswerRecorder::begin_start_up() {
@@ -73,13 +92,15 @@ void AnswerRecorder::record_key(const Key& key, const Screen& screen) {
   if (mode_ != Mode::pass) return;
   std::string question = asked_at_cursor(screen);
   std::string asked = asked_by_key(screen, key, question);
-  answers_.push_back({Answer::Kind::key, key, {}, false, std::move(asked), std::move(question)});
+  std::string heading = asked != question ? menu_heading(screen, key) : std::string();
+  answers_.push_back(
+      {Answer::Kind::key, key, {}, false, std::move(asked), std::move(question), std::move(heading)});
 }
 
 void AnswerRecorder::record_line(std::string line, bool amount, std::string asked) {
   if (mode_ != Mode::pass) return;
   std::string question = asked;
-  answers_.push_back({Answer::Kind::line, {}, std::move(line), amount, std::move(asked), std::move(question)});
+  answers_.push_back({Answer::Kind::line, {}, std::move(line), amount, std::move(asked), std::move(question), {}});
 }
 
 void AnswerRecorder::forget_last_key() {
@@ -110,17 +131,28 @@ std::string asked_by_key(const Screen& screen, const Key& key, std::string at_cu
   // A yes/no question or a press-any-key prompt is no menu; nearly every
   // single key answers one, and this runs at every key.
   if (is_yes_no_question(at_cursor) || is_any_key_prompt(at_cursor)) return at_cursor;
-  const std::string letter = last_key_text(key);
-  const bool letter_or_digit = letter.size() == 1 && ((letter[0] >= 'A' && letter[0] <= 'Z') ||
-                                                      (letter[0] >= '0' && letter[0] <= '9'));
-  if (letter_or_digit) {
-    const char32_t k = static_cast<unsigned char>(letter[0]);
+  if (const char32_t k = choice_letter(key); k != 0) {
     for (int r = 1; r <= Screen::kRows; ++r) {
       if (const int c = choice_column(screen, r, k); c != 0)
         return caption_of(cells_text(screen, r, c, Screen::kColumns));
     }
   }
   return at_cursor;
+}
+
+std::string menu_heading(const Screen& screen, const Key& key) {
+  const char32_t k = choice_letter(key);
+  if (k == 0) return {};
+  int row = 1;
+  while (row <= Screen::kRows && choice_column(screen, row, k) == 0) ++row;
+  if (row > Screen::kRows) return {};
+  // Up to the first line of the menu; a heading may stand left of it.
+  while (row > 1 && is_choice_row(screen, row - 1)) --row;
+  const auto cells = screen.row_cells(row);
+  int first = 1;  // the column of the row's first "<"
+  while (cells[static_cast<std::size_t>(first - 1)].ch != U'<') ++first;
+  if (std::string left = caption_of(cells_text(screen, row, 1, first - 1)); !left.empty()) return left;
+  return nearest_caption_above(screen, row);
 }
 
 }  // namespace quill

@@ -30,6 +30,10 @@ struct Answer {
   // (asked_at_cursor) when it was asked. For a typed line the same as
   // `asked`; for a menu the text above the choices, not the one chosen.
   std::string question;
+  // For a menu choice, what the menu stood under: the text left of its
+  // first choice, or the nearest row above the choices. Shown by the
+  // answers list; empty for every other answer.
+  std::string menu_heading;
 };
 
 // A question as the console asks it: a typed line or a single key, and
@@ -87,6 +91,9 @@ std::string asked_at_cursor(const Screen& screen);
 // to press any key at the cursor; else the menu choice "<K>..." on the screen when the key is a letter or
 // digit K shown that way; else asked_at_cursor.
 std::string asked_by_key(const Screen& screen, const Key& key);
+// The heading of the menu whose choice "<K>" for `key` is on the screen,
+// or empty when there is none.
+std::string menu_heading(const Screen& screen, const Key& key);
 // The same, given asked_at_cursor(screen) already taken.
 std::string asked_by_key(const Screen& screen, const Key& key, std::string at_cursor);
 

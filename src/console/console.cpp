@@ -103,12 +103,24 @@ namespace {
 bool is_dropped_esc(const Key& key) { return key.ch == ascii::esc && !key.shift && (key.ctrl || key.alt); }
 }  // namespace
 
+bool Console::opens_answers_list(const Key& key) const {
+  return in_interview_ && key.is_extended() && key.scan == scan::f2 && !key.shift && !key.ctrl && !key.alt;
+}
+
+void Console::show_own_answers(const AskedQuestion& at, std::string_view typed) {
+  show_answers_list(answers_.answers(), interview_first_answer_, at, typed);
+}
+
 void Console::wait_key() {
   if (plan_) put_to_plan(Answer::Kind::key, asked_at_cursor(screen_));
   for (;;) {
     const Key key = next_event().key;
     if (trap_armed_ && key.is_plain_esc()) throw EscapeToMenu{};
     if (is_dropped_esc(key)) continue;
+    if (opens_answers_list(key)) {
+      show_own_answers({Answer::Kind::key, asked_at_cursor(screen_)}, {});
+      continue;
+    }
     last_key_ = last_key_text(key);
     answers_.record_key(key, screen_);
     return;
@@ -117,7 +129,7 @@ void Console::wait_key() {
 
 std::string Console::read_line(bool amount) {
   // The caption of the row, taken before the typing covers the screen.
-  std::string asked = answers_.recording() || plan_ ? asked_at_cursor(screen_) : std::string();
+  std::string asked = answers_.recording() || plan_ || in_interview_ ? asked_at_cursor(screen_) : std::string();
   if (plan_) put_to_plan(Answer::Kind::line, asked);
   // Where each typed character was echoed, so that Backspace can find it
   // again even after the screen has scrolled.
@@ -149,7 +161,11 @@ std::string Console::read_line(bool amount) {
       answers_.record_line(line, amount, std::move(asked));
       return line;
     }
-    if (key.ch == ascii::esc) {
+    if (opens_answers_list(key)) {
+      std::string line;
+      for (const Echo& echo : typed) append_utf8(line, echo.ch);
+      show_own_answers({Answer::Kind::line, asked}, line);
+    } else if (key.ch == ascii::esc) {
       if (trap_armed_ && key.is_plain_esc()) {
         escape_due = true;  // serviced when the line ends
       } else if (!is_dropped_esc(key)) {

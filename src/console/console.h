@@ -17,6 +17,11 @@
 // person's keys, so no step of the return can tell them apart. While the
 // run answers by itself nothing is shown, sounded or waited for: the screen
 // goes to the terminal only where the person answers.
+//
+// The answers list: during an interview, F2 at any key read or typed line
+// shows the list of the answers given so far over the question; Esc or F2
+// there puts the question back exactly as it stood, the typed part of a
+// line and the cursor included. F2 is no answer and is not recorded.
 
 #include <optional>
 #include <string>
@@ -72,6 +77,25 @@ class Console {
   void arm_escape_trap() { trap_armed_ = true; }
   bool escape_trap_armed() const { return trap_armed_; }
 
+  // An interview runs from its first question until the end-of-calculation
+  // menu has taken its letter; F2 opens the answers list only then, and
+  // lists the answers from the interview's first on.
+  void begin_interview() {
+    in_interview_ = true;
+    interview_first_answer_ = answers_.answers().size();
+  }
+  void end_interview() { in_interview_ = false; }
+  bool in_interview() const { return in_interview_; }
+
+  // Show the answers list of `answers` (from the one at `first`) over the
+  // screen until Esc or F2, then put the screen, the cursor and the colour
+  // back. `at` is the question it was opened at and `typed` the part of a
+  // line typed there. Enter on an answer throws CorrectionRequested once
+  // corrections are taken (set_corrections_taken); until then it beeps.
+  void show_answers_list(const std::vector<Answer>& answers, std::size_t first, const AskedQuestion& at,
+                         std::string_view typed);
+  void set_corrections_taken(bool taken) { corrections_taken_ = taken; }
+
   // Every answer read in this main-loop pass: each key wait_key returned
   // and each typed line as Enter ended it.
   AnswerRecorder& answers() { return answers_; }
@@ -90,6 +114,9 @@ class Console {
   std::string read_line(bool amount);
   void put_to_plan(Answer::Kind kind, const std::string& caption);
   InputEvent next_event();
+  // F2 during an interview: the list of this return's answers.
+  bool opens_answers_list(const Key& key) const;
+  void show_own_answers(const AskedQuestion& at, std::string_view typed);
   void check_break() const;
   void write(std::string_view text);
 
@@ -104,6 +131,9 @@ class Console {
   std::vector<Key> fed_;  // the plan's keys for the question being asked
   std::size_t next_fed_ = 0;
   bool unseen_ = false;  // the run is answering by itself
+  bool in_interview_ = false;
+  std::size_t interview_first_answer_ = 0;
+  bool corrections_taken_ = false;
 };
 
 }  // namespace quill

@@ -8,6 +8,7 @@
 namespace quill {
 
 void GeneralInterview(Session& s) {
+  s.console.begin_interview();
   GeneralPage1(s);
   GeneralPage2(s);
   GeneralPage3(s);

@@ -39,6 +39,7 @@ void ResetForPass(Session& s) {
   ClearEverything(s);
   s.console.end_correction();
   s.console.answers().begin_pass();
+  s.console.end_interview();
   if (!is_data_drive(s.data_drive)) s.data_drive.clear();
 }
 

@@ -8,6 +8,7 @@
 namespace quill {
 
 void SpecialInterview(Session& s) {
+  s.console.begin_interview();
   s.ret.return_form = "SPECIAL";
   SpecialIncomePage(s);
   SpecialCreditsPage(s);

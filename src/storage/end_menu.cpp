@@ -31,6 +31,7 @@ void EndMenu(Session& s) {
   ShowChoices(s);
 
   const std::string choice = choose_letter(s, "SPTM");
+  s.console.end_interview();  // saving and printing are no questions of the return
   if (choice == "M") {
     // No drive in front: the current folder, whatever the data drive is.
     s.ret.data_file_name = "LAST.TAX";

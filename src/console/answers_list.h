@@ -1,0 +1,68 @@
+#pragma once
+// The answers list: every answer the return has been given so far, one row
+// each, the question's caption and the answer, the last one selected. F2 at
+// a question of either interview opens it over the question, Esc or F2
+// closes it again, and Enter asks for the selected answer to be corrected.
+//
+// Its rows and the selection that moves over them are pure pieces here;
+// the console draws them (Console::show_answers_list).
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "console/answer_recorder.h"
+
+namespace quill {
+
+// One row of the list.
+struct ListedAnswer {
+  enum class Shown { typed, yes, no, choice, key };
+  std::size_t index = 0;  // the answer's place among the answers
+  std::string caption;    // the question as the screen showed it
+  Shown shown = Shown::typed;
+  // The typed line, the chosen menu line's words or the key; empty for
+  // Yes and No.
+  std::string text;
+  char32_t letter = 0;  // the letter of a menu choice
+};
+
+// The rows for `answers` from the one at `first` on. Press-any-key prompts
+// answer nothing and have no row. A key is Yes or No at a question asking
+// for one (only Y is yes, as every such question reads it), a menu letter
+// with its words where it chose a menu line, else the key itself.
+std::vector<ListedAnswer> listed_answers(const std::vector<Answer>& answers, std::size_t first = 0);
+
+// The answer as the list writes it, for a row that is not a menu choice.
+std::string answer_text(const ListedAnswer& row);
+
+// Which row is selected and which rows the screen shows: `page` rows from
+// `top`. The selection always stays on the screen.
+class AnswersListView {
+ public:
+  enum class Move { up, down, page_up, page_down, first, last };
+
+  // The last row selected, at the foot of the screen.
+  AnswersListView(std::size_t rows, std::size_t page);
+
+  // False when the move changed nothing (Up on the first row).
+  bool move(Move how);
+
+  std::size_t rows() const { return rows_; }
+  std::size_t selected() const { return selected_; }
+  std::size_t top() const { return top_; }
+  // One past the last row shown.
+  std::size_t bottom() const { return std::min(top_ + page_, rows_); }
+
+ private:
+  std::size_t last_top() const { return rows_ > page_ ? rows_ - page_ : 0; }
+  void keep_selection_shown();
+
+  std::size_t rows_;
+  std::size_t page_;
+  std::size_t selected_ = 0;
+  std::size_t top_ = 0;
+};
+
+}  // namespace quill
