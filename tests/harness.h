@@ -8,12 +8,16 @@
 #include <string_view>
 
 #include "console/unwind.h"
+#include "federal/general_interview.h"
 #include "platform/clock.h"
 #include "platform/command_shell.h"
 #include "platform/fake_drives.h"
 #include "platform/fake_printer.h"
 #include "platform/scripted_terminal.h"
+#include "shell/main_loop.h"
+#include "shell/main_menu.h"
 #include "shell/scripted_run.h"
+#include "special/special_interview.h"
 #include "screen/session.h"
 
 namespace quill::testing {
@@ -70,6 +74,16 @@ inline std::string at_column(std::string_view left, int column, std::string_view
 // `caption`, then the amount mask's 12-character field from column 67.
 inline std::string shown_row(std::string_view caption, std::string_view field) {
   return at_column(caption, 67, field);
+}
+
+// Start-up, then one main-menu pass running the return chosen there.
+inline void StartUpAndOneReturn(Session& s) {
+  StartUp(s);
+  ResetForPass(s);
+  s.console.arm_escape_trap();
+  MainMenu(s);
+  if (s.console.last_key() == "G") GeneralInterview(s);
+  if (s.console.last_key() == "S") SpecialInterview(s);
 }
 
 // One step of the program on a fresh session, fed by a key script.

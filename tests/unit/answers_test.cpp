@@ -24,18 +24,9 @@
 namespace quill {
 namespace {
 
+using testing::StartUpAndOneReturn;
 using testing::StepHarness;
 using Ending = StepHarness::Ending;
-
-// Start-up, then one main-menu pass running the return chosen there.
-void StartUpAndOneReturn(Session& s) {
-  StartUp(s);
-  ResetForPass(s);
-  s.console.arm_escape_trap();
-  MainMenu(s);
-  if (s.console.last_key() == "G") GeneralInterview(s);
-  if (s.console.last_key() == "S") SpecialInterview(s);
-}
 
 std::string script_of(StepHarness& h) {
   return answers_script(h.session().console.answers(), {"C:SMITH.TAX", "SMITH.KEYS"});

@@ -1,0 +1,469 @@
+// The answers list: its rows, the selection moving over them, and the list
+// as the person meets it, F2 at a question of a whole return and back.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/answers_list.h"
+#include "harness.h"
+#include "interview_keys.h"
+
+namespace quill {
+namespace {
+
+using testing::find_row;
+using testing::Page1Keys;
+using testing::Page2Keys;
+using testing::Page3Keys;
+using testing::Page4Keys;
+using testing::row_of;
+using testing::StartUpAndOneReturn;
+using testing::StepHarness;
+using Ending = StepHarness::Ending;
+using Move = AnswersListView::Move;
+
+// --- the selection -----------------------------------------------------------
+
+TEST(AnswersListView, MovesAndScrollsKeepingTheSelectionShown) {
+  // Moves: u d (Up, Down), U D (PgUp, PgDn), h e (Home, End).
+  struct Case {
+    std::size_t rows;
+    const char* moves;
+    std::size_t selected;
+    std::size_t top;
+  };
+  const Case cases[] = {
+      // Fewer rows than a screen: the last selected, nothing scrolls.
+      {5, "", 4, 0},
+      {5, "d", 4, 0},
+      {5, "uu", 2, 0},
+      {5, "U", 0, 0},
+      {5, "hD", 4, 0},
+      {5, "hu", 0, 0},
+      {1, "udUDhe", 0, 0},
+      // 45 rows, 20 a screen: the last at the foot of the last screen.
+      {45, "", 44, 25},
+      {45, "uuu", 41, 25},
+      {45, "U", 24, 5},
+      {45, "UU", 4, 0},
+      {45, "UUU", 0, 0},
+      {45, "h", 0, 0},
+      {45, "hD", 20, 20},
+      {45, "hDD", 40, 25},
+      {45, "hDDD", 44, 25},
+      {45, "he", 44, 25},
+      // Up off the top of the screen scrolls one row; Down off its foot too.
+      {45, "huuU", 0, 0},
+      {45, "hdddddddddddddddddddd", 20, 1},
+      {45, "U" "uuuuu", 19, 5},
+      {45, "U" "uuuuuu", 18, 5},
+      {45, "Uuuuuuuuuuuuuuuuuuuuuuuu", 1, 1},
+      // Exactly a screen.
+      {20, "", 19, 0},
+      {20, "D", 19, 0},
+      {20, "U", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.rows) + " rows, moves " + c.moves);
+    AnswersListView view(c.rows, 20);
+    for (const char* m = c.moves; *m != '\0'; ++m) {
+      switch (*m) {
+        case 'u': view.move(Move::up); break;
+        case 'd': view.move(Move::down); break;
+        case 'U': view.move(Move::page_up); break;
+        case 'D': view.move(Move::page_down); break;
+        case 'h': view.move(Move::first); break;
+        case 'e': view.move(Move::last); break;
+      }
+      ASSERT_LE(view.top(), view.selected());
+      ASSERT_LT(view.selected(), view.bottom());
+    }
+    EXPECT_EQ(view.selected(), c.selected);
+    EXPECT_EQ(view.top(), c.top);
+  }
+}
+
+TEST(AnswersListView, NoRowsNoMove) {
+  AnswersListView view(0, 20);
+  for (Move m : {Move::up, Move::down, Move::page_up, Move::page_down, Move::first, Move::last})
+    EXPECT_FALSE(view.move(m));
+  EXPECT_EQ(view.bottom(), 0u);
+}
+
+// --- the rows ----------------------------------------------------------------
+
+Answer typed(std::string caption, std::string line) {
+  Answer a;
+  a.kind = Answer::Kind::line;
+  a.line = std::move(line);
+  a.asked = a.question = std::move(caption);
+  return a;
+}
+
+Answer key(Key k, std::string question, std::string asked = {}, std::string heading = {}) {
+  Answer a;
+  a.kind = Answer::Kind::key;
+  a.key = k;
+  a.question = std::move(question);
+  a.asked = asked.empty() ? a.question : std::move(asked);
+  a.menu_heading = std::move(heading);
+  return a;
+}
+Answer key(char32_t ch, std::string question, std::string asked = {}, std::string heading = {}) {
+  return key(Key::character(ch), std::move(question), std::move(asked), std::move(heading));
+}
+
+TEST(AnswersListRows, OneRowForEachAnswerWithItsCaptionAndAnswer) {
+  const std::string schedule5 = "Complete Schedule 5 - Investment Income ?                Y or N";
+  const std::vector<Answer> answers = {
+      key('g', "Please enter selection", "<G>   -  Ontario T1 General form calculations"),
+      typed("from Box 14 on all T4 slips     (line 101)", "45000"),
+      typed("Commissions from T4 slip          (line 102)", ""),
+      typed("What is the name of child # 1  ?", "  Ann, Marie"),
+      key('y', schedule5),
+      key('n', schedule5),
+      key(Key::character(ascii::enter), schedule5),
+      key(Key::extended(scan::down), schedule5),
+      key('y', "Was spouse's NET income over    $5,918.00 ?"),
+      key('Y', "Are you reporting interest from UNCASHED Bonds ?   Y OR N"),
+      key('x', "[ Press any key to continue ]"),
+      key('x', "Press any key to return to previous page....."),
+      key('2', "claiming that were born in 1974 or later."),
+      key('a', "<C> 27 bi-week pay period", "<A> 52 week pay period    (*) most common",
+          "See line 312 in your Guide for details"),
+      // A choice read back from an answers file, which writes it ‹B›, and
+      // without a heading.
+      key('b', "<B> Form for Seniors", "‹B› Form for Seniors"),
+  };
+  struct Row {
+    std::size_t index;
+    const char* caption;
+    const char* answer;
+  };
+  const Row expected[] = {
+      {1, "from Box 14 on all T4 slips     (line 101)", "45000"},
+      {2, "Commissions from T4 slip          (line 102)", ""},
+      {3, "What is the name of child # 1  ?", "  Ann, Marie"},
+      {4, "Complete Schedule 5 - Investment Income ?", "Yes"},
+      {5, "Complete Schedule 5 - Investment Income ?", "No"},
+      {6, "Complete Schedule 5 - Investment Income ?", "No"},
+      {7, "Complete Schedule 5 - Investment Income ?", "No"},
+      {8, "Was spouse's NET income over    $5,918.00 ?", "Yes"},
+      {9, "Are you reporting interest from UNCASHED Bonds ?", "Yes"},
+      {12, "claiming that were born in 1974 or later.", "2"},
+      {13, "See line 312 in your Guide for details", "<A> 52 week pay period (*) most common"},
+      {14, "<B> Form for Seniors", "<B> Form for Seniors"},
+  };
+  const std::vector<ListedAnswer> rows = listed_answers(answers, 1);
+  ASSERT_EQ(rows.size(), std::size(expected));
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(expected[i].caption);
+    EXPECT_EQ(rows[i].index, expected[i].index);
+    EXPECT_EQ(rows[i].caption, expected[i].caption);
+    EXPECT_EQ(answer_text(rows[i]), expected[i].answer);
+  }
+  EXPECT_EQ(rows[10].letter, U'A');
+  // From the first answer, the main menu's choice is a row too.
+  EXPECT_EQ(listed_answers(answers, 0).size(), rows.size() + 1);
+}
+
+TEST(AnswersListRows, AMenuStandsUnderTheTextLeftOfItsFirstChoiceOrAboveIt) {
+  struct Case {
+    std::vector<std::string> rows;
+    char32_t key;
+    const char* heading;
+  };
+  const Case cases[] = {
+      {{"     End of calculations", "", "     Please select       <S>   SAVE data to disk",
+        "                         <P>   Save to disk then PRINT", "",
+        "             All selections will also return you to the Main Menu"},
+       U'p', "Please select"},
+      {{"    Please select which pay period method", "    See line 312 in your Guide for details", "",
+        "              <A> 52 week pay period", "              <B> 53 week pay period"},
+       U'b', "See line 312 in your Guide for details"},
+      {{"Complete Ontario Tax Credits T1C form ?                  Y or N", "              <A> Standard form",
+        "              <B> Form for Seniors"},
+       U'a', "Complete Ontario Tax Credits T1C form ?                  Y or N"},
+      // No choice for the key: no heading.
+      {{"Complete Ontario Tax Credits T1C form ?                  Y or N", "              <A> Standard form"},
+       U'c', ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.heading);
+    Screen screen;
+    for (const std::string& row : c.rows) {
+      for (char32_t ch : from_utf8(row)) screen.put(ch, colour::grey);
+      screen.new_line();
+    }
+    EXPECT_EQ(menu_heading(screen, Key::character(c.key)), c.heading);
+  }
+}
+
+// --- the list on the screen --------------------------------------------------
+
+// Start-up, then the T1 GENERAL from the main menu, on the keys given.
+std::string general_return(const Page1Keys& p1 = {}, const Page2Keys& p2 = {}, const Page3Keys& p3 = {},
+                           const Page4Keys& p4 = {}) {
+  return "abcg" + p1.script() + p2.script() + p3.script() + p4.script();
+}
+
+using Shots = std::vector<ScriptedTerminal::Snapshot>;
+
+// The place of the first screen read by `key` from `from` on.
+std::size_t read_by(const Shots& shots, std::string_view key, std::size_t from = 0) {
+  for (std::size_t i = from; i < shots.size(); ++i)
+    if (shots[i].answer == key) return i;
+  ADD_FAILURE() << "no key " << key;
+  return shots.size() - 1;
+}
+
+std::string at_column_title() { return testing::at_column("", 27, "ANSWERS GIVEN TO THIS RETURN"); }
+bool shows_list(const Screen& screen) { return row_of(screen, 1) == at_column_title(); }
+
+TEST(AnswersListScreen, ClosesOntoTheQuestionExactlyAsItStoodAndChangesNoAnswer) {
+  // Each case opens the list at one question, moves in it, closes it with
+  // Esc or F2 and answers the question; the return must be the one given
+  // without the list, its saved files byte for byte.
+  struct Case {
+    const char* where;
+    std::string keys;
+    const char* closing;
+  };
+  Page1Keys amount;  // a partly typed amount
+  amount.amounts = {{101, "28000"}, {102, "12<F2><Up><Home><Esc>5"}};
+  Page1Keys amount_f2;  // closed with F2, after Backspace
+  amount_f2.amounts = {{101, "28000"}, {104, "79<Bksp><F2><End><PgUp><F2>0"}};
+  Page1Keys yes_no;
+  yes_no.amounts = {{101, "28000"}};
+  yes_no.schedule5 = "<F2><Down><Esc>n";
+  Page3Keys menu;
+  menu.amounts = {{312, "900"}};
+  menu.pay_period = "<F2><PgDn><Esc>a";
+  Page4Keys any_key;
+  any_key.gst = "<F2><Esc>x\n";
+  Page4Keys end_menu;
+  end_menu.end_menu = "<F2><Up><Up><F2>m";
+  Page4Keys end_menu_esc;
+  end_menu_esc.end_menu = "<F2><Esc>m";
+
+  const Case cases[] = {
+      {"a partly typed amount", general_return(amount), "<Esc>"},
+      {"an amount after Backspace, closed with F2", general_return(amount_f2), "<F2>"},
+      {"a Y or N question", general_return(yes_no), "<Esc>"},
+      {"a choice menu", general_return({}, {}, menu), "<Esc>"},
+      {"a press-any-key prompt", general_return({}, {}, {}, any_key), "<Esc>"},
+      {"the end-of-calculation menu, closed with F2", general_return({}, {}, {}, end_menu), "<F2>"},
+      {"the end-of-calculation menu", general_return({}, {}, {}, end_menu_esc), "<Esc>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    std::string plain = c.keys;
+    // The same keys without the list: every <F2>...<Esc> or <F2>...<F2> cut out.
+    for (std::size_t at; (at = plain.find("<F2>")) != std::string::npos;) {
+      const std::size_t end = plain.find(c.closing, at + 4);
+      ASSERT_NE(end, std::string::npos);
+      plain.erase(at, end + std::string_view(c.closing).size() - at);
+    }
+    StepHarness with_list(c.keys, false);
+    StepHarness without(plain, false);
+    ASSERT_EQ(with_list.run(StartUpAndOneReturn), Ending::returned);
+    ASSERT_EQ(without.run(StartUpAndOneReturn), Ending::returned);
+
+    const Shots& shots = with_list.terminal().snapshots();
+    const std::size_t opened = read_by(shots, "<F2>");
+    const std::size_t closed = read_by(shots, c.closing, opened + 1);
+    ASSERT_LT(closed + 1, shots.size());
+    EXPECT_FALSE(shows_list(shots[opened].screen));
+    EXPECT_TRUE(shows_list(shots[opened + 1].screen));
+    EXPECT_TRUE(shows_list(shots[closed].screen));
+    // Every cell, its colour and the cursor as they were.
+    EXPECT_EQ(shots[closed + 1].screen, shots[opened].screen);
+
+    EXPECT_EQ(*with_list.drives().files('C'), *without.drives().files('C'));
+    EXPECT_EQ(with_list.ret().line101, without.ret().line101);
+  }
+}
+
+TEST(AnswersListScreen, ShowsTheAnswersSoFarTheLastSelected) {
+  Page1Keys p1;
+  p1.amounts = {{101, "45000"}, {104, "1200"}};
+  // Page 1 up to line 126, then F2 at the Schedule 3 question.
+  std::string keys = "abcg" + p1.script();
+  keys = keys.substr(0, keys.find("\n", keys.find("n", keys.find("1200") + 4)) + 1) + "<F2>";
+  StepHarness h(keys);
+  h.run(StartUpAndOneReturn);
+  const Screen& list = h.terminal().screen();
+  const std::string expected[] = {
+      at_column_title(),
+      "",
+      testing::at_column("  Question", 62, "Answer"),
+      testing::at_column("  from Box 14 on all T4 slips     (line 101)", 62, "45000"),
+      "  Commissions from T4 slip          (line 102)",
+      testing::at_column("  Other employment income           (line 104)", 62, "1200"),
+      "  Old age Security pension          (line 113)",
+      "  Canada Pension Plan benefits      (line 114)",
+      "  Disability benefits in line 114   (line 152)",
+      "  Other pensions or superannuation  (line 115)",
+      "  Taxable family allowance payments (line 118)",
+      "  U.I.C. insurance benefits         (line 119)",
+      testing::at_column("  Complete Schedule 5 - Investment Income ?", 62, "No"),
+      "► NET Rental income                 (line 126)",
+  };
+  for (int r = 1; r <= static_cast<int>(std::size(expected)); ++r) EXPECT_EQ(row_of(list, r), expected[r - 1]);
+  for (int r = static_cast<int>(std::size(expected)) + 1; r <= 23; ++r) EXPECT_EQ(row_of(list, r), "") << r;
+  EXPECT_EQ(row_of(list, 24), testing::at_column("", 73, "11 of 11"));
+  EXPECT_EQ(row_of(list, 25),
+            "   <Up> <Down> <PgUp> <PgDn> <Home> <End>   <Enter> correct   <Esc> <F2> back");
+  // The title and the key names in yellow, the selected row in yellow.
+  EXPECT_EQ(list.at(1, 27).colour, colour::yellow);
+  EXPECT_EQ(list.at(25, 5).colour, colour::yellow);
+  EXPECT_EQ(list.at(25, 4).colour, colour::grey);
+  EXPECT_EQ(list.at(14, 3).colour, colour::yellow);
+  EXPECT_EQ(list.at(13, 3).colour, colour::grey);
+  // F2 is no answer: nothing was recorded for it.
+  EXPECT_EQ(h.session().console.answers().answers().size(), 12u);  // with the menu's G
+}
+
+TEST(AnswersListScreen, AMenuChoiceShowsItsLetterAndWords) {
+  Page3Keys p3;
+  p3.amounts = {{312, "900"}, {314, "<F2><Up><Esc>"}};
+  p3.pay_period = "a";
+  StepHarness h(general_return({}, {}, p3));
+  h.run(StartUpAndOneReturn);
+  const Shots& shots = h.terminal().snapshots();
+  const Screen* list = &shots[read_by(shots, "<F2>") + 1].screen;
+  const int row = find_row(*list, "►");
+  ASSERT_NE(row, 0);
+  // The words longer than the answer column: they end at column 80.
+  EXPECT_EQ(row_of(*list, row), "► See line 312 in your Guide for details  <A> 52 week pay period (*) most common");
+  EXPECT_EQ(row_of(*list, row - 1), testing::at_column("  Unemployment Insurance payments     (line 312)", 62, "900"));
+  // Not selected, it is written as the menu wrote it: the letter in yellow.
+  const Screen& moved = shots[read_by(shots, "<Up>") + 1].screen;
+  EXPECT_EQ(moved.at(row, 43).colour, colour::grey);
+  EXPECT_EQ(moved.at(row, 44).colour, colour::yellow);
+  EXPECT_EQ(moved.at(row, 45).colour, colour::grey);
+}
+
+TEST(AnswersListScreen, EachKeyMovesTheSelectionOverMoreThanAScreen) {
+  // At the end-of-calculation menu of a whole return (more than 20 answers).
+  Page4Keys p4;
+  p4.end_menu = "<F2><Up><PgUp><Home><Down><PgDn><End><Esc>m";
+  StepHarness h(general_return({}, {}, {}, p4));
+  ASSERT_EQ(h.run(StartUpAndOneReturn), Ending::returned);
+  const Shots& shots = h.terminal().snapshots();
+  const std::size_t opened = read_by(shots, "<F2>");
+  const std::string total = row_of(shots[opened + 1].screen, 24).substr(72);  // "N of N"
+  const std::size_t n = std::stoul(total.substr(total.rfind(' ') + 1));
+  ASSERT_GT(n, 40u);
+  struct Step {
+    const char* key;
+    std::size_t selected;  // 1-based, as the list counts
+    std::size_t top;
+  };
+  const Step steps[] = {
+      {"<F2>", n, n - 19},        {"<Up>", n - 1, n - 19},   {"<PgUp>", n - 21, n - 39},
+      {"<Home>", 1, 1},           {"<Down>", 2, 1},          {"<PgDn>", 22, 21},
+      {"<End>", n, n - 19},
+  };
+  std::size_t at = opened;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.key);
+    at = read_by(shots, step.key, at);
+    const Screen& list = shots[at + 1].screen;
+    ASSERT_TRUE(shows_list(list));
+    EXPECT_EQ(find_row(list, "►"), 4 + static_cast<int>(step.selected - step.top));
+    const std::string position = std::to_string(step.selected) + " of " + std::to_string(n);
+    EXPECT_EQ(row_of(list, 24), testing::at_column("", 81 - static_cast<int>(position.size()), position));
+    if (step.top == 1) {
+      EXPECT_EQ(testing::column_of(list, 4, "from Box 14 on all T4 slips"), 3);
+    }
+  }
+}
+
+TEST(AnswersListScreen, SaysWhenThereAreNoAnswersYet) {
+  // F2 at the return's first question: the menu's choice is no answer of it.
+  StepHarness h("abcg<F2><Enter><Down><Esc>28000\n");
+  h.run(StartUpAndOneReturn);
+  const Screen* list = h.first_seen_showing("ANSWERS GIVEN TO THIS RETURN");
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(row_of(*list, 5), "  No answers have been given to this return yet.");
+  EXPECT_EQ(row_of(*list, 25), "  <Esc> <F2> back to the question");
+  EXPECT_EQ(find_row(*list, "►"), 0);
+  EXPECT_EQ(h.ret().line101, 28000);
+}
+
+TEST(AnswersListScreen, EnterAsksForTheCorrectionOnceCorrectionsAreTaken) {
+  Page1Keys p1;
+  p1.amounts = {{101, "28000"}, {102, "12<F2><Up><Enter>"}};
+  const std::string keys = general_return(p1);
+
+  // Until then it gives the two-tone warning and the list stays.
+  StepHarness waiting(keys.substr(0, keys.find("<Enter>") + 7) + "<Esc>5\n");
+  waiting.run(StartUpAndOneReturn);
+  const auto& tones = waiting.terminal().tones();
+  ASSERT_GE(tones.size(), 2u);
+  EXPECT_EQ(tones[tones.size() - 2].hertz, 1000);
+  EXPECT_EQ(tones.back().hertz, 500);
+  EXPECT_EQ(waiting.ret().line102, 125);
+
+  StepHarness taking(keys);
+  taking.session().console.set_corrections_taken(true);
+  std::optional<CorrectionRequested> asked;
+  taking.run([&](Session& s) {
+    try {
+      StartUpAndOneReturn(s);
+    } catch (const CorrectionRequested& request) {
+      asked = request;
+    }
+  });
+  ASSERT_TRUE(asked.has_value());
+  // Up from line 102's question selects line 101: the answer after the menu's G.
+  EXPECT_EQ(asked->answer, 1u);
+  EXPECT_EQ(taking.session().console.answers().answers()[1].line, "28000");
+  EXPECT_EQ(asked->asked_from, (AskedQuestion{Answer::Kind::line, "Commissions from T4 slip          (line 102)"}));
+  EXPECT_EQ(asked->typed, "12");
+}
+
+TEST(AnswersListScreen, CtrlCInTheListEndsTheProgram) {
+  Page1Keys p1;
+  p1.amounts = {{101, "28000"}, {102, "5<F2><Up><C-c>"}};
+  StepHarness h(general_return(p1));
+  EXPECT_EQ(h.run(StartUpAndOneReturn), Ending::ctrl_break);
+  EXPECT_TRUE(shows_list(h.terminal().screen()));
+}
+
+TEST(AnswersListScreen, ARedrawAfterAResizeShowsTheListAsItWas) {
+  // Keys typed while the terminal is too small are dropped.
+  Page1Keys p1;
+  p1.amounts = {{101, "28000"}, {102, "5<F2><Up><Resize 70x20><Home><Resize 80x25><Esc>"}};
+  StepHarness h(general_return(p1));
+  h.run(StartUpAndOneReturn);
+  const Shots& shots = h.terminal().snapshots();
+  const std::size_t up = read_by(shots, "<Up>");
+  const std::size_t small = read_by(shots, "<Resize 70x20>", up);
+  EXPECT_FALSE(shows_list(shots[small + 1].screen));  // the size notice
+  const std::size_t grown = read_by(shots, "<Resize 80x25>", small);
+  EXPECT_EQ(shots[grown + 1].screen, shots[up + 1].screen);
+  EXPECT_EQ(h.ret().line102, 5);
+}
+
+TEST(AnswersListScreen, F2OutsideAnInterviewOpensNothing) {
+  // At the main menu, and at the file name asked after the end menu's S.
+  Page4Keys p4;
+  p4.end_menu = "s\nSMI<F2>TH\n";
+  StepHarness h("abc<F2>g" + Page1Keys{}.script() + Page2Keys{}.script() + Page3Keys{}.script() + p4.script() +
+                "q");
+  EXPECT_EQ(h.run([](Session& s) {
+    StartUp(s);
+    MainLoop(s);
+  }),
+            Ending::returned);
+  EXPECT_EQ(h.first_seen_showing("ANSWERS GIVEN TO THIS RETURN"), nullptr);
+  EXPECT_NE(h.drives().files('C')->count("SMITH.TAX"), 0u);
+}
+
+}  // namespace
+}  // namespace quill
