@@ -127,13 +127,14 @@ start_print_server() {
   return 1
 }
 
+# Safe under set -e: a scheduler already gone is no failure.
 stop_print_server() {
   [[ -n "$PRINT_SERVER_PID" ]] || return 0
-  kill -TERM "$PRINT_SERVER_PID" 2>/dev/null
+  kill -TERM "$PRINT_SERVER_PID" 2>/dev/null || true
   local tries=100
   while ((tries-- > 0)) && kill -0 "$PRINT_SERVER_PID" 2>/dev/null; do sleep 0.05; done
-  kill -KILL "$PRINT_SERVER_PID" 2>/dev/null
-  wait "$PRINT_SERVER_PID" 2>/dev/null
+  kill -KILL "$PRINT_SERVER_PID" 2>/dev/null || true
+  wait "$PRINT_SERVER_PID" 2>/dev/null || true
   PRINT_SERVER_PID=""
 }
 

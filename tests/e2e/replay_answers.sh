@@ -1,29 +1,37 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # The answers file as its user meets it: quill-replay saves a typed T1
 # SPECIAL (P: saved, then printed), the answers file NAME.KEYS beside it is
 # corrected in place with an editor's substitution, and quill-replay on
 # NAME.KEYS saves and prints the corrected return under the same name.
 # Saves are stamped with today's date, or with the moment --clock gives.
-# A stand-in `lp` first on PATH keeps each print job as a file.
+# The printouts go to the default queue of a private print server
+# (print_server.sh), which keeps each job as a file; the script is skipped
+# (status 77) when not run as root.
 #
 # usage: replay_answers.sh QUILL-REPLAY TYPED-KEYS
 set -eu
 REPLAY=$(realpath "$1")
 TYPED=$(realpath "$2")
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-mkdir "$WORK/bin" "$WORK/run"
-cat >"$WORK/bin/lp" <<STANDIN
-#!/bin/sh
-cat >"$WORK/job.\$\$"
-STANDIN
-chmod +x "$WORK/bin/lp"
-PATH="$WORK/bin:$PATH"
-export PATH
+HERE=$(dirname "$(realpath "$0")")
+# shellcheck source=print_server.sh
+source "$HERE/print_server.sh"
+need_print_server "the answers file replayed and printed"
+WORK=$(mktemp -d /tmp/quill-answers.XXXXXX)
+trap 'stop_print_server; rm -rf "$WORK"' EXIT
+trap 'exit 1' INT TERM HUP
+start_print_server "$WORK" queue || exit 1
+lpadmin -d queue
+mkdir "$WORK/run"
 
 fail() {
   echo "FAIL: $*" >&2
   exit 1
+}
+
+# The number of jobs the queue has printed, once none is under way.
+printed() {
+  all_jobs_done || fail "$FAILURE"
+  find "$WORK/jobs/queue" -name '*.job' | wc -l
 }
 
 # stamp FILE: the date and time a data file was saved at.
@@ -39,7 +47,7 @@ case "$(stamp SMITH.TAX)" in
   *) fail "the return was saved at $(stamp SMITH.TAX), not today" ;;
 esac
 [ "$(sed -n 8p SMITH.TAX | cut -d, -f1)" = 35000 ] || fail "line 101 was not saved as 35000"
-[ "$(ls "$WORK" | grep -c '^job\.')" = 1 ] || fail "the typed return was not printed once"
+[ "$(printed)" = 1 ] || fail "the typed return was not printed once"
 
 sed 's/>35000<# from Box 14 on all T4 slips/>45000<# from Box 14 on all T4 slips/' SMITH.KEYS >edited
 cmp -s edited SMITH.KEYS && fail "no line 101 of 35000 in SMITH.KEYS"
@@ -49,8 +57,8 @@ cp SMITH.KEYS corrected.keys
 [ "$(sed -n 8p SMITH.TAX | cut -d, -f1)" = 45000 ] || fail "the replay did not save line 101 as 45000"
 [ "$(stamp SMITH.TAX)" = '"04-30-1993","12:00:00"' ] || fail "--clock saved the return at $(stamp SMITH.TAX)"
 cmp -s SMITH.KEYS corrected.keys || fail "the replay's answers differ from the corrected file"
-[ "$(ls "$WORK" | grep -c '^job\.')" = 2 ] || fail "the replay did not print again"
-grep -aq '(line 101) *\$45,000\.00' "$WORK"/job.* || fail "no printout shows line 101 as 45,000.00"
+[ "$(printed)" = 2 ] || fail "the replay did not print again"
+grep -aq '(line 101) *\$45,000\.00' "$WORK"/jobs/queue/*.job || fail "no printout shows line 101 as 45,000.00"
 
 # The same keys saving on drive B:, whose folder does not exist: the run
 # ends at the error screen, and the status says so.
