@@ -2,7 +2,8 @@
 // start-up on a key script, in the current folder (where a saved return is
 // written) and on the default printer (where a P at the end menu prints
 // it), and print the final screen; with --screens, the screen at every key
-// read, with the tones and pauses. Saves are stamped with the time of day,
+// read, with the tones and pauses; then a line for each return saved or
+// printed, with its result. Saves are stamped with the time of day,
 // or with WHEN for files that must come out the same every time. The
 // status is 1 when the keys ran out at an error screen (a save or a
 // printout that failed), 2 for a wrong option or a script that cannot be
@@ -20,6 +21,7 @@
 #include "platform/folder_drives.h"
 #include "platform/lp_printer.h"
 #include "shell/build_id.h"
+#include "shell/replay_report.h"
 #include "shell/scripted_run.h"
 
 namespace {
@@ -30,7 +32,7 @@ constexpr const char* kUsage =
     "line end is Enter, named keys such as <Esc> in angle brackets), such as the\n"
     "answers file NAME.KEYS saved beside a return. It works in the current\n"
     "folder, which is drive C:, saves and prints what the keys save and print,\n"
-    "and prints the final screen.\n"
+    "prints the final screen, then a line for each return it saved or printed.\n"
     "\n"
     "  --screens      print the screen at every key read, with the tones and pauses\n"
     "  --clock WHEN   stamp saved returns with WHEN, e.g. \"04-30-1993 12:00:00\",\n"
@@ -109,16 +111,17 @@ int main(int argc, char** argv) {
   std::ostringstream script;
   script << file.rdbuf();
 
+  // A return saved by the script is written here, in the current folder,
+  // and printed, as QUILL itself would save and print it: a file of answers
+  // that chose P prints the corrected return again.
+  quill::FolderDrives drives;
+  quill::LpPrinter printer;
+  quill::ReplayReport report(drives, printer);
   std::unique_ptr<quill::ScriptedRun> run;
   try {
-    // A return saved by the script is written here, in the current folder,
-    // and printed, as QUILL itself would save and print it: a file of
-    // answers that chose P prints the corrected return again.
-    quill::FolderDrives drives;
-    quill::LpPrinter printer;
     quill::SystemClock time_of_day;
     quill::Clock& clock = options.clock ? static_cast<quill::Clock&>(*options.clock) : time_of_day;
-    run = quill::RunScript(script.str(), every_screen, &drives, &printer, &clock);
+    run = quill::RunScript(script.str(), every_screen, &report.drives(), &report.printer(), &clock);
   } catch (const quill::KeyScriptError& error) {
     std::cerr << "quill-replay: " << error.what() << "\n";
     return 2;
@@ -141,6 +144,7 @@ int main(int argc, char** argv) {
   } else {
     print_screen(run->outcome.final_screen);
   }
+  for (const std::string& line : report.lines()) std::cout << line << "\n";
   // A file of answers holds no keys for an error screen, so a save or a
   // printout that failed leaves the run waiting there when the keys run
   // out. Say so in the status, so that a calling script sees the failure.

@@ -39,8 +39,10 @@ stamp() { sed -n 1p "$1" | cut -d, -f1,2; }
 
 cd "$WORK/run"
 before=$(date +%m-%d-%Y)
-"$REPLAY" "$TYPED" >/dev/null
+"$REPLAY" "$TYPED" >said
 after=$(date +%m-%d-%Y)
+tail -n 1 said | grep -Eq '^saved C:SMITH\.TAX and C:SMITH\.KEYS, printed C:SMITH\.TAX: (refund|balance due) \$[0-9,]+\.[0-9]{2}$' ||
+  fail "the replay's last line is not what it did: $(tail -n 1 said)"
 [ -f SMITH.TAX ] && [ -f SMITH.KEYS ] || fail "the typed return saved no SMITH.TAX and SMITH.KEYS"
 case "$(stamp SMITH.TAX)" in
   \"$before\",* | \"$after\",*) ;;
@@ -69,5 +71,6 @@ status=0
 "$REPLAY" onb.keys >screen.txt 2>/dev/null || status=$?
 [ "$status" = 1 ] || fail "a replay that could not save ended with status $status"
 grep -q 'DISK DRIVE NOT READY' screen.txt || fail "the last screen is not the drive's error screen"
+! grep -q '^saved' screen.txt || fail "a replay that saved nothing said: $(grep '^saved' screen.txt)"
 [ ! -e SMITH.TAX ] || fail "a return was saved although drive B: has no folder"
 echo "ok: saved, corrected, replayed, saved and printed again; a failed save ends with status 1"

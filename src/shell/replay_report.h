@@ -1,0 +1,74 @@
+#pragma once
+// What a replay did, for the lines quill-replay prints after its final
+// screen: the files each saved return was written to, its printout, and
+// its result, "saved C:JANE.TAX, C:JANE.KEYS and C:JANE.TXT: balance due
+// $2,382.94". The report stands between the program and the real drives
+// and printer and notes each file written and each job handed over; a
+// write or a job that failed is not noted, so the lines say only what was
+// done.
+
+#include <string>
+#include <vector>
+
+#include "platform/drives.h"
+#include "platform/printer.h"
+
+namespace quill {
+
+class ReplayReport {
+ public:
+  ReplayReport(Drives& drives, Printer& printer) : drives_(*this, drives), printer_(*this, printer) {}
+  ReplayReport(const ReplayReport&) = delete;
+  ReplayReport& operator=(const ReplayReport&) = delete;
+
+  // The drives and the printer to give the program.
+  Drives& drives() { return drives_; }
+  Printer& printer() { return printer_; }
+
+  // One line for each return saved or printed, in the order it was done.
+  std::vector<std::string> lines() const;
+
+ private:
+  // A file written, a data file read back (R), or a printout handed over
+  // (`file` is then the data file its banner names).
+  struct Done {
+    enum class Kind { saved, read, printed } kind;
+    std::string file;
+    std::string bytes;  // what a data file was written or read with
+  };
+
+  class NotingDrives final : public Drives {
+   public:
+    NotingDrives(ReplayReport& report, Drives& drives) : report_(report), drives_(drives) {}
+    void replace_file(std::string_view file, std::string_view bytes) override;
+    std::string read_file(std::string_view file) override;
+    FolderListing list(std::string_view drive) override { return drives_.list(drive); }
+
+   private:
+    ReplayReport& report_;
+    Drives& drives_;
+  };
+
+  class NotingPrinter final : public Printer {
+   public:
+    NotingPrinter(ReplayReport& report, Printer& printer) : report_(report), printer_(printer) {}
+    void start_job() override;
+    PrinterFault write(std::string_view bytes) override;
+    PrinterFault finish_job() override;
+    std::string fault_cause() const override { return printer_.fault_cause(); }
+
+   private:
+    ReplayReport& report_;
+    Printer& printer_;
+    std::string first_line_;
+    bool first_line_ended_ = false;
+  };
+
+  std::string result_of(const Done& saved_return) const;
+
+  NotingDrives drives_;
+  NotingPrinter printer_;
+  std::vector<Done> done_;
+};
+
+}  // namespace quill

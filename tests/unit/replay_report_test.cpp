@@ -1,0 +1,101 @@
+// The lines quill-replay prints after its final screen: one for each return
+// saved or printed, naming what was written and the return's result, and
+// nothing for a file or a printout that failed.
+
+#include "shell/replay_report.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
+#include <sstream>
+
+#include "golden.h"
+#include "platform/fake_drives.h"
+#include "platform/fake_printer.h"
+#include "shell/scripted_run.h"
+
+namespace quill {
+namespace {
+
+// A single employee's T1 GENERAL up to the end-of-calculation menu, whose
+// printout shows a balance due of $526.01 on line 485.
+std::string minimal_return_to_end_menu() {
+  std::string keys = testing::golden("general_minimal.keys");
+  const std::string ending = "t\nminimal\n";
+  EXPECT_TRUE(keys.ends_with(ending));
+  keys.resize(keys.size() - ending.size());
+  return keys;
+}
+
+std::vector<std::string> report_of(const std::string& keys, FakeDrives& drives, FakePrinter& printer) {
+  ReplayReport report(drives, printer);
+  RunScript(keys, /*keep_snapshots=*/false, &report.drives(), &report.printer());
+  return report.lines();
+}
+
+TEST(ReplayReport, NamesWhatEachReturnWroteAndItsResult) {
+  const std::string to_end_menu = minimal_return_to_end_menu();
+  struct Case {
+    const char* ending;  // the keys from the end-of-calculation menu on
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"t\nminimal\n", {"saved C:MINIMAL.TAX, C:MINIMAL.KEYS and C:MINIMAL.TXT: balance due $526.01"}},
+      {"p\nminimal\nx", {"saved C:MINIMAL.TAX and C:MINIMAL.KEYS, printed C:MINIMAL.TAX: balance due $526.01"}},
+      {"m", {"saved C:LAST.TAX and C:LAST.KEYS: balance due $526.01"}},
+      // Saved, then retrieved with R and printed again from its summary.
+      {"s\nminimal\nr\nminimal\npx",
+       {"saved C:MINIMAL.TAX and C:MINIMAL.KEYS: balance due $526.01", "printed C:MINIMAL.TAX: balance due $526.01"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ending);
+    FakeDrives drives;
+    FakePrinter printer;
+    EXPECT_EQ(report_of(to_end_menu + c.ending, drives, printer), c.lines);
+  }
+}
+
+TEST(ReplayReport, ARefundIsCalledOne) {
+  std::ifstream file(std::string(QUILL_EXAMPLES_DIR) + "/general_simple.keys");
+  std::ostringstream keys;
+  keys << file.rdbuf();
+  FakeDrives drives;
+  FakePrinter printer;
+  EXPECT_EQ(report_of(keys.str(), drives, printer),
+            std::vector<std::string>{"saved C:LAST.TAX and C:LAST.KEYS: refund $40.11"});
+}
+
+TEST(ReplayReport, LeavesOutWhatFailed) {
+  const std::string to_end_menu = minimal_return_to_end_menu();
+  {
+    SCOPED_TRACE("the data file on a full disk, after its answers");
+    FakeDrives drives;
+    FakePrinter printer;
+    drives.fail_call(FakeDrives::Operation::replace, 2, ENOSPC);
+    EXPECT_EQ(report_of(to_end_menu + "s\nminimal\nx", drives, printer),
+              std::vector<std::string>{"saved C:MINIMAL.KEYS"});
+  }
+  {
+    SCOPED_TRACE("a printer that fails the job once, then takes it");
+    FakeDrives drives;
+    FakePrinter printer;
+    printer.fail_at_finish(PrinterFault::io_fault, 1, "lp: No default destination");
+    ReplayReport report(drives, printer);
+    auto run = RunScript(to_end_menu + "p\nminimal\nxx", true, &report.drives(), &report.printer());
+    EXPECT_EQ(report.lines(), std::vector<std::string>{
+                                  "saved C:MINIMAL.TAX and C:MINIMAL.KEYS, printed C:MINIMAL.TAX: balance due $526.01"});
+    EXPECT_EQ(printer.jobs().size(), 1u);
+    // The fault's cause reaches the error screen through the report.
+    const bool cause_shown = std::any_of(run->terminal.snapshots().begin(), run->terminal.snapshots().end(),
+                                         [](const auto& shot) {
+                                           return shot.screen.text().find("lp: No default destination") !=
+                                                  std::string::npos;
+                                         });
+    EXPECT_TRUE(cause_shown);
+  }
+}
+
+}  // namespace
+}  // namespace quill
