@@ -6,6 +6,7 @@
 // DeviceFailure; a failed write leaves any earlier file of that name as it
 // was.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -27,6 +28,9 @@ struct FolderListing {
   std::uint64_t free_bytes = 0;
 };
 
+// A data file is a few kilobytes; nothing QUILL reads is near this.
+inline constexpr std::size_t kLargestFile = 1 << 20;
+
 class Drives {
  public:
   virtual ~Drives() = default;
@@ -39,6 +43,10 @@ class Drives {
   // The whole content of `file`. The exact name is taken first; failing
   // that, the one name in the folder that differs from it only in the case
   // of its letters (a file copied from elsewhere may be in lower case).
+  // Only a plain file of at most kLargestFile bytes is read: anything else
+  // of the name (a pipe, a device, a folder, a file far too large to be a
+  // return) is a damaged file, a failure of unknown origin, found without
+  // waiting for it and without reading more than the bound.
   virtual std::string read_file(std::string_view file) = 0;
 
   // Every name in the folder of `drive` ("A:" to "F:"; empty is C:).

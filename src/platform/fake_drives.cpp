@@ -56,7 +56,10 @@ std::string FakeDrives::read_file(std::string_view file) {
   const std::string_view found = pick_name(names, where.name);
   if (found.empty() || !is_plain_name(found))
     throw DeviceFailure{failure::file_not_found, std::string(where.name) + " is not on " + where.drive + ":"};
-  return files.at(std::string(found));
+  const std::string& content = files.at(std::string(found));
+  if (content.size() > kLargestFile)
+    throw DeviceFailure{failure::unknown, std::string(found) + " is too large to be a return"};
+  return content;
 }
 
 FolderListing FakeDrives::list(std::string_view drive) {

@@ -6,6 +6,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -55,6 +56,14 @@ mode_t new_file_mode() {
 std::string full_path(const std::string& folder) {
   char resolved[PATH_MAX];
   return realpath(folder.c_str(), resolved) != nullptr ? std::string(resolved) : folder;
+}
+
+// What a name that is no plain file stands for, in the words of the cause.
+const char* kind_of_file(mode_t mode) {
+  if (S_ISFIFO(mode)) return "a pipe, not a file";
+  if (S_ISDIR(mode)) return "a folder, not a file";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device, not a file";
+  return "not a plain file";
 }
 
 }  // namespace
@@ -128,26 +137,42 @@ std::string FolderDrives::read_file(std::string_view file) {
   if (!is_plain_name(where.name))
     throw DeviceFailure{failure::file_not_found, "\"" + std::string(where.name) + "\" is not a file name"};
 
-  Descriptor in{open((folder + "/" + std::string(where.name)).c_str(), O_RDONLY)};
+  // Opened without waiting: a pipe of the name would otherwise hold the
+  // program until something wrote to it.
+  const auto open_to_read = [](const std::string& path) {
+    return open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  };
+  std::string name(where.name);
+  Descriptor in{open_to_read(folder + "/" + name)};
   if (in.fd < 0 && errno == ENOENT) {
     const std::vector<std::string> names = names_in(folder);
     const std::string_view other = pick_name(names, where.name);
-    if (other.empty())
-      throw DeviceFailure{failure::file_not_found, std::string(where.name) + " is not in " + full_path(folder)};
-    in.fd = open((folder + "/" + std::string(other)).c_str(), O_RDONLY);
+    if (other.empty()) throw DeviceFailure{failure::file_not_found, name + " is not in " + full_path(folder)};
+    name = other;
+    in.fd = open_to_read(folder + "/" + name);
   }
   if (in.fd < 0) fail(errno, Access::reading);
 
+  struct stat info {};
+  if (fstat(in.fd, &info) != 0) fail(errno, Access::reading);
+  if (!S_ISREG(info.st_mode)) throw DeviceFailure{failure::unknown, name + " is " + kind_of_file(info.st_mode)};
+  const DeviceFailure too_large{failure::unknown, name + " is too large to be a return"};
+  if (info.st_size > static_cast<off_t>(kLargestFile)) throw too_large;
+
+  // Read to the bound and one byte past it, never further, in case the
+  // file grows while it is read.
   std::string content;
   char buffer[65536];
   for (;;) {
-    const ssize_t got = read(in.fd, buffer, sizeof buffer);
+    const std::size_t room = kLargestFile + 1 - content.size();
+    const ssize_t got = read(in.fd, buffer, std::min(sizeof buffer, room));
     if (got < 0) {
       if (errno == EINTR) continue;
       fail(errno, Access::reading);
     }
     if (got == 0) return content;
     content.append(buffer, static_cast<std::size_t>(got));
+    if (content.size() > kLargestFile) throw too_large;
   }
 }
 

@@ -380,5 +380,7 @@ case_retrieve; report $? "R lists the folder's data files and shows the summary 
 case_save_and_retrieve; report $? "a whole return typed to its end, saved with S, comes back with R"
 case_replay_saves_here; report $? "quill-replay of a return's answers writes its .TAX in the current folder"
 
+source "$(dirname "$0")/file_cases.sh"
+
 echo "$PASSED passed, $FAILED failed"
 [[ $FAILED -eq 0 ]]

@@ -3,11 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 
+#include "folder.h"
 #include "harness.h"
+#include "platform/folder_drives.h"
 #include "saved_return.h"
 #include "storage/data_file_writer.h"
 #include "shell/main_loop.h"
@@ -48,6 +55,12 @@ TaxReturn saved_return(std::string stored_name) {
 }
 
 std::string file_of(const TaxReturn& r) { return write_data_file(r, "VERSION 92.2"); }
+
+// A file of `size` bytes that takes no room: a hole from end to end.
+bool truncate_to(const std::string& path, off_t size) {
+  std::ofstream{path};
+  return truncate(path.c_str(), size) == 0;
+}
 
 TEST(RetrieveReturn, ListsTheDriveThenShowsTheSummaryOfTheFileNamed) {
   StepHarness h("\nhusband\nx");
@@ -186,6 +199,9 @@ TEST(RetrieveReturn, FailuresShowTheirMessageAndRetryOrGoBackToTheMenu) {
        [&](FakeDrives& d) { d.files_of('C')["HUSBAND.TAX"] = good.substr(0, 900); },
        "FAULT OF UNKNOWN ORIGIN", StepHarness::Ending::escaped,
        "C:HUSBAND.TAX ends too early to be a return"},
+      {"a file far larger than any return", "\nhusband\nx",
+       [&](FakeDrives& d) { d.files_of('C')["HUSBAND.TAX"] = good + std::string(kLargestFile, ' '); },
+       "FAULT OF UNKNOWN ORIGIN", StepHarness::Ending::escaped, "HUSBAND.TAX is too large to be a return"},
       {"a drive without its folder, then Esc", "a\nx<Esc>", [](FakeDrives&) {}, "DISK DRIVE NOT READY",
        StepHarness::Ending::escaped, "folder A does not exist"},
       {"a drive letter that is no drive, then Esc", "-\n<Esc>", [](FakeDrives&) {}, "PATH NOT FOUND",
@@ -208,6 +224,60 @@ TEST(RetrieveReturn, FailuresShowTheirMessageAndRetryOrGoBackToTheMenu) {
     EXPECT_EQ(h.seen_showing("ONE PAGE SUMMARY") != nullptr, c.ending == StepHarness::Ending::returned)
         << c.what;
   }
+}
+
+// Peak memory of this process so far, in kilobytes.
+long peak_kilobytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// Whatever stands in a folder under a data file's name that is not a data
+// file is a damaged file: shown at once as of unknown origin, without
+// waiting for a writer and without reading the thing into memory.
+TEST(RetrieveReturn, WhatIsNoPlainFileOfAReturnsSizeIsADamagedFileFoundAtOnce) {
+  struct Case {
+    const char* what;
+    std::function<bool(const std::string& path)> make;
+    const char* cause;
+  };
+  const Case cases[] = {
+      {"a pipe no program writes to", [](const std::string& path) { return mkfifo(path.c_str(), 0644) == 0; },
+       "X.TAX is a pipe, not a file"},
+      {"a link to an endless device", [](const std::string& path) { return symlink("/dev/zero", path.c_str()) == 0; },
+       "X.TAX is a device, not a file"},
+      {"a folder", [](const std::string& path) { return mkdir(path.c_str(), 0755) == 0; },
+       "X.TAX is a folder, not a file"},
+      {"a file of a gigabyte", [](const std::string& path) { return truncate_to(path, 1L << 30); },
+       "X.TAX is too large to be a return"},
+      {"a file one byte past the bound", [](const std::string& path) { return truncate_to(path, kLargestFile + 1); },
+       "X.TAX is too large to be a return"},
+  };
+  for (const Case& c : cases) {
+    testing::Folder folder;
+    ASSERT_TRUE(c.make(folder.path() + "/X.TAX")) << c.what;
+    FolderDrives drives(folder.path());
+    StepHarness h("\nx\nx", drives);
+    const long memory_before = peak_kilobytes();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(h.run(RetrieveReturn), StepHarness::Ending::escaped) << c.what;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500)) << c.what;
+    EXPECT_LT(peak_kilobytes() - memory_before, 16 * 1024) << c.what;
+    const Screen* fault = h.seen_showing("FAULT OF UNKNOWN ORIGIN");
+    ASSERT_NE(fault, nullptr) << c.what;
+    EXPECT_EQ(testing::cause_line(*fault), c.cause) << c.what;
+  }
+}
+
+TEST(FolderDrives, ReadsAPlainFileUpToTheBound) {
+  testing::Folder folder;
+  FolderDrives drives(folder.path());
+  folder.write("FULL.TAX", std::string(kLargestFile, 'x'));
+  EXPECT_EQ(drives.read_file("C:FULL.TAX").size(), kLargestFile);
+  // Through the case-blind lookup as well.
+  ASSERT_EQ(symlink("/dev/zero", (folder.path() + "/zero.tax").c_str()), 0);
+  EXPECT_EQ(testing::failure_of([&] { drives.read_file("C:ZERO.TAX"); }), failure::unknown);
 }
 
 TEST(RetrieveReturn, ShowsTheNameItLooksForAboveTheFailure) {

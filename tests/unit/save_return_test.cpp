@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "folder.h"
 #include "harness.h"
 #include "platform/folder_drives.h"
 #include "storage/data_file_writer.h"
@@ -27,7 +28,9 @@ namespace quill {
 namespace {
 
 using testing::column_of;
+using testing::failure_of;
 using testing::find_row;
+using testing::Folder;
 using testing::StepHarness;
 using Op = FakeDrives::Operation;
 
@@ -103,43 +106,6 @@ TEST(SaveReturn, AFullDiskLosesThisReturnButKeepsTheEarlierFile) {
   ASSERT_NE(seen, nullptr);
   EXPECT_NE(find_row(*seen, "DATA HAS BEEN LOST"), 0);
   EXPECT_EQ(h.drives().files('C')->at("HUSBAND.TAX"), "the earlier return");
-}
-
-// A fresh folder for one test, removed afterwards.
-class Folder {
- public:
-  Folder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quill-drives-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~Folder() {
-    std::error_code ignored;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ignored);
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::string& path() const { return path_; }
-  std::string read(const std::string& name) const {
-    std::ifstream in(path_ + "/" + name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  std::vector<std::string> names() const {
-    std::vector<std::string> all;
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) all.push_back(entry.path().filename());
-    std::sort(all.begin(), all.end());
-    return all;
-  }
-
- private:
-  std::string path_;
-};
-
-int failure_of(const std::function<void()>& operation) {
-  try {
-    operation();
-  } catch (const DeviceFailure& failure) {
-    return failure.kind;
-  }
-  return -1;
 }
 
 std::string cause_of(const std::function<void()>& operation) {
