@@ -83,6 +83,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(std::isfinite(amount) && std::fabs(amount) < quill::kLargestTypedAmount);
   require(shows_cleanly(quill::format_amount(kAmount, amount)));
 
+  // A typed amount taken is the line's leading number, within the limit.
+  const quill::TypedAmount taken = quill::read_typed_amount(line);
+  if (taken.reading == quill::TypedAmount::Reading::number) require(taken.value == amount);
+
   const std::string item = quill::parse_text_item(line);
   require(item.size() <= line.size());
 

@@ -127,7 +127,7 @@ void Console::wait_key() {
   }
 }
 
-std::string Console::read_line(bool amount) {
+Console::TypedLine Console::read_line() {
   // The caption of the row, taken before the typing covers the screen.
   std::string asked = answers_.recording() || plan_ || in_interview_ ? asked_at_cursor(screen_) : std::string();
   if (plan_) put_to_plan(Answer::Kind::line, asked);
@@ -158,8 +158,7 @@ std::string Console::read_line(bool amount) {
       screen_.new_line();
       std::string line;
       for (const Echo& echo : typed) append_utf8(line, echo.ch);
-      answers_.record_line(line, amount, std::move(asked));
-      return line;
+      return {std::move(line), std::move(asked)};
     }
     if (opens_answers_list(key)) {
       std::string line;
@@ -181,16 +180,58 @@ std::string Console::read_line(bool amount) {
   }
 }
 
+namespace {
+constexpr std::string_view kMisreadAmount =
+    "Digits only, with no $ or commas (for example 1250.50) - please enter the amount again";
+constexpr std::string_view kTooLargeAmount = "The amount is too large - please enter the amount again";
+}  // namespace
+
 double Console::input_amount(std::string_view prompt, bool question) {
-  print_text(prompt);
-  if (question) print_text("? ");
-  return parse_amount(read_line(true));
+  // The row as it stands before the prompt: its caption, written again in
+  // its own colours when an amount is refused, so the whole row is asked
+  // again with the prompt at the same column.
+  const int left = screen_.wrap_pending() ? Screen::kColumns : screen_.column() - 1;
+  const auto row = screen_.row_cells(screen_.row());
+  const std::vector<Cell> caption(row.begin(), row.begin() + left);
+  for (;;) {
+    print_text(prompt);
+    if (question) print_text("? ");
+    TypedLine line = read_line();
+    const TypedAmount amount = read_typed_amount(line.text);
+    if (amount.reading == TypedAmount::Reading::number) {
+      answers_.record_line(std::move(line.text), true, std::move(line.asked));
+      return amount.value;
+    }
+    warning_tones();
+    print_wrapped_line(amount.reading == TypedAmount::Reading::too_large ? kTooLargeAmount
+                                                                         : kMisreadAmount);
+    for (const Cell& cell : caption) screen_.put(cell.ch, cell.colour);
+  }
 }
 
 std::string Console::input_text(std::string_view prompt, bool question) {
   print_text(prompt);
   if (question) print_text("? ");
-  return parse_text_item(read_line(false));
+  TypedLine line = read_line();
+  std::string item = parse_text_item(line.text);
+  answers_.record_line(std::move(line.text), false, std::move(line.asked));
+  return item;
+}
+
+void Console::print_wrapped_line(std::string_view text) {
+  for (;;) {
+    const std::size_t room = static_cast<std::size_t>(Screen::kColumns + 1 - screen_.logical_column());
+    const std::size_t cut = text.size() > room ? text.rfind(' ', room) : std::string_view::npos;
+    if (cut == std::string_view::npos || cut == 0) break;
+    print_line(text.substr(0, cut));
+    text.remove_prefix(cut + 1);
+  }
+  print_line(text);
+}
+
+void Console::warning_tones() {
+  sound(1000, 1);
+  sound(500, 1);
 }
 
 void Console::sound(int hertz, int ticks) {

@@ -66,11 +66,16 @@ class Console {
   const std::string& last_key() const { return last_key_; }
   void set_last_key(std::string key) { last_key_ = std::move(key); }
 
-  // Read one typed line after `prompt` (and "? " when `question`).
+  // Read one typed line after `prompt` (and "? " when `question`). An
+  // amount that is not a number (read_typed_amount) is refused with the
+  // two-tone warning and a line saying why, and the whole row is asked
+  // again; only the line taken is kept among the answers.
   double input_amount(std::string_view prompt = {}, bool question = false);
   std::string input_text(std::string_view prompt = {}, bool question = false);
 
   void sound(int hertz, int ticks);
+  // The two-tone warning for an entry that is refused.
+  void warning_tones();
   void delay(int seconds);
 
   // Arm the Esc trap; it stays armed until the program ends.
@@ -111,7 +116,15 @@ class Console {
   Terminal& terminal() { return terminal_; }
 
  private:
-  std::string read_line(bool amount);
+  // A line ended by Enter, with the caption of the row it was typed on.
+  struct TypedLine {
+    std::string text;
+    std::string asked;
+  };
+  TypedLine read_line();
+  // A line of ASCII text, broken at a blank where it would run past
+  // column 80 rather than inside a word.
+  void print_wrapped_line(std::string_view text);
   void put_to_plan(Answer::Kind kind, const std::string& caption);
   InputEvent next_event();
   // F2 during an interview: the list of this return's answers.

@@ -102,9 +102,6 @@ std::string choose_letter(Session& s, std::string_view letters) {
   }
 }
 
-void warning_beep(Session& s) {
-  s.console.sound(1000, 1);
-  s.console.sound(500, 1);
-}
+void warning_beep(Session& s) { s.console.warning_tones(); }
 
 }  // namespace quill

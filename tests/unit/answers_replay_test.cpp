@@ -188,6 +188,27 @@ TaxReturn read_back(const std::string& data_file) {
   return r;
 }
 
+// Amounts refused as typed are no answers: the answers file holds only the
+// lines taken, and replays to the same return.
+TEST(AnswersReplay, RefusedAmountsAreLeftOut) {
+  SpecialKeys k;
+  k.amounts = {{101, "30,000\n$30000\n30000"}, {308, "5OO\n500"}, {437, "1e15\n5000"}};
+  k.end = "s" "\n" "smith\n";
+  FakeDrives typed;
+  run_as_typed("abc" "s" + k.script(), typed);
+  const std::string& keys = file_on(typed, 'C', "SMITH.KEYS");
+  ASSERT_NE(keys, "(no such file)");
+  for (const char* refused : {"30,000", "$30000", "5OO", "1e15"})
+    EXPECT_EQ(keys.find(refused), std::string::npos) << refused;
+  EXPECT_NE(keys.find("30000<# from Box 14 on all T4 slips     (line 101)>"), std::string::npos) << keys;
+
+  FakeDrives replayed;
+  auto run = RunScript(keys, false, &replayed);
+  EXPECT_EQ(run->terminal.steps_left(), 0u);
+  expect_same_but_the_moment(typed, replayed, "SMITH");
+  EXPECT_EQ(read_back(file_on(replayed, 'C', "SMITH.TAX")).line101, 30000);
+}
+
 TEST(AnswersReplay, CorrectingTheEmploymentIncomeRecomputesTheReturn) {
   SpecialKeys k;
   k.amounts = {{101, "30000"}, {308, "500"}, {437, "5000"}};  // M: saved as LAST

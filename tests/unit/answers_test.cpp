@@ -176,7 +176,12 @@ TEST(AnswersFile, AnyAnswersReadBackAsThemselves) {
     AnswerRecorder typed;
     for (int n = static_cast<int>(next(8)); n > 0; --n) {
       if (next(2) == 0) {
-        typed.record_line(text(12), next(2) == 0, text(20));
+        // Only a number is ever taken as an amount.
+        if (next(2) == 0) {
+          typed.record_line(std::string(next(3), ' ') + std::to_string(next(100000)), true, text(20));
+        } else {
+          typed.record_line(text(12), false, text(20));
+        }
       } else {
         Screen question;
         for (char32_t ch : from_utf8(text(30))) question.put(ch, colour::grey);

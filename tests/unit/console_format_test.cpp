@@ -131,6 +131,53 @@ TEST(TypedEntry, TakesTheLeadingNumberOfTheLine) {
   EXPECT_DOUBLE_EQ(parse_amount("0." + std::string(10000, '3')), 1.0 / 3);
 }
 
+TEST(TypedEntry, TakesATypedAmountOnlyWhenTheWholeLineIsANumber) {
+  using Reading = TypedAmount::Reading;
+  struct Case {
+    std::string typed;
+    Reading reading;
+    double value;
+  };
+  const Case cases[] = {
+      {"", Reading::number, 0},
+      {"    ", Reading::number, 0},
+      {"  1500  ", Reading::number, 1500},
+      {"-50", Reading::number, -50},
+      {"+.5", Reading::number, 0.5},
+      {"5.", Reading::number, 5},
+      {"1e5", Reading::number, 1e5},
+      {"1D3", Reading::number, 1000},
+      {"2d-2", Reading::number, 0.02},
+      {"1e-400", Reading::number, 0},
+      {"0." + std::string(10000, '0') + "1", Reading::number, 0},
+      {"999999999999999", Reading::number, 999999999999999},
+      {"1,250", Reading::misread, 0},
+      {"$100", Reading::misread, 0},
+      {"12a34", Reading::misread, 0},
+      {"12.50abc", Reading::misread, 0},
+      {"1.2.3", Reading::misread, 0},
+      {"abc", Reading::misread, 0},
+      {"-", Reading::misread, 0},
+      {".", Reading::misread, 0},
+      {"3e", Reading::misread, 0},
+      {"3e+", Reading::misread, 0},
+      {"1 000", Reading::misread, 0},
+      {"1e400x", Reading::misread, 0},
+      {"1e15", Reading::too_large, 0},
+      {"-1e15", Reading::too_large, 0},
+      {"1000000000000000", Reading::too_large, 0},
+      {"1e400", Reading::too_large, 0},
+      {"0.0001e400", Reading::too_large, 0},
+      {"1e99999999999999999999", Reading::too_large, 0},
+      {std::string(10000, '9'), Reading::too_large, 0},
+  };
+  for (const Case& c : cases) {
+    const TypedAmount read = read_typed_amount(c.typed);
+    EXPECT_EQ(read.reading, c.reading) << '"' << c.typed.substr(0, 30) << '"';
+    EXPECT_EQ(read.value, c.value) << '"' << c.typed.substr(0, 30) << '"';
+  }
+}
+
 TEST(TypedEntry, TakesTheFirstTextItem) {
   struct Case {
     const char* typed;

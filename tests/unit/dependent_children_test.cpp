@@ -149,7 +149,7 @@ TEST(DependentChildrenScreen, CountsAreUsedAsTyped) {
       {"nothing typed", children_keys("", ""), 0, 0, 0, 0, 0},
       {"infirm count below 1", children_keys("0", "", "y0.9\n"), 0, 0.9, 0, 0, 0},
       {"negative infirm count", children_keys("0", "", "y-1000000\n"), 0, -1000000, 0, 0, 0},
-      {"a count too large to read is 0", children_keys("1e400", ""), 0, 0, 0, 0, 0},
+      {"a count too large to read is asked again", children_keys("1e400\n0", ""), 0, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -218,7 +218,7 @@ TEST(DependentChildrenScreen, SpecialWordingPointsToSchedule6AndPage2) {
 }
 
 TEST(DependentChildrenScreen, NamesAreTheFirstItemOfTheLine) {
-  StepHarness h(children_keys("1", "  SMITH, JOHN\n<Bksp>2000abc\n"));
+  StepHarness h(children_keys("1", "  SMITH, JOHN\n<Bksp>2000\n"));
   ASSERT_EQ(h.run(DependentChildren), Ending::returned);
   ASSERT_EQ(h.ret().children.size(), 1u);
   EXPECT_EQ(h.ret().children[0].name, "SMITH");

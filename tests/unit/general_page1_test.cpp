@@ -28,7 +28,7 @@ using Ending = StepHarness::Ending;
 // Schedule 3 answered with a securities gain (line 520) and a gain on line
 // 543; every other entry empty.
 std::string schedule3_keys(const std::string& securities, const std::string& line543 = "") {
-  return "y\n\n" + securities + "\n" + std::string(10, '\n') + line543 + "\n\nx";
+  return "y\n\n" + securities + "\n" + std::string(9, '\n') + line543 + "\n\nx";
 }
 
 bool any_screen_shows(const StepHarness& h, std::string_view text) {
