@@ -282,7 +282,7 @@ case_retrieve() {
 # the income page, the credits page, the summary with the Ontario steps and
 # the GST screen, then S at the end menu, Enter at the drive question and
 # the name SMITH. A newline stands for Enter.
-ZERO_SPECIAL=$'s\n\n\n\n\n\n\n\n\nn\n\n\n\n\n\n\n\n\n\n\n\n\n\nxnnnn\n\n\nnn\n\n\n\nxxnnx\n\nx\n\nnx\n'
+ZERO_SPECIAL=$'s\n\n\n\n\n\n\n\nn\n\n\n\n\n\n\n\n\n\n\n\n\n\nxnnnn\n\n\nnn\n\n\n\nxxnnx\n\nx\n\nnx\n'
 SAVE_AS_SMITH=$'s\nsmith\n'
 
 # Type `keys` one at a time, a newline as Enter.
