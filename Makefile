@@ -13,10 +13,15 @@ DEPS := g++ cmake make libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev
 # printer discovery) that a build machine has no use for.
 PRINT_DEPS := cups-daemon cups-client
 
-.PHONY: run test setup build build-asan bench bench-keys fuzz clean
+.PHONY: run test setup configure build build-asan bench bench-keys fuzz clean
 
-run: build
-	@./$(BUILD)/quill
+# Only the program is built, and it starts in returns/ (made when missing,
+# ignored by git), which is its drive C:, so that returns are not saved
+# among the sources.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target quill
+	@mkdir -p returns
+	@cd returns && ../$(BUILD)/quill
 
 test: build build-asan
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -38,8 +43,10 @@ setup:
 	    --no-install-recommends $$print_missing || exit 1; fi; \
 	fi
 
-build: setup
+configure: setup
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 build-asan: setup
