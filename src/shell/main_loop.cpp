@@ -3,12 +3,14 @@
 #include <optional>
 #include <utility>
 
+#include "console/correction_plan.h"
 #include "console/unwind.h"
 #include "federal/general_interview.h"
 #include "shell/help_screens.h"
 #include "shell/intro_screens.h"
 #include "shell/jump_to_dos.h"
 #include "shell/main_menu.h"
+#include "shell/read_back_answers.h"
 #include "special/special_interview.h"
 #include "storage/retrieve_return.h"
 
@@ -43,9 +45,31 @@ void ResetForPass(Session& s) {
   if (!is_data_drive(s.data_drive)) s.data_drive.clear();
 }
 
-namespace {
+bool RunPass(Session& s) {
+  MainMenu(s);
+  const std::string choice = s.console.last_key();
+  if (choice == "H") {
+    HelpScreens(s);
+  } else if (choice == "I") {
+    StartUp(s);
+  } else if (choice == "R") {
+    RetrieveReturnWithAnswers(s, ReadBackSavedAnswers);
+  } else if (choice == "G") {
+    GeneralInterview(s);
+  } else if (choice == "S") {
+    SpecialInterview(s);
+  } else if (choice == "J") {
+    JumpToDos(s);
+  } else if (choice == "Q") {
+    return false;
+  }
+  // Any other key leads to the next pass, which draws the menu again.
+  return true;
+}
 
-void RunPasses(Session& s, std::optional<Correction> correction) {
+void MainLoop(Session& s) {
+  std::optional<Correction> correction;
+  s.console.set_corrections_taken(true);
   for (;;) {
     try {
       ResetForPass(s);
@@ -54,36 +78,16 @@ void RunPasses(Session& s, std::optional<Correction> correction) {
       if (correction) s.console.begin_correction(CorrectionPlan(*std::exchange(correction, std::nullopt)));
       s.console.arm_escape_trap();
       s.year = LoadYearParameters();
-      MainMenu(s);
-      const std::string choice = s.console.last_key();
-      if (choice == "H") {
-        HelpScreens(s);
-      } else if (choice == "I") {
-        StartUp(s);
-      } else if (choice == "R") {
-        RetrieveReturn(s);
-      } else if (choice == "G") {
-        GeneralInterview(s);
-      } else if (choice == "S") {
-        SpecialInterview(s);
-      } else if (choice == "J") {
-        JumpToDos(s);
-      } else if (choice == "Q") {
-        return;
-      }
-      // Any other key leads to the next pass, which draws the menu again.
+      if (!RunPass(s)) return;
     } catch (const EscapeToMenu&) {
       // Abandoned at any depth: the next pass clears what was left.
+    } catch (const CorrectionRequested& asked) {
+      // Enter in the answers list of this pass's interview.
+      correction = Correction{s.console.answers().answers(), asked.answer, asked.asked_from, asked.typed};
     } catch (Correction& asked) {
-      correction = std::move(asked);
+      correction = std::move(asked);  // a saved return's, from its summary
     }
   }
 }
-
-}  // namespace
-
-void MainLoop(Session& s) { RunPasses(s, std::nullopt); }
-
-void CorrectedMainLoop(Session& s, Correction correction) { RunPasses(s, std::move(correction)); }
 
 }  // namespace quill

@@ -2,7 +2,6 @@
 // The program's skeleton: start-up, the main loop that every piece of work
 // returns to, and the reset that throws the return away on each pass.
 
-#include "console/correction_plan.h"
 #include "screen/session.h"
 
 namespace quill {
@@ -15,11 +14,13 @@ void StartUp(Session& s);
 // (keeping only a valid data drive), arms the Esc trap, loads the year
 // parameters, shows the menu and runs the one activity chosen. The Esc trap
 // and the error handler's restart unwind to here (EscapeToMenu) and the
-// next pass begins. A correction asked for (thrown as a Correction) runs
-// the next pass on the answers it keeps.
+// next pass begins. A correction asked for in the answers list of an
+// interview (CorrectionRequested) or at a retrieved return's summary (a
+// Correction) runs the next pass on the answers it keeps.
 void MainLoop(Session& s);
-// The main loop whose first pass runs `correction`.
-void CorrectedMainLoop(Session& s, Correction correction);
+
+// The main menu of a pass and the work chosen at it; false after Q.
+bool RunPass(Session& s);
 
 // The reset of one pass: a fresh return and a fresh record of the answers,
 // and the data drive kept only when it is exactly one of "A:" to "F:".

@@ -2,17 +2,24 @@
 
 #include <algorithm>
 
+#include "console/correction_plan.h"
 #include "console/screen.h"
+#include "console/unwind.h"
 #include "platform/device_failure.h"
 #include "print/print_runs.h"
 #include "screen/dialogue.h"
 #include "screen/error_recovery.h"
+#include "storage/answers_file.h"
 #include "storage/data_file_reader.h"
 #include "storage/file_names.h"
 #include "storage/one_page_summary.h"
 
 namespace quill {
 namespace {
+
+// The row under the print choice: the F2 line, or what F2 found instead.
+constexpr int kSummaryNoteRow = 24;
+const std::string kF2 = last_key_text(Key::extended(scan::f2));
 
 std::string ascii_upper(std::string text) {
   for (char& c : text)
@@ -46,6 +53,54 @@ void file_not_compatible(Session& s) {
   press_any_key(s, s.year.prompt_continue);
 }
 
+// A line in place of the F2 line under the summary, the cursor left where
+// the summary waits.
+void summary_note(Session& s, std::string_view text) {
+  const int row = s.console.cursor_row();
+  const int column = s.console.screen().column();
+  s.console.locate(kSummaryNoteRow, 1);
+  s.console.print_text(padded(std::string(text), Screen::kColumns - 1));
+  s.console.locate(row, column);
+}
+
+// F2 at the summary: the return's answers file read back and listed; an
+// answer chosen there is corrected by running the return again from its
+// start, up to the end-of-calculation menu. Whatever is wrong with the
+// answers file, nothing is written and the summary stays.
+void CorrectSavedReturn(Session& s, const ReadBackAnswers& read_back) {
+  const std::string keys_file = answers_file_name(s.ret.data_file_name);
+  std::string keys;
+  bool missing = false;
+  ErrorRecovery(s, [&] {
+    try {
+      keys = s.platform.drives.read_file(keys_file);
+    } catch (const DeviceFailure& failure) {
+      if (failure.kind != failure::file_not_found) throw;
+      missing = true;
+    }
+  });
+  if (missing) {
+    summary_note(s, "No answers file " + keys_file + " beside this return - it cannot be corrected");
+    return;
+  }
+  const SavedAnswers saved = read_back(keys, s.ret);
+  switch (saved.outcome) {
+    case SavedAnswers::Outcome::not_a_return:
+      summary_note(s, keys_file + " does not hold the answers of a whole return - nothing changed");
+      return;
+    case SavedAnswers::Outcome::another_return:
+      summary_note(s, keys_file + " holds the answers of another save - nothing changed");
+      return;
+    case SavedAnswers::Outcome::read:
+      break;
+  }
+  try {
+    s.console.show_answers_list(saved.answers, 1, {Answer::Kind::key, asked_at_cursor(s.console.screen())}, {});
+  } catch (const CorrectionRequested& asked) {
+    throw Correction{saved.answers, asked.answer, saved.end_menu, {}};
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> data_file_cells(const std::vector<FolderEntry>& entries) {
@@ -62,7 +117,9 @@ std::vector<std::string> data_file_cells(const std::vector<FolderEntry>& entries
   return cells;
 }
 
-void RetrieveReturn(Session& s) {
+void RetrieveReturn(Session& s) { RetrieveReturnWithAnswers(s, {}); }
+
+void RetrieveReturnWithAnswers(Session& s, const ReadBackAnswers& read_back) {
   s.console.clear_screen();
   AskDataDrive(s);
   blank_lines(s, 2);
@@ -104,8 +161,21 @@ void RetrieveReturn(Session& s) {
   }
 
   OnePageSummary(s);
-  s.console.wait_key();
-  if (s.console.last_key() == "P") PrinterRun(s, FormRule::exactly);
+  if (!read_back) {
+    s.console.wait_key();
+    if (s.console.last_key() == "P") PrinterRun(s, FormRule::exactly);
+    return;
+  }
+  text_row(s, "Press F2 to see the answers given and correct one", 14);
+  for (;;) {
+    s.console.wait_key();
+    if (s.console.last_key() == kF2) {
+      CorrectSavedReturn(s, read_back);
+      continue;
+    }
+    if (s.console.last_key() == "P") PrinterRun(s, FormRule::exactly);
+    return;
+  }
 }
 
 }  // namespace quill

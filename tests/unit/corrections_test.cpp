@@ -5,9 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "harness.h"
 #include "interview_keys.h"
 #include "shell/main_loop.h"
+#include "model/refund_or_balance.h"
+#include "platform/key_script.h"
 #include "storage/data_file_reader.h"
 
 namespace quill {
@@ -18,7 +23,6 @@ using testing::Page1Keys;
 using testing::Page2Keys;
 using testing::Page3Keys;
 using testing::Page4Keys;
-using testing::row_of;
 using testing::StepHarness;
 
 void WholeProgram(Session& s) {
@@ -56,43 +60,22 @@ std::string general_with_rent(const std::string& schedule5, const std::string& e
   return general(p1, end_menu);
 }
 
-// What a run typed up to where its keys end was given, and the question it
-// waits at there: where the person asks for the correction.
-struct Typed {
-  std::vector<Answer> answers;
-  AskedQuestion waiting_at;
-  std::vector<ScriptedTerminal::Snapshot> shots;
-};
-
-Typed typed_until_its_keys_end(const std::string& script, Answer::Kind waiting) {
-  StepHarness h(script);
-  h.run(WholeProgram);
-  return {h.session().console.answers().answers(), {waiting, asked_at_cursor(h.screen())}, h.terminal().snapshots()};
-}
-
-std::size_t answer_to(const Typed& typed, std::string_view caption, int occurrence = 1) {
-  for (std::size_t i = 0; i < typed.answers.size(); ++i)
-    if (typed.answers[i].asked.find(caption) != std::string::npos && --occurrence == 0) return i;
-  ADD_FAILURE() << "no answer to " << caption;
-  return 0;
-}
-
-// The program from start-up, asked at once to correct answer `index` of
-// `typed`: `keys` are the person's, from the start-up pages on.
-std::unique_ptr<StepHarness> corrected(const Typed& typed, std::size_t index, const std::string& keys) {
-  auto h = std::make_unique<StepHarness>(keys);
-  h->run([&](Session& s) {
-    StartUp(s);
-    CorrectedMainLoop(s, {typed.answers, index, typed.waiting_at, {}});
-  });
-  return h;
-}
-
-std::unique_ptr<StepHarness> straight(const std::string& keys) {
+std::unique_ptr<StepHarness> whole_program(const std::string& keys) {
   auto h = std::make_unique<StepHarness>(keys);
   h->run(WholeProgram);
   return h;
 }
+
+// The keys that choose answer `row` of the answers list (0 its first) and
+// correct it.
+std::string correct_row(std::size_t row) {
+  std::string keys = "<Home>";
+  for (std::size_t i = 0; i < row; ++i) keys += "<Down>";
+  return keys + "<Enter>";
+}
+
+// The number of key reads `keys` make: the index of the screen read next.
+std::size_t reads(const std::string& keys) { return parse_key_script(keys).size(); }
 
 const std::string& file_on_c(StepHarness& h, const std::string& name) {
   static const std::string none = "(no such file)";
@@ -100,29 +83,53 @@ const std::string& file_on_c(StepHarness& h, const std::string& name) {
   return files->count(name) != 0 ? files->at(name) : none;
 }
 
-// The first screen that showed `text` and read `answer` there.
-const ScriptedTerminal::Snapshot* shot_showing(const std::vector<ScriptedTerminal::Snapshot>& shots,
-                                               std::string_view text, std::string_view answer) {
-  for (const auto& shot : shots)
-    if (find_row(shot.screen, text) != 0 && shot.answer == answer) return &shot;
+void expect_same_files(StepHarness& corrected, StepHarness& straight, const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    EXPECT_NE(file_on_c(corrected, name), "(no such file)");
+    EXPECT_EQ(file_on_c(corrected, name), file_on_c(straight, name));
+  }
+}
+
+// What the person sees of a screen: every cell, its colour and the cursor
+// (not the count of rows scrolled since the program started).
+::testing::AssertionResult same_view(const Screen& seen, const Screen& expected) {
+  for (int r = 1; r <= Screen::kRows; ++r) {
+    const auto a = seen.row_cells(r), b = expected.row_cells(r);
+    if (!std::equal(a.begin(), a.end(), b.begin(), b.end()))
+      return ::testing::AssertionFailure() << "row " << r << ":\n  " << seen.row_text(r) << "\n  "
+                                           << expected.row_text(r);
+  }
+  if (seen.row() != expected.row() || seen.column() != expected.column() ||
+      seen.wrap_pending() != expected.wrap_pending())
+    return ::testing::AssertionFailure() << "the cursor at " << seen.row() << "," << seen.column() << ", not "
+                                         << expected.row() << "," << expected.column();
+  return ::testing::AssertionSuccess();
+}
+
+// The first screen that showed `text`.
+const Screen* first_showing(const StepHarness& h, std::string_view text) {
+  for (const auto& shot : h.terminal().snapshots())
+    if (find_row(shot.screen, text) != 0) return &shot.screen;
   return nullptr;
 }
 
-TEST(Corrections, AnAmountCorrectedAtTheEndMenuMakesTheReturnOfAStraightRun) {
-  const Typed typed = typed_until_its_keys_end(simple_general("45000", ""), Answer::Kind::key);
-  ASSERT_EQ(typed.waiting_at.caption, "All selections will also return you to the Main Menu");
-  // The person erases the old amount, types the new one, and saves with S.
-  auto fixed = corrected(typed, answer_to(typed, "(line 101)"), "abc" "<S-Esc>50000\n" "s\nSIMPLE\n");
-  auto typed_so = straight(simple_general("50000", "s\nSIMPLE\n"));
+// The rows of the list: line 101 is the first answer of the return.
+constexpr std::size_t kLine101 = 0, kSchedule5Question = 9;
 
-  for (const std::string name : {"SIMPLE.TAX", "SIMPLE.KEYS"}) {
-    SCOPED_TRACE(name);
-    EXPECT_NE(file_on_c(*fixed, name), "(no such file)");
-    EXPECT_EQ(file_on_c(*fixed, name), file_on_c(*typed_so, name));
-  }
+TEST(Corrections, AnAmountCorrectedAtTheEndMenuMakesTheReturnOfAStraightRun) {
+  const std::string typed = simple_general("45000", "");
+  const std::string asked = typed + "<F2>" + correct_row(kLine101);
+  // The person erases the old amount, types the new one, and saves with S.
+  const std::string retyped = asked + "<S-Esc>50000\n";
+  auto fixed = whole_program(retyped + "s\nSIMPLE\n");
+  auto straight = whole_program(simple_general("50000", "s\nSIMPLE\n"));
+  expect_same_files(*fixed, *straight, {"SIMPLE.TAX", "SIMPLE.KEYS"});
+
   TaxReturn back;
   ASSERT_EQ(read_data_file(file_on_c(*fixed, "SIMPLE.TAX"), fixed->session().year.version_text, back).outcome,
             DataFileOutcome::read);
+  EXPECT_EQ(back.line101, 50000);
   EXPECT_EQ(back.line150, 50000);
   EXPECT_EQ(back.line260, 47000);
   // 5,030 + 26% of 17,410 = 9,556.60, less 17% of 8,052 (basic 6,456, CPP
@@ -130,21 +137,18 @@ TEST(Corrections, AnAmountCorrectedAtTheEndMenuMakesTheReturnOfAStraightRun) {
   // it, 4,462.33; 13,018.54 payable less 9,000 deducted: 4,018.54 due.
   EXPECT_NEAR(back.line435, 13018.54, 0.005);
   EXPECT_NEAR(back.refund_or_balance, 4018.54, 0.005);
+  EXPECT_FALSE(is_refund(back));
 
-  // Handed over at line 101 as it was first asked, 45000 typed after the
-  // prompt, drawn once; after the new amount, the end menu as a straight
-  // run shows it.
+  // Handed over at line 101 as it stood when 45000 had been typed there,
+  // drawn once; after the new amount, the end menu of the straight run.
   const auto& shots = fixed->terminal().snapshots();
-  ASSERT_GT(shots.size(), 10u);
-  const auto* asked_first = shot_showing(typed.shots, "(line 101)", "<Enter>");
-  ASSERT_NE(asked_first, nullptr);
-  EXPECT_EQ(shots[3].screen, asked_first->screen);
-  EXPECT_EQ(shots[3].presented - shots[2].presented, 1u);
-  const auto* end_menu = shot_showing(typed_so->terminal().snapshots(), "End of calculations", "s");
-  ASSERT_NE(end_menu, nullptr);
-  EXPECT_EQ(shots[10].answer, "s");
-  EXPECT_EQ(shots[10].screen, end_menu->screen);
-  EXPECT_EQ(shots[10].presented - shots[9].presented, 1u);
+  ASSERT_GT(shots.size(), reads(retyped));
+  const std::size_t line101_typed = reads("abcg45000");
+  EXPECT_TRUE(same_view(shots[reads(asked)].screen, shots[line101_typed].screen));
+  EXPECT_EQ(shots[reads(asked)].presented - shots[reads(asked) - 1].presented, 1u);
+  const auto& end_menu = straight->terminal().snapshots()[reads(simple_general("50000", ""))];
+  EXPECT_TRUE(same_view(shots[reads(retyped)].screen, end_menu.screen));
+  EXPECT_EQ(shots[reads(retyped)].presented - shots[reads(retyped) - 1].presented, 1u);
 }
 
 // Schedule 5 from page 1: dividends, no savings bonds, other interest and
@@ -152,16 +156,10 @@ TEST(Corrections, AnAmountCorrectedAtTheEndMenuMakesTheReturnOfAStraightRun) {
 constexpr std::string_view kSchedule5 = "y" "100\n" "n" "50\n25\n" "-30\n" "10\n20\n30.5\n" "5\n6\n" "7\n" " ";
 
 TEST(Corrections, AYesTurnedFromNoHandsOverTheScheduleItOpensThenGoesOn) {
-  const Typed typed = typed_until_its_keys_end(general_with_rent("n", ""), Answer::Kind::key);
-  auto fixed = corrected(typed, answer_to(typed, "Complete Schedule 5 - Investment Income ?"),
-                         "abc" + std::string(kSchedule5) + "t\nFIVE\n");
-  auto typed_so = straight(general_with_rent(std::string(kSchedule5), "t\nFIVE\n"));
-
-  for (const std::string name : {"FIVE.TAX", "FIVE.KEYS", "FIVE.TXT"}) {
-    SCOPED_TRACE(name);
-    EXPECT_NE(file_on_c(*fixed, name), "(no such file)");
-    EXPECT_EQ(file_on_c(*fixed, name), file_on_c(*typed_so, name));
-  }
+  const std::string asked = general_with_rent("n", "") + "<F2>" + correct_row(kSchedule5Question);
+  auto fixed = whole_program(asked + std::string(kSchedule5) + "t\nFIVE\n");
+  auto straight = whole_program(general_with_rent(std::string(kSchedule5), "t\nFIVE\n"));
+  expect_same_files(*fixed, *straight, {"FIVE.TAX", "FIVE.KEYS", "FIVE.TXT"});
   TaxReturn back;
   read_data_file(file_on_c(*fixed, "FIVE.TAX"), fixed->session().year.version_text, back);
   EXPECT_EQ(back.line120, 100);
@@ -171,15 +169,94 @@ TEST(Corrections, AYesTurnedFromNoHandsOverTheScheduleItOpensThenGoesOn) {
   // Handed over at the question, then at the schedule's first entry as a
   // straight run shows it; after the schedule's last key, the end menu.
   const auto& shots = fixed->terminal().snapshots();
-  const auto* first_entry = shot_showing(typed_so->terminal().snapshots(), "(line 120 on page 1", "1");
+  const std::size_t at_question = reads(asked);
+  ASSERT_GT(shots.size(), at_question + kSchedule5.size());
+  EXPECT_NE(find_row(shots[at_question].screen, "Complete Schedule 5 - Investment Income ?"), 0);
+  const Screen* first_entry = first_showing(*straight, "(line 120 on page 1");
   ASSERT_NE(first_entry, nullptr);
-  ASSERT_GT(shots.size(), 5u);
-  EXPECT_EQ(shots[3].answer, "y");
-  EXPECT_EQ(shots[4].screen, first_entry->screen);
-  const std::size_t after_schedule = 3 + kSchedule5.size();
-  ASSERT_GT(shots.size(), after_schedule);
-  EXPECT_EQ(shots[after_schedule].answer, "t");
-  EXPECT_NE(find_row(shots[after_schedule].screen, "End of calculations"), 0);
+  EXPECT_TRUE(same_view(shots[at_question + 1].screen, *first_entry));
+  const auto& after_schedule = shots[at_question + kSchedule5.size()];
+  EXPECT_NE(find_row(after_schedule.screen, "End of calculations"), 0);
+  EXPECT_EQ(after_schedule.answer, "t");
+}
+
+TEST(Corrections, StopsWhereF2WasPressedWithWhatWasTypedThere) {
+  // F2 at line 308 with 69 typed; line 101 corrected; back at line 308
+  // with 69 typed, where the person types the 6 that was still to come.
+  Page1Keys p1;
+  p1.amounts = {{101, "45000"}};
+  const std::string until_308 = "abc" "g" + p1.script() + [] {
+    Page2Keys p2;
+    p2.amounts = {{207, "1500"}, {208, "1500"}};
+    return p2.script();
+  }() + "nnnn" "69";
+  const std::string asked = until_308 + "<F2>" + correct_row(kLine101);
+  const std::string rest = simple_general("50000", "s\nSIMPLE\n").substr(reads(until_308));
+  auto fixed = whole_program(asked + "<S-Esc>50000\n" + rest);
+  auto straight = whole_program(simple_general("50000", "s\nSIMPLE\n"));
+  expect_same_files(*fixed, *straight, {"SIMPLE.TAX", "SIMPLE.KEYS"});
+
+  const auto& shots = fixed->terminal().snapshots();
+  const std::size_t back_at_308 = reads(asked + "<S-Esc>50000\n");
+  ASSERT_GT(shots.size(), back_at_308);
+  EXPECT_TRUE(same_view(shots[back_at_308].screen, straight->terminal().snapshots()[reads(until_308)].screen));
+}
+
+// A saved return retrieved with R and corrected from its summary, then
+// saved again under its name: the files of a straight run.
+TEST(Corrections, ASavedReturnIsCorrectedFromItsSummaryAndSavedAgain) {
+  const std::string retrieved = simple_general("45000", "s\nSIMPLE\n") + "r\nsimple\n";
+  const std::string asked = retrieved + "<F2>" + correct_row(kLine101);
+  auto fixed = whole_program(asked + "<S-Esc>50000\n" "s\nSIMPLE\n");
+  auto straight = whole_program(simple_general("50000", "s\nSIMPLE\n"));
+  expect_same_files(*fixed, *straight, {"SIMPLE.TAX", "SIMPLE.KEYS"});
+
+  const auto& shots = fixed->terminal().snapshots();
+  ASSERT_GT(shots.size(), reads(asked));
+  const Screen& summary = shots[reads(retrieved)].screen;
+  EXPECT_NE(find_row(summary, "ONE PAGE SUMMARY"), 0);
+  EXPECT_EQ(testing::row_of(summary, 24), "             Press F2 to see the answers given and correct one");
+  EXPECT_TRUE(same_view(shots[reads(asked)].screen, shots[reads("abcg45000")].screen));
+  EXPECT_NE(find_row(shots.back().screen, "MAIN  MENU"), 0);
+}
+
+// What F2 at the summary finds instead of answers to correct: one line in
+// place of the F2 line, the summary as it was, and no file changed.
+TEST(Corrections, AReturnWithoutItsAnswersSaysSoAndKeepsEverything) {
+  auto saved = whole_program(simple_general("45000", "s\nSIMPLE\n"));
+  auto other = whole_program(simple_general("50000", "s\nSIMPLE\n"));
+  const std::string keys = file_on_c(*saved, "SIMPLE.KEYS");
+  struct Case {
+    const char* name;
+    std::optional<std::string> keys;  // none: no answers file
+    const char* line;
+  };
+  const Case cases[] = {
+      {"no answers file", std::nullopt, "No answers file C:SIMPLE.KEYS beside this return - it cannot be corrected"},
+      {"a key name made up", keys + "<Bogus>", "C:SIMPLE.KEYS does not hold the answers of a whole return - nothing changed"},
+      {"cut short", keys.substr(0, keys.size() / 2),
+       "C:SIMPLE.KEYS does not hold the answers of a whole return - nothing changed"},
+      {"the answers of another save", file_on_c(*other, "SIMPLE.KEYS"),
+       "C:SIMPLE.KEYS holds the answers of another save - nothing changed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StepHarness h("abc" "r\nsimple\n" "<F2>" "x");
+    auto& files = h.drives().files_of('C');
+    files["SIMPLE.TAX"] = file_on_c(*saved, "SIMPLE.TAX");
+    if (c.keys) files["SIMPLE.KEYS"] = *c.keys;
+    const auto before = files;
+    h.run(WholeProgram);
+    const auto& shots = h.terminal().snapshots();
+    ASSERT_GE(shots.size(), 7u);
+    const Screen& summary = shots[reads("abc" "r\nsimple\n")].screen;
+    const Screen& after_f2 = shots[reads("abc" "r\nsimple\n<F2>")].screen;
+    EXPECT_EQ(testing::row_of(after_f2, 24), c.line);
+    for (int r = 1; r <= 23; ++r) EXPECT_EQ(after_f2.row_text(r), summary.row_text(r)) << r;
+    EXPECT_EQ(after_f2.row(), summary.row());
+    EXPECT_EQ(h.drives().files_of('C'), before);
+    EXPECT_NE(find_row(shots.back().screen, "MAIN  MENU"), 0);  // x at the summary
+  }
 }
 
 }  // namespace

@@ -1,0 +1,74 @@
+#include "shell/read_back_answers.h"
+
+#include "console/unwind.h"
+#include "platform/clock.h"
+#include "platform/command_shell.h"
+#include "platform/fake_drives.h"
+#include "platform/fake_printer.h"
+#include "platform/scripted_terminal.h"
+#include "shell/main_loop.h"
+#include "storage/data_file_writer.h"
+
+namespace quill {
+namespace {
+
+// The return as the data file holds it, whenever and under whatever name
+// it was saved.
+std::string as_filed(TaxReturn ret, const TaxReturn& moment_of, std::string_view version) {
+  ret.saved_date = moment_of.saved_date;
+  ret.saved_time = moment_of.saved_time;
+  ret.data_file_name = moment_of.data_file_name;
+  return write_data_file(ret, version);
+}
+
+}  // namespace
+
+SavedAnswers ReadBackSavedAnswers(std::string_view keys, const TaxReturn& saved) {
+  SavedAnswers out;
+  std::vector<ScriptStep> steps;
+  try {
+    steps = parse_key_script(keys);
+  } catch (const KeyScriptError&) {
+    return out;
+  }
+  // Nothing of this run reaches the person's screen, drives or printer.
+  ScriptedTerminal terminal(std::move(steps), false);
+  FixedClock clock;
+  FakeShell shell;
+  FakePrinter printer;
+  FakeDrives drives;
+  Platform platform{terminal, clock, shell, printer, drives};
+  Console console(terminal);
+  Session s{console, platform};
+  try {
+    StartUp(s);
+    ResetForPass(s);
+    s.console.arm_escape_trap();
+    s.year = LoadYearParameters();
+    RunPass(s);
+  } catch (const EscapeToMenu&) {
+    return out;
+  } catch (const ProgramEnd&) {
+    return out;
+  } catch (const Correction&) {
+    return out;
+  }
+  // A return was saved: the recorder stopped at the save, the last key it
+  // kept being the end menu's choice (the name of the file is typed).
+  const std::vector<Answer>& answers = s.console.answers().answers();
+  if (s.console.answers().recording() || answers.empty()) return out;
+  std::size_t choice = answers.size();
+  while (choice > 0 && answers[choice - 1].kind != Answer::Kind::key) --choice;
+  if (choice <= 1) return out;
+  --choice;
+  if (as_filed(s.ret, saved, s.year.version_text) != as_filed(saved, saved, s.year.version_text)) {
+    out.outcome = SavedAnswers::Outcome::another_return;
+    return out;
+  }
+  out.outcome = SavedAnswers::Outcome::read;
+  out.answers.assign(answers.begin(), answers.begin() + static_cast<std::ptrdiff_t>(choice));
+  out.end_menu = {Answer::Kind::key, answers[choice].question};
+  return out;
+}
+
+}  // namespace quill
