@@ -1,7 +1,8 @@
 // Whole returns on the scripted terminal, from start-up to the saved data
 // file and the text printout in a temporary folder, beside the cost of
 // starting and ending a trivial process on the same machine; and the peak
-// memory of the replay tool on the fullest return of each form.
+// memory of the replay tool on the fullest return of each form; and a
+// correction of the fullest T1 GENERAL at its end-of-calculation menu.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +21,7 @@
 
 #include "platform/folder_drives.h"
 #include "platform/key_script.h"
+#include "platform/scripted_terminal.h"
 #include "shell/scripted_run.h"
 
 extern char** environ;
@@ -90,6 +93,92 @@ void BM_WholeSpecialReturnInMemory(benchmark::State& state) {
   whole_return(state, "special_full.keys", /*on_disk=*/false);
 }
 BENCHMARK(BM_WholeSpecialReturnInMemory)->Unit(benchmark::kMicrosecond);
+
+// A correction at the end-of-calculation menu of the fullest T1 GENERAL,
+// in the same run as the whole return, in memory: from the Enter that
+// chooses the answer in the list to the screen handed over at its
+// question, and from the Enter of the new answer to the end menu again,
+// the return run to its end on the kept answers.
+
+using Clock = std::chrono::steady_clock;
+
+// The scripted terminal with the moment each key left it and each read
+// began, so that the time the program took between two keys is known.
+class TimedTerminal final : public quill::Terminal {
+ public:
+  explicit TimedTerminal(std::vector<quill::ScriptStep> steps) : keys_(std::move(steps), false) {}
+
+  void present(const quill::Screen& screen) override { keys_.present(screen); }
+  quill::InputEvent read_key() override {
+    began_.push_back(Clock::now());
+    const quill::InputEvent event = keys_.read_key();
+    given_.push_back(Clock::now());
+    return event;
+  }
+  void tone(int hertz, int ticks) override { keys_.tone(hertz, ticks); }
+  void pause(int seconds) override { keys_.pause(seconds); }
+  void suspend(const quill::Screen& screen) override { keys_.suspend(screen); }
+  void resume() override { keys_.resume(); }
+  quill::TerminalSize size() const override { return keys_.size(); }
+  bool interrupted() const override { return false; }
+
+  // From the key of read `n` (0 the first) to the read after it.
+  double seconds_after(std::size_t n) const {
+    return std::chrono::duration<double>(began_.at(n + 1) - given_.at(n)).count();
+  }
+
+ private:
+  quill::ScriptedTerminal keys_;
+  std::vector<Clock::time_point> began_, given_;
+};
+
+// general_full.keys up to the end-of-calculation menu (its M left off),
+// F2, `choose` to an answer and Enter; then a new line 101 typed there and
+// the run on to the end menu. The time is that of the program after the
+// Enter in the list (`after_new_answer` false) or after the new answer.
+void correction_at_end_menu(benchmark::State& state, const char* choose, bool after_new_answer) {
+  std::string script = read_example("general_full.keys");
+  const std::size_t last = script.find_last_not_of("\r\n");
+  if (last == std::string::npos || (script[last] != 'm' && script[last] != 'M')) {
+    state.SkipWithError("general_full.keys does not end with M");
+    return;
+  }
+  script.resize(last);
+  script += std::string("<F2>") + choose;
+  const std::size_t enter_in_list = quill::parse_key_script(script).size();
+  script += "<Enter><S-Esc>60000\n";
+  const std::size_t new_answer = quill::parse_key_script(script).size() - 1;
+  const auto steps = quill::parse_key_script(script);
+  for (auto _ : state) {
+    TimedTerminal terminal(steps);
+    quill::FixedClock clock;
+    quill::FakeShell shell;
+    quill::FakePrinter printer;
+    quill::FakeDrives drives;
+    quill::Platform platform{terminal, clock, shell, printer, drives};
+    const quill::ProgramOutcome outcome = quill::RunProgram(platform);
+    benchmark::DoNotOptimize(outcome.final_screen);
+    state.SetIterationTime(terminal.seconds_after(after_new_answer ? new_answer : enter_in_list));
+  }
+}
+
+// The first answer of the return (line 101): handed over after the main
+// menu's key; then the whole return run again on the kept answers.
+void BM_CorrectFirstAnswerEnterToHandOver(benchmark::State& state) {
+  correction_at_end_menu(state, "<Home>", false);
+}
+BENCHMARK(BM_CorrectFirstAnswerEnterToHandOver)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_CorrectFirstAnswerNewAnswerToEndMenu(benchmark::State& state) {
+  correction_at_end_menu(state, "<Home>", true);
+}
+BENCHMARK(BM_CorrectFirstAnswerNewAnswerToEndMenu)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The last answer: the whole return run again before the hand-over.
+void BM_CorrectLastAnswerEnterToHandOver(benchmark::State& state) {
+  correction_at_end_menu(state, "<End>", false);
+}
+BENCHMARK(BM_CorrectLastAnswerEnterToHandOver)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Runs `argv` to its end with its output thrown away. Returns the largest
 // resident size the process reached, in KiB, or -1 when it could not be
