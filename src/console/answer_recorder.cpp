@@ -87,6 +87,12 @@ void AnswerRecorder::stop() {
   if (mode_ == Mode::pass) mode_ = Mode::stopped;
 }
 
+void AnswerRecorder::resume_from(std::size_t kept) {
+  if (mode_ == Mode::start_up) return;
+  mode_ = Mode::pass;
+  if (answers_.size() > kept) answers_.resize(kept);
+}
+
 void AnswerRecorder::record_key(const Key& key, const Screen& screen) {
   if (mode_ == Mode::start_up) ++start_up_keys_;
   if (mode_ != Mode::pass) return;

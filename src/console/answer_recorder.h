@@ -54,6 +54,9 @@ class AnswerRecorder {
   // Saving has begun: keys read after this (error screens, the printer
   // prompt) are not answers to the return.
   void stop();
+  // Recording goes on from the first `kept` answers of this pass; those
+  // after them (the choices of a save that failed) answer nothing.
+  void resume_from(std::size_t kept);
   bool recording() const { return mode_ == Mode::pass; }
 
   // A key returned by wait_key, with the screen it answered.

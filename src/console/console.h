@@ -90,6 +90,9 @@ class Console {
     interview_first_answer_ = answers_.answers().size();
   }
   void end_interview() { in_interview_ = false; }
+  // Back in the same interview (its end-of-calculation choice asked again
+  // after a save that failed): its answers still start where they did.
+  void resume_interview() { in_interview_ = true; }
   bool in_interview() const { return in_interview_; }
 
   // Show the answers list of `answers` (from the one at `first`) over the

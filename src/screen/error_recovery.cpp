@@ -24,10 +24,18 @@ constexpr MessageLine kCorrect{27, "PLEASE CORRECT PROBLEM THEN"};
 constexpr MessageLine kEmpty{0, ""};
 constexpr MessageLine kPrompt{26, ""};
 
+// What a full disk costs: elsewhere the data being written; for a save,
+// which keeps the return for another drive or name, only the save.
+constexpr std::string_view kDataLost = "DATA HAS BEEN LOST";
+constexpr MessageLine kNotSaved{28, "THE RETURN WAS NOT SAVED"};
+
 struct Message {
   int kind;
   std::array<MessageLine, 8> lines;  // up to the first {0, ""} after the prompt
   bool retry;
+  // A save is not retried where trying the same drive and name again can
+  // only fail again: the person chooses another at the end menu instead.
+  bool retry_when_saving = retry;
 };
 
 constexpr std::array kMessages{
@@ -40,10 +48,10 @@ constexpr std::array kMessages{
     Message{failure::device_fault,
             {{{9, "AN I/O FAULT HAS OCCURRED.  PLEASE MAKE SURE YOUR PRINTER IS ON"}, kCorrect, kEmpty, kPrompt}},
             true},
-    Message{failure::disk_full, {{{34, "DISK IS FULL"}, {31, "DATA HAS BEEN LOST"}, kEmpty, kPrompt}}, false},
+    Message{failure::disk_full, {{{34, "DISK IS FULL"}, {31, kDataLost}, kEmpty, kPrompt}}, false},
     Message{failure::write_protected, {{{29, "DISK IS WRITE PROTECTED"}, kCorrect, kEmpty, kPrompt}}, true},
     Message{failure::drive_not_ready, {{{30, "DISK DRIVE NOT READY"}, kCorrect, kEmpty, kPrompt}}, true},
-    Message{failure::path_not_found, {{{33, "PATH NOT FOUND"}, kEmpty, kPrompt}}, true},
+    Message{failure::path_not_found, {{{33, "PATH NOT FOUND"}, kEmpty, kPrompt}}, true, false},
 };
 
 constexpr Message kUnknownOrigin{failure::unknown,
@@ -109,8 +117,9 @@ void cause_row(Session& s, std::string_view cause) {
 
 }  // namespace
 
-void ShowSystemError(Session& s, const DeviceFailure& failure) {
+void ShowSystemError(Session& s, const DeviceFailure& failure, StepKind step) {
   const Message& message = message_for(failure.kind);
+  const bool saving = step == StepKind::save;
   s.console.sound(60, 6);
   blank_lines(s, 2);
   banner(s);
@@ -123,24 +132,26 @@ void ShowSystemError(Session& s, const DeviceFailure& failure) {
       if (!failure.cause.empty()) cause_row(s, failure.cause);
       s.console.wait_key();
       break;
+    } else if (saving && line.text == kDataLost) {
+      text_row(s, kNotSaved.text, kNotSaved.column);
     } else {
       text_row(s, line.text, line.column);
     }
   }
-  if (!message.retry) throw EscapeToMenu{};
+  if (!(saving ? message.retry_when_saving : message.retry)) throw EscapeToMenu{};
 }
 
 void ReplaceFile(Session& s, std::string_view file, std::string_view bytes) {
-  ErrorRecovery(s, [&] { s.platform.drives.replace_file(file, bytes); });
+  ErrorRecovery(s, [&] { s.platform.drives.replace_file(file, bytes); }, StepKind::save);
 }
 
-void ErrorRecovery(Session& s, const std::function<void()>& step) {
+void ErrorRecovery(Session& s, const std::function<void()>& step, StepKind kind) {
   for (;;) {
     try {
       step();
       return;
     } catch (const DeviceFailure& failure) {
-      ShowSystemError(s, failure);
+      ShowSystemError(s, failure, kind);
     }
   }
 }

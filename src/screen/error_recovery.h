@@ -17,16 +17,24 @@
 
 namespace quill {
 
+// What the failing step is. A save keeps the return whatever happens:
+// where a retry cannot mend the failure (a path not found, a full disk, a
+// fault of unknown origin) it is not retried, and the full disk's "DATA
+// HAS BEEN LOST" says "THE RETURN WAS NOT SAVED" instead. Its way out, by
+// a key there or by Esc at a retry, is still EscapeToMenu: the
+// end-of-calculation menu takes it back to its choice.
+enum class StepKind { any, save };
+
 // Run `step` until it succeeds or the handler restarts the main loop.
-void ErrorRecovery(Session& s, const std::function<void()>& step);
+void ErrorRecovery(Session& s, const std::function<void()>& step, StepKind kind = StepKind::any);
 
 // The banner and message for `failure`'s kind, its cause, and the key.
 // Returns when the step is to be retried; throws EscapeToMenu otherwise.
-void ShowSystemError(Session& s, const DeviceFailure& failure);
+void ShowSystemError(Session& s, const DeviceFailure& failure, StepKind kind = StepKind::any);
 
 // Write `bytes` as `file` ("A:NAME.EXT", or a bare name for C:) under the
-// handler, all or nothing: the data file, its answers and the text-file
-// printout.
+// handler as a save, all or nothing: the data file, its answers and the
+// text-file printout.
 void ReplaceFile(Session& s, std::string_view file, std::string_view bytes);
 
 }  // namespace quill

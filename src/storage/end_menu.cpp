@@ -1,5 +1,6 @@
 #include "storage/end_menu.h"
 
+#include "console/unwind.h"
 #include "print/print_runs.h"
 #include "screen/dialogue.h"
 #include "special/gst_credit_check.h"
@@ -23,15 +24,10 @@ void ShowChoices(Session& s) {
   text_row(s, "All selections will also return you to the Main Menu", 14);
 }
 
-}  // namespace
-
-void EndMenu(Session& s) {
-  GstCreditCheck(s);
-  s.console.sound(2000, 1);
-  ShowChoices(s);
-
-  const std::string choice = choose_letter(s, "SPTM");
-  s.console.end_interview();  // saving and printing are no questions of the return
+// The choice carried out up to the save's success. Esc at the drive or
+// name question, Esc at a save's error screen and a save failure no retry
+// mends all leave it by EscapeToMenu.
+void SaveAsChosen(Session& s, const std::string& choice) {
   if (choice == "M") {
     // No drive in front: the current folder, whatever the data drive is.
     s.ret.data_file_name = "LAST.TAX";
@@ -40,10 +36,35 @@ void EndMenu(Session& s) {
   }
   AskFileName(s);
   SaveReturn(s);
-  if (choice == "P") {
-    PrinterRun(s);
-  } else if (choice == "T") {
-    TextFileRun(s);
+  if (choice == "T") TextFileRun(s);
+}
+
+}  // namespace
+
+void EndMenu(Session& s) {
+  GstCreditCheck(s);
+  s.console.sound(2000, 1);
+  const std::size_t answers_before_choice = s.console.answers().answers().size();
+  for (;;) {
+    ShowChoices(s);
+    const std::string choice = choose_letter(s, "SPTM");
+    s.console.end_interview();  // saving and printing are no questions of the return
+    // A save that does not succeed costs nothing: the return goes back to
+    // the choice as it was, and the answers of this attempt are forgotten.
+    const TaxReturn before = s.ret;
+    try {
+      SaveAsChosen(s, choice);
+    } catch (const EscapeToMenu&) {
+      s.ret = before;
+      s.console.answers().resume_from(answers_before_choice);
+      s.console.resume_interview();
+      s.console.clear_screen();
+      continue;
+    }
+    // The return is saved: a printout abandoned from here loses only the
+    // printout.
+    if (choice == "P") PrinterRun(s);
+    return;
   }
 }
 

@@ -9,7 +9,9 @@ namespace quill {
 // The GST credit screen, a beep, and the four choices: S saves under a
 // name asked for, P saves and prints, T saves and writes the printout as a
 // text file, M saves as LAST.TAX in the current folder without a question.
-// Other keys are ignored; Esc leaves without saving, like everywhere.
+// Other keys are ignored; Esc leaves without saving, like everywhere. A
+// save that fails, or is left by Esc at its questions or error screens,
+// comes back to the four choices with the return as it was.
 void EndMenu(Session& s);
 
 }  // namespace quill

@@ -55,5 +55,79 @@ case_retrieve_an_endless_file() {
   fi
 }
 
+# --- m. a whole return survives every save that fails ------------------------
+# The T1 SPECIAL of case h meets, one after the other, each failure a save
+# can meet, and after each is back at the end-of-calculation choices; then
+# it is saved as SMITH, and its files are those of the same return saved
+# at once, but for the moment of saving.
+end_menu_again() {
+  [[ "$(at 2 6 19)" == "End of calculations" ]] && ! grep -q "SYSTEM ERROR" <<<"$(screen_text)"
+}
+shows() { grep -q "$1" <<<"$(screen_text)"; }
+
+# Save with `choice`, drive and name; wait for `message`; press `key`;
+# wait for the choices to come back.
+failed_save() {
+  local drive="$1" name="$2" message="$3" key="$4"
+  tm send-keys -t main s
+  tm send-keys -t main -l "$drive"
+  tm send-keys -t main Enter
+  tm send-keys -t main -l "$name"
+  tm send-keys -t main Enter
+  wait_until "$message at the save on '$drive' as $name" shows "$message" || return 1
+  tm send-keys -t main "$key"
+  wait_until "the choices back after $message" end_menu_again
+}
+
+typed_and_saved_as_smith() {
+  start "$1" "cd '$2' && '$BIN'" || return 1
+  through_intro || return 1
+  type_keys "$ZERO_SPECIAL"
+  wait_until "the end-of-calculation menu" end_menu_shown || return 1
+  shift 2
+  "$@" || return 1
+  type_keys $'sc\nsmith\n'
+  wait_until "the main menu after saving" main_menu
+}
+
+every_failure() {
+  failed_save - smith "PATH NOT FOUND" Space &&
+    failed_save é smith "PATH NOT FOUND" Space &&
+    failed_save c locked "FAULT OF UNKNOWN ORIGIN" Space &&
+    failed_save a smith "DISK DRIVE NOT READY" Escape || return 1
+  if [[ -n "$DISKS" ]]; then
+    failed_save b smith "DISK IS WRITE PROTECTED" Escape &&
+      failed_save d smith "THE RETURN WAS NOT SAVED" Space || return 1
+  fi
+}
+
+# The bytes of a data file after its date and time of saving.
+after_the_moment() { tail -c +25 "$1"; }
+
+case_failed_saves_keep_the_return() {
+  local failing="$WORK/failing" once="$WORK/at-once"
+  # LOCKED.KEYS may not be replaced (it is a folder). Where small file
+  # systems can be mounted, B: is a read-only one and D: a full one.
+  mkdir -p "$failing/B" "$failing/D" "$failing/LOCKED.KEYS" "$once" || return 1
+  DISKS=""
+  if mount -t tmpfs -o size=8k quill-full "$failing/D" 2>/dev/null; then
+    head -c 8192 /dev/zero >"$failing/D/filler" 2>/dev/null
+    mount -t tmpfs -o ro quill-read-only "$failing/B" 2>/dev/null && DISKS=yes
+  fi
+  typed_and_saved_as_smith at-once "$once" true || return 1
+  local status=0
+  typed_and_saved_as_smith failing "$failing" every_failure || status=1
+  umount -l "$failing/B" "$failing/D" 2>/dev/null
+  ((status == 0)) || return 1
+  local file
+  for file in SMITH.TAX SMITH.KEYS; do
+    if ! cmp -s <(after_the_moment "$once/$file") <(after_the_moment "$failing/$file"); then
+      FAILURE="$file after the failed saves differs from $file saved at once"
+      return 1
+    fi
+  done
+}
+
 case_retrieve_a_pipe; report $? "R on a pipe named X.TAX shows a damaged file at once; a key brings the menu"
 case_retrieve_an_endless_file; report $? "R on a link to /dev/zero shows a damaged file at once, in bounded memory"
+case_failed_saves_keep_the_return; report $? "a whole return survives every kind of failed save and is then saved as if at once"

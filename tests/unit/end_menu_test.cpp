@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <functional>
+
 #include "harness.h"
 #include "storage/data_file_reader.h"
 #include "storage/end_menu.h"
@@ -86,12 +90,65 @@ TEST(EndMenu, EveryChoiceSavesTheReturn) {
   }
 }
 
-TEST(EndMenu, EscAtTheChoiceOrTheNameLeavesWithoutSaving) {
-  for (const char* script : {"<Esc>", "s<Esc>\n", "s\nhus<Esc>band\n"}) {
-    StepHarness h(script);
+TEST(EndMenu, EscAtTheChoiceLeavesWithoutSaving) {
+  StepHarness h("<Esc>");
+  finish_return(h);
+  EXPECT_EQ(h.run(EndMenu), StepHarness::Ending::escaped);
+  EXPECT_TRUE(h.drives().files('C')->empty());
+}
+
+// A save that fails, or is left at its questions, costs the return
+// nothing: the choices come back, and the save then made under a good
+// drive and name writes the very files a save made at once writes.
+TEST(EndMenu, ASaveThatFailsComesBackToTheChoicesWithTheReturnIntact) {
+  using Op = FakeDrives::Operation;
+  struct Case {
+    const char* what;
+    const char* failed_attempt;  // keys up to and including those at the error screen
+    std::function<void(FakeDrives&)> arrange;
+    const char* shown;
+    const char* then;  // the choice that succeeds, as the save made at once
+  };
+  const auto nothing = [](FakeDrives&) {};
+  const auto fails_once = [](int error) {
+    return [error](FakeDrives& d) { d.fail_call(Op::replace, 1, error); };
+  };
+  const Case cases[] = {
+      {"a minus sign for the drive", "s-\nhusband\nx", nothing, "PATH NOT FOUND", "sc\nhusband\n"},
+      {"an accented letter for the drive", "s\u00e9\nhusband\nx", nothing, "PATH NOT FOUND", "sc\nhusband\n"},
+      {"a full disk", "s\nhusband\nx", fails_once(ENOSPC), "THE RETURN WAS NOT SAVED", "s\nhusband\n"},
+      {"a fault of unknown origin", "p\nhusband\nx", fails_once(EMFILE), "FAULT OF UNKNOWN ORIGIN", "s\nhusband\n"},
+      {"M on a full disk", "mx", fails_once(EDQUOT), "DISK IS FULL", "m"},
+      {"a text file that cannot be written", "t\nhusband\nx",
+       [](FakeDrives& d) { d.fail_call(Op::replace, 3, EMFILE); }, "FAULT OF UNKNOWN ORIGIN", "t\nhusband\n"},
+      {"Esc at a write-protected disk", "s\nhusband\n<Esc>", fails_once(EROFS), "DISK IS WRITE PROTECTED",
+       "s\nhusband\n"},
+      {"Esc at a drive not ready", "sa\nhusband\nx<Esc>", nothing, "DISK DRIVE NOT READY", "sc\nhusband\n"},
+      {"Esc at an I/O fault", "s\nhusband\n<Esc>", fails_once(EIO), "AN I/O FAULT HAS OCCURRED", "s\nhusband\n"},
+      {"Esc at the drive question", "s<Esc>\n", nothing, "Drive to be used is", "s\nhusband\n"},
+      {"Esc in the name", "s\nhus<Esc>band\n", nothing, "Please enter a file name", "s\nhusband\n"},
+  };
+  for (const Case& c : cases) {
+    StepHarness at_once(c.then);
+    finish_return(at_once);
+    ASSERT_EQ(at_once.run(EndMenu), StepHarness::Ending::returned) << c.what;
+
+    StepHarness h(std::string(c.failed_attempt) + c.then);
     finish_return(h);
-    EXPECT_EQ(h.run(EndMenu), StepHarness::Ending::escaped) << script;
-    EXPECT_TRUE(h.drives().files('C')->empty()) << script;
+    c.arrange(h.drives());
+    EXPECT_EQ(h.run(EndMenu), StepHarness::Ending::returned) << c.what;
+    const Screen* failed = h.first_seen_showing(c.shown);
+    ASSERT_NE(failed, nullptr) << c.what;
+    EXPECT_EQ(find_row(*failed, "DATA HAS BEEN LOST"), 0) << c.what;
+    // The choices came back after it, on a screen of their own.
+    const auto& shots = h.terminal().snapshots();
+    const auto after = std::find_if(shots.begin(), shots.end(), [&](const auto& shot) { return &shot.screen == failed; });
+    ASSERT_NE(after, shots.end());
+    const auto again = std::find_if(after + 1, shots.end(),
+                                    [](const auto& shot) { return find_row(shot.screen, "End of calculations") == 2; });
+    EXPECT_NE(again, shots.end()) << c.what;
+    EXPECT_EQ(*h.drives().files('C'), *at_once.drives().files('C')) << c.what;
+    EXPECT_EQ(h.terminal().steps_left(), 0u) << c.what;
   }
 }
 

@@ -61,7 +61,9 @@ TEST(SaveReturn, AWriteProtectedDiskIsTriedAgainAfterAKey) {
   EXPECT_EQ(h.drives().files('C')->count("HUSBAND.TAX"), 1u);
 }
 
-TEST(SaveReturn, EachSystemErrorShowsItsMessageThenRetriesOrRestarts) {
+// A retry where it can mend the failure; else the save is left, and the
+// end-of-calculation menu takes the return back to its choices.
+TEST(SaveReturn, EachSystemErrorShowsItsMessageThenRetriesOrLeavesTheSave) {
   struct Case {
     int error;
     const char* message;
@@ -71,7 +73,7 @@ TEST(SaveReturn, EachSystemErrorShowsItsMessageThenRetriesOrRestarts) {
   for (const Case c : {Case{EROFS, "DISK IS WRITE PROTECTED", true, "Read-only file system"},
                        Case{EACCES, "DISK IS WRITE PROTECTED", true, "Permission denied"},
                        Case{EIO, "AN I/O FAULT HAS OCCURRED", true, "Input/output error"},
-                       Case{ENOSPC, "DATA HAS BEEN LOST", false, "No space left on device"},
+                       Case{ENOSPC, "THE RETURN WAS NOT SAVED", false, "No space left on device"},
                        Case{EDQUOT, "DISK IS FULL", false, "Disk quota exceeded"},
                        Case{EMFILE, "FAULT OF UNKNOWN ORIGIN", false, "Too many open files"},
                        Case{ENOENT, "FILE NOT FOUND", false, "No such file or directory"}}) {
@@ -87,16 +89,27 @@ TEST(SaveReturn, EachSystemErrorShowsItsMessageThenRetriesOrRestarts) {
   }
 }
 
-TEST(SaveReturn, AMissingDriveIsNotReadyUntilEscLeavesWithoutSaving) {
-  StepHarness h("xx<Esc>");
-  h.ret().data_file_name = "A:HUSBAND.TAX";
-  EXPECT_EQ(h.run(SaveReturn), StepHarness::Ending::escaped);
-  ASSERT_NE(h.seen_showing("DISK DRIVE NOT READY"), nullptr);
-  EXPECT_EQ(h.drives().calls(Op::replace), 3);
-  EXPECT_EQ(h.drives().files('A'), nullptr);
+// A missing drive is tried again at every key until Esc leaves the save;
+// a drive that is no drive is not tried again, which could only fail again.
+TEST(SaveReturn, AMissingDriveIsTriedUntilEscButAPathNotFoundOnlyOnce) {
+  struct Case {
+    const char* file;
+    const char* script;
+    const char* message;
+    int tries;
+  };
+  for (const Case c : {Case{"A:HUSBAND.TAX", "xx<Esc>", "DISK DRIVE NOT READY", 3},
+                       Case{"-:HUSBAND.TAX", "x", "PATH NOT FOUND", 1}}) {
+    StepHarness h(c.script);
+    h.ret().data_file_name = c.file;
+    EXPECT_EQ(h.run(SaveReturn), StepHarness::Ending::escaped) << c.file;
+    EXPECT_NE(h.seen_showing(c.message), nullptr) << c.file;
+    EXPECT_EQ(h.drives().calls(Op::replace), c.tries) << c.file;
+    EXPECT_EQ(h.terminal().steps_left(), 0u) << c.file;
+  }
 }
 
-TEST(SaveReturn, AFullDiskLosesThisReturnButKeepsTheEarlierFile) {
+TEST(SaveReturn, AFullDiskSaysTheReturnWasNotSavedAndKeepsTheEarlierFile) {
   StepHarness h("x");
   h.drives().files_of('C')["HUSBAND.TAX"] = "the earlier return";
   h.drives().set_space(1000);
@@ -104,7 +117,9 @@ TEST(SaveReturn, AFullDiskLosesThisReturnButKeepsTheEarlierFile) {
   EXPECT_EQ(h.run(SaveReturn), StepHarness::Ending::escaped);
   const Screen* seen = h.seen_showing("DISK IS FULL");
   ASSERT_NE(seen, nullptr);
-  EXPECT_NE(find_row(*seen, "DATA HAS BEEN LOST"), 0);
+  const int row = find_row(*seen, "DISK IS FULL");
+  EXPECT_EQ(h.row(row + 1), "                           THE RETURN WAS NOT SAVED");
+  EXPECT_EQ(find_row(*seen, "DATA HAS BEEN LOST"), 0);
   EXPECT_EQ(h.drives().files('C')->at("HUSBAND.TAX"), "the earlier return");
 }
 
