@@ -57,10 +57,18 @@ TEST(ConsoleScreen, TabAndZonesMoveRightOrEndTheLine) {
   c.print_line("z");
   EXPECT_EQ(h.row(2), "    yz");
 
-  // Zones start at 15, 29, 43 and 57; after 57 the line ends.
-  c.locate(10, 15);
-  c.next_zone();
-  EXPECT_EQ(h.screen().column(), 29);
+  // Zones start at 15, 29, 43 and 57, always at least one column on; from
+  // 57 on the next would be 71, and the line ends instead.
+  struct Zone {
+    int from, row, column;
+  };
+  const Zone zones[] = {{1, 10, 15}, {15, 10, 29}, {42, 10, 43}, {43, 10, 57}, {56, 10, 57}, {57, 11, 1}};
+  for (const Zone& zone : zones) {
+    c.locate(10, zone.from);
+    c.next_zone();
+    EXPECT_EQ(h.screen().row(), zone.row) << zone.from;
+    EXPECT_EQ(h.screen().column(), zone.column) << zone.from;
+  }
   c.locate(10, 1);
   c.print_text("Saving file named  > ");  // as written at column 15 it lands on 43
   c.locate(11, 15);

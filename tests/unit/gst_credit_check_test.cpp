@@ -26,6 +26,7 @@ TEST(GstVerdict, LimitsRiseWithTheChildren) {
   const Case cases[] = {
       {33999.99, 0, true},  {34000, 0, false},    {34000, 1, true},   {35999.99, 1, true},
       {36000, 1, false},    {36000, 2, true},     {38500, 2, false},  {38500, 3, true},
+      {40499.99, 3, true},  {40500, 3, false},    {40500, 4, true},
       {41000, 3, false},    {41000, 4, true},     {42499.99, 4, true}, {42500, 4, false},
       {60000, 5, true},     {60000, 4, false},    {-100, 0, true},    {-100, -3, true},
       {34000, 0.5, false},  {1e15, 5, true},

@@ -255,10 +255,11 @@ TEST(OntarioTaxCreditsScreen, TheWholeStandardForm) {
 }
 
 // The family income formed earlier (by Schedule 7) is shown, not asked; the
-// base rows are those of the form that runs. No optional credit: line 479
-// is line F, and 0 shows no reminder.
+// base rows are those of the form that runs. A college residence alone is
+// claimed (25). No optional credit: line 479 is line F, and 0 shows no
+// reminder.
 TEST(OntarioTaxCreditsScreen, SeniorsFormReusesTheFamilyIncome) {
-  StepHarness h("x\n\nnnnnnz");
+  StepHarness h("x\n\nynnnnz");
   TaxReturn& r = h.ret();
   r.return_form = "SPECIAL";
   r.line236 = 60000;
@@ -273,6 +274,8 @@ TEST(OntarioTaxCreditsScreen, SeniorsFormReusesTheFamilyIncome) {
   EXPECT_EQ(r.line479, 0);
   EXPECT_EQ(r.t1c_lineF, 0);  // no optional step: nothing copied
   EXPECT_EQ(r.t1c_line593, 0);
+  EXPECT_EQ(r.sen_line558, 25);
+  EXPECT_EQ(r.t1c_line558, 0);
 
   const Screen* first = first_showing(h, "Total for Tax Credits for Seniors");
   ASSERT_NE(first, nullptr);
@@ -287,6 +290,11 @@ TEST(OntarioTaxCreditsScreen, SeniorsFormReusesTheFamilyIncome) {
       {"Total Income", 5, 65, "  $82,000.00"},
       {"Subtract base amount", 16, 67, "$22,000.00"},
       {"Total for Tax Credits for Seniors", 5, 65, "  $60,000.00"},
+      {"Total Occupancy Cost (line 559)", 1, 60, "      $25.00"},
+      {"Enter this amount on the next line ", 1, 60, "      $25.00"},
+      {"ADD: 10% of occupancy Cost (from line 559)", 1, 60, "       $2.50"},
+      {"Total Property Tax Credit ", 1, 60, "      $27.50"},
+      {"Total of above credits (line C)", 12, 65, "     $127.50"},
       {"Less 4% of line (A)    (line D)", 12, 65, "   $2,400.00"},
       {"Did you make any Ontario Political contributions in 1992 ?   Y or N", 1, 1, ""},
   };

@@ -74,6 +74,10 @@ TEST(ScreenPainter, AKeyWritesWhatItChangesAndNothingMore) {
       {"a cursor move only", [](Screen& s) { s.move_to(24, 1); }, "\x1b[24;1H"},
       {"a cell elsewhere", [](Screen& s) { s.move_to(2, 15); put(s, "!"); }, "\x1b[2;15H!"},
       {"a short gap written over", [](Screen& s) { s.move_to(2, 19); put(s, "?"); }, "   ?"},
+      // After column 80 the terminal's cursor may be on that row or the
+      // next: home is reached by an absolute move, not by CR LF.
+      {"the last column, then home", [](Screen& s) { s.set(3, 80, Cell{U'|', colour::grey}); s.move_to(1, 1); },
+       "\x1b[3;80H|\x1b[1;1H"},
   };
   for (const Step& step : steps) {
     step.change(screen);
