@@ -116,6 +116,28 @@ void HelpScreens(Session& s) {
           {},
           {},
       },
+      {
+          {3, {"18. You can look back at your answers and correct one.  Press F2 at"}},
+          {7, {"any question of a return: the answers given so far are listed, one"}},
+          {7, {"a line, the last one selected.  Move with the arrow keys, PgUp,"}},
+          {7, {"PgDn, Home and End.  Esc or F2 puts you back at the question just"}},
+          {7, {"as you left it, with what you had typed still there."}},
+          {},
+          {3, {"19. To correct an answer, select it and press «ENTER».  Its question"}},
+          {7, {"comes back as it was first asked, with your answer ready to edit."}},
+          {7, {"When you have answered it, ", product, " goes on by itself with your"}},
+          {7, {"later answers and stops where you are needed: at a question the"}},
+          {7, {"change has opened, or back where you pressed F2.  A saved return is"}},
+          {7, {"corrected the same way: press F2 at its one page summary."}},
+          {},
+          {3, {"20. Esc during a return first asks, on the line below the question:"}},
+          {7, {"\"Abandon this return and lose its answers ?  Y or N\"   Y returns to"}},
+          {7, {"the Main Menu and the answers are lost; any other key puts you back"}},
+          {7, {"at the question."}},
+          {},
+          {},
+          {},
+      },
   };
   for (const std::vector<PageLine>& page : pages) show_page(s, page);
 }

@@ -180,7 +180,8 @@ TEST(IntroScreens, EscAtStartUpOnlyTurnsThePage) {
   EXPECT_EQ(again->outcome.ending, ProgramOutcome::Ending::quit);
 }
 
-// The four help pages below their title and the empty row after it.
+// The help pages below their title and the empty row after it: the four of
+// the form, then the answers list, corrections and the Esc question.
 std::vector<std::vector<Expect>> HelpPages() {
   return {
       {
@@ -249,14 +250,31 @@ std::vector<std::vector<Expect>> HelpPages() {
           {18, 7, "have a program that does more, I suggest you purchase one of the"},
           {19, 7, "many excellent Tax programs that are on the market."},
       },
+      {
+          {3, 3, "18. You can look back at your answers and correct one.  Press F2 at"},
+          {4, 7, "any question of a return: the answers given so far are listed, one"},
+          {5, 7, "a line, the last one selected.  Move with the arrow keys, PgUp,"},
+          {6, 7, "PgDn, Home and End.  Esc or F2 puts you back at the question just"},
+          {7, 7, "as you left it, with what you had typed still there."},
+          {9, 3, "19. To correct an answer, select it and press «ENTER».  Its question"},
+          {10, 7, "comes back as it was first asked, with your answer ready to edit."},
+          {11, 7, "When you have answered it, QUILL goes on by itself with your"},
+          {12, 7, "later answers and stops where you are needed: at a question the"},
+          {13, 7, "change has opened, or back where you pressed F2.  A saved return is"},
+          {14, 7, "corrected the same way: press F2 at its one page summary."},
+          {16, 3, "20. Esc during a return first asks, on the line below the question:"},
+          {17, 7, "\"Abandon this return and lose its answers ?  Y or N\"   Y returns to"},
+          {18, 7, "the Main Menu and the answers are lost; any other key puts you back"},
+          {19, 7, "at the question."},
+      },
   };
 }
 
-TEST(HelpScreens, FourPagesUnderTheYellowTitle) {
-  StepHarness h("abcd");
+TEST(HelpScreens, FivePagesUnderTheYellowTitle) {
+  StepHarness h("abcde");
   ASSERT_EQ(h.run(HelpScreens), Ending::returned);
   const auto& shots = h.terminal().snapshots();
-  ASSERT_EQ(shots.size(), 4u);
+  ASSERT_EQ(shots.size(), 5u);
   const auto pages = HelpPages();
   for (std::size_t i = 0; i < pages.size(); ++i) {
     const Screen& page = shots[i].screen;
@@ -274,7 +292,7 @@ TEST(HelpScreens, FourPagesUnderTheYellowTitle) {
 }
 
 TEST(HelpScreens, EscAtAnyPageReturnsToTheMenuAtOnce) {
-  for (int page = 1; page <= 4; ++page) {
+  for (int page = 1; page <= 5; ++page) {
     StepHarness h(std::string(page - 1, 'x') + "<Esc>zzzz");
     EXPECT_EQ(h.run(HelpScreens), Ending::escaped) << "page " << page;
     EXPECT_EQ(h.terminal().snapshots().size(), static_cast<std::size_t>(page));
@@ -284,9 +302,9 @@ TEST(HelpScreens, EscAtAnyPageReturnsToTheMenuAtOnce) {
 
 TEST(HelpScreens, AnyOtherKeyTurnsThePage) {
   // Shift+Esc is not trapped: it is an ordinary key like the rest.
-  StepHarness h("\n<F1><S-Esc>7");
+  StepHarness h("\n<F1><S-Esc>7<F2>");
   EXPECT_EQ(h.run(HelpScreens), Ending::returned);
-  EXPECT_EQ(h.terminal().snapshots().size(), 4u);
+  EXPECT_EQ(h.terminal().snapshots().size(), 5u);
   EXPECT_EQ(h.terminal().steps_left(), 0u);
 }
 

@@ -34,8 +34,8 @@ TEST(MainLoop, KeepsOnlyAValidDataDriveAcrossPasses) {
 }
 
 TEST(MainLoop, TheDriveSurvivesEveryChoiceButI) {
-  // H (four help pages), J, an unknown key, G abandoned with Esc: still D:.
-  StepHarness kept("h1234j7g<Esc>\nQ");
+  // H (five help pages), J, an unknown key, G abandoned with Esc: still D:.
+  StepHarness kept("h12345j7g<Esc>\nQ");
   kept.session().data_drive = "D:";
   EXPECT_EQ(kept.run(MainLoop), StepHarness::Ending::returned);
   EXPECT_EQ(kept.session().data_drive, "D:");
