@@ -22,7 +22,7 @@ void ShowChoices(Session& s) {
   menu_line(s, 26, "M", ">   MAIN MENU (saves data as LAST.TAX)");
   s.console.print_line();
   text_row(s, "All selections will also return you to the Main Menu", 14);
-  text_row(s, "Press F2 to see your answers and correct any of them", 14);
+  text_row(s, "Press F2 to see the answers given and correct one", 14);
 }
 
 // The choice carried out up to the save's success. Esc at the drive or

@@ -49,7 +49,7 @@ TEST(EndMenu, ShowsTheChoicesUnderTheGstVerdict) {
   EXPECT_EQ(h.row(top + 5), "                         <M>   MAIN MENU (saves data as LAST.TAX)");
   EXPECT_EQ(h.row(top + 6), "");
   EXPECT_EQ(h.row(top + 7), "             All selections will also return you to the Main Menu");
-  EXPECT_EQ(h.row(top + 8), "             Press F2 to see your answers and correct any of them");
+  EXPECT_EQ(h.row(top + 8), "             Press F2 to see the answers given and correct one");
   for (int row = top + 2; row <= top + 5; ++row) {
     EXPECT_EQ(s.at(row, 26).colour, colour::grey);
     EXPECT_EQ(s.at(row, 27).colour, colour::yellow);
