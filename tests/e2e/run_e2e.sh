@@ -381,6 +381,7 @@ case_save_and_retrieve; report $? "a whole return typed to its end, saved with S
 case_replay_saves_here; report $? "quill-replay of a return's answers writes its .TAX in the current folder"
 
 source "$(dirname "$0")/file_cases.sh"
+source "$(dirname "$0")/correction_cases.sh"
 
 echo "$PASSED passed, $FAILED failed"
 [[ $FAILED -eq 0 ]]
