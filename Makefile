@@ -7,13 +7,17 @@ FUZZ_BUILD := build-fuzz
 FUZZ_SECONDS ?= 60
 
 # Debian packages the build and the tests need.
-DEPS := g++ cmake make libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux
+DEPS := g++ cmake make libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux \
+        groff-base dpkg-dev file
 # The print server the tests print through: Debian's CUPS scheduler and its
 # clients, without the daemons they recommend (mDNS, colour management,
 # printer discovery) that a build machine has no use for.
 PRINT_DEPS := cups-daemon cups-client
 
-.PHONY: run test setup configure build build-asan bench bench-keys fuzz clean
+# Where `make install` puts QUILL: $(DESTDIR)$(PREFIX)/bin and share/.
+PREFIX ?= /usr/local
+
+.PHONY: run test setup configure build build-asan install package bench bench-keys fuzz clean
 
 # Only the program is built, and it starts in returns/ (made when missing,
 # ignored by git), which is its drive C:, so that returns are not saved
@@ -48,6 +52,21 @@ configure: setup
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
+
+# What is installed and packaged: the two programs and the manual pages.
+INSTALLED := quill quill-replay quill_man_pages
+
+# The programs in $(PREFIX)/bin, the manual pages in share/man/man1, the
+# README and the examples in share/doc/quill.
+install: configure
+	cmake --build $(BUILD) -j $(JOBS) --target $(INSTALLED)
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
+
+# The Debian package $(BUILD)/quill_92.2_ARCH.deb (installed in /usr).
+package: configure
+	cmake --build $(BUILD) -j $(JOBS) --target $(INSTALLED)
+	cd $(BUILD) && cpack -G DEB
+	@ls $(BUILD)/quill_*.deb
 
 build-asan: setup
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQUILL_SANITIZE=ON -DQUILL_BENCHMARKS=OFF >/dev/null

@@ -1,0 +1,27 @@
+#!/bin/sh
+# The manual pages are proper ones (groff finds nothing to warn about) and
+# agree with --help: every option a program's usage names is described on
+# its page.
+#
+# usage: manual_pages.sh MAN-FOLDER QUILL QUILL-REPLAY
+set -eu
+MAN=$(realpath "$1")
+shift
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+for program in "$@"; do
+  name=$(basename "$program")
+  page="$MAN/$name.1"
+  [ -f "$page" ] || fail "no manual page $page"
+  warnings=$(LC_ALL=C.UTF-8 groff -man -ww -z "$page" 2>&1) || fail "groff could not read $page"
+  [ -z "$warnings" ] || fail "groff warns about $name.1: $warnings"
+  for option in $("$program" --help | grep -o -- '--[a-z]*' | sort -u); do
+    grep -q -- "$(printf '%s' "$option" | sed 's/-/\\\\-/g')" "$page" ||
+      fail "$name --help names $option, which $name.1 does not describe"
+  done
+done
+echo "ok: the manual pages are without warnings and describe every option of --help"
