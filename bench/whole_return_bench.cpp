@@ -121,6 +121,9 @@ class TimedTerminal final : public quill::Terminal {
   void resume() override { keys_.resume(); }
   quill::TerminalSize size() const override { return keys_.size(); }
   bool interrupted() const override { return false; }
+  Waited wait_for_child(std::span<pollfd> watched, int milliseconds) override {
+    return keys_.wait_for_child(watched, milliseconds);
+  }
 
   // From the key of read `n` (0 the first) to the read after it.
   double seconds_after(std::size_t n) const {

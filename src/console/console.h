@@ -78,6 +78,14 @@ class Console {
   void warning_tones();
   void delay(int seconds);
 
+  // Hand the screen as it stands to the terminal, which otherwise gets it
+  // only at a key read, a tone or a pause: before a device or file
+  // operation that can take a while, so that what the screen says is seen
+  // meanwhile. Not while a correction runs unseen.
+  void show_now() {
+    if (!unseen_) terminal_.present(screen_);
+  }
+
   // Arm the Esc trap; it stays armed until the program ends.
   void arm_escape_trap() { trap_armed_ = true; }
   bool escape_trap_armed() const { return trap_armed_; }

@@ -436,6 +436,78 @@ InputEvent CursesTerminal::read_key() {
   }
 }
 
+Terminal::Waited CursesTerminal::wait_for_child(std::span<pollfd> watched, int milliseconds) {
+  using clock = std::chrono::steady_clock;
+  const auto until = clock::now() + std::chrono::milliseconds(milliseconds);
+  std::vector<pollfd> fds(watched.begin(), watched.end());
+  const std::size_t keyboard = fds.size();
+  fds.push_back({STDIN_FILENO, POLLIN, 0});
+  fds.push_back({g_wake[0], POLLIN, 0});
+  for (;;) {
+    if (g_stop) return Waited::stopped;
+    if (g_stop_job) {
+      stop_like_a_job();
+      continue;
+    }
+    if (g_continued) {
+      g_continued = 0;
+      take_terminal_back();
+      continue;
+    }
+    if (!s_->in_curses) take_terminal_back();
+    if (g_resized) {
+      g_resized = 0;
+      handle_resize();
+      continue;
+    }
+    // What was typed meanwhile answers no question: Esc leaves the wait,
+    // Ctrl-C ends the program, the rest is dropped.
+    while (const std::optional<DecodedKey> decoded = s_->decoder.next()) {
+      if (decoded->kind == DecodedKey::Kind::interrupt) {
+        stop_with(SIGINT);
+        return Waited::stopped;
+      }
+      if (decoded->kind == DecodedKey::Kind::suspend) {
+        stop_like_a_job();
+        continue;
+      }
+      const Key& key = decoded->key;
+      if (key.ch == ascii::esc && !key.shift && !key.ctrl && !key.alt) return Waited::abandoned;
+    }
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - clock::now()).count();
+    if (left <= 0) return Waited::timed_out;
+    const bool unfinished = s_->decoder.unfinished();
+    const int timeout = static_cast<int>(unfinished ? std::min<long>(left, kSequenceMilliseconds) : left);
+    for (pollfd& fd : fds) fd.revents = 0;
+    const int ready = poll(fds.data(), fds.size(), timeout);
+    if (ready < 0) {
+      if (errno == EINTR) continue;
+      stop_with(SIGHUP);
+      return Waited::stopped;
+    }
+    if (ready == 0) {
+      if (unfinished) s_->decoder.settle();
+      continue;
+    }
+    if (fds[keyboard + 1].revents & POLLIN) {
+      char drain[64];
+      while (read(g_wake[0], drain, sizeof drain) > 0) {
+      }
+    }
+    if (fds[keyboard].revents & POLLIN) {
+      read_available(/*ready=*/true);
+    } else if (fds[keyboard].revents != 0) {
+      stop_with(SIGHUP);  // the terminal is gone
+    }
+    bool any = false;
+    for (std::size_t i = 0; i < keyboard; ++i) {
+      watched[i].revents = fds[i].revents;
+      any = any || fds[i].revents != 0;
+    }
+    if (any && !g_stop) return Waited::ready;
+  }
+}
+
 void CursesTerminal::tone(int hertz, int ticks) {
   (void)hertz;  // a terminal has a bell, not a speaker
   if (g_stop) return;

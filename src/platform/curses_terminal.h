@@ -35,6 +35,7 @@ class CursesTerminal final : public Terminal {
   void resume() override;
   TerminalSize size() const override;
   bool interrupted() const override;
+  Waited wait_for_child(std::span<pollfd> watched, int milliseconds) override;
 
   // The signal that ended the program (SIGINT for Ctrl-C), or 0.
   int stopped_by() const;

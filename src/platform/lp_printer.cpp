@@ -1,54 +1,15 @@
 #include "platform/lp_printer.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/mman.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <csignal>
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
 #include <cstring>
-#include <ctime>
-#include <string>
+#include <string_view>
 
-extern char** environ;
+#include "platform/child_process.h"
 
 namespace quill {
 namespace {
-
-// Write all of `text` to `fd`. A reader that has gone away is a failure
-// (EPIPE), not the end of the program: SIGPIPE is held back while writing,
-// and one raised here is taken out of the way again.
-bool write_all(int fd, std::string_view text) {
-  sigset_t pipe_signal, previous;
-  sigemptyset(&pipe_signal);
-  sigaddset(&pipe_signal, SIGPIPE);
-  pthread_sigmask(SIG_BLOCK, &pipe_signal, &previous);
-  sigset_t pending;
-  sigpending(&pending);
-  const bool was_pending = sigismember(&pending, SIGPIPE) == 1;
-
-  bool ok = true;
-  while (!text.empty()) {
-    const ssize_t n = ::write(fd, text.data(), text.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ok = false;
-      break;
-    }
-    text.remove_prefix(static_cast<std::size_t>(n));
-  }
-
-  if (!ok && !was_pending) {
-    const timespec no_wait{0, 0};
-    while (sigtimedwait(&pipe_signal, nullptr, &no_wait) < 0 && errno == EINTR) {
-    }
-  }
-  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-  return ok;
-}
 
 // The name a command goes by in a cause: its last path component.
 std::string name_of(const std::string& command) {
@@ -56,92 +17,95 @@ std::string name_of(const std::string& command) {
   return slash == std::string::npos ? command : command.substr(slash + 1);
 }
 
-// The first line of what a command wrote to its error output, held in
-// `fd` (a file in memory), without its line end and the blanks around it.
-// Only the start of the output is read: a command that writes on and on
-// cannot fill the memory.
-std::string first_line_of(int fd) {
-  char buffer[4096];
-  const ssize_t got = pread(fd, buffer, sizeof buffer, 0);
-  if (got <= 0) return {};
-  const std::string_view text(buffer, static_cast<std::size_t>(got));
-  constexpr std::string_view kBlanks = " \t\r\n\v\f";
-  const std::size_t begin = text.find_first_not_of(kBlanks);
-  if (begin == std::string_view::npos) return {};
-  std::string_view line = text.substr(begin, text.find_first_of("\r\n", begin) - begin);
-  return std::string(line.substr(0, line.find_last_not_of(kBlanks) + 1));
-}
-
-// Start `command` with `input` as its standard input, its output sent
-// nowhere and its error output kept for the cause. Empty when it ran and
-// ended with success; otherwise what went wrong, in plain words: the first
-// line `lp` wrote to its error output when there is one.
-std::string run_with_input(const std::string& command, std::string_view input) {
-  const std::string name = name_of(command);
-  const int errors = memfd_create("lp-errors", MFD_CLOEXEC);
-  if (errors < 0) return name + ": " + std::strerror(errno);
-  struct Closer {
-    int fd;
-    ~Closer() { close(fd); }
-  } errors_closer{errors};
-
-  int pipe_fds[2];
-  if (pipe2(pipe_fds, O_CLOEXEC) != 0) return name + ": " + std::strerror(errno);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipe_fds[0], STDIN_FILENO);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, errors, STDERR_FILENO);
-
-  // `lp` starts with the signals of a freshly started program: ignored
-  // signals would otherwise be inherited through exec.
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  sigset_t defaults, none;
-  sigemptyset(&defaults);
-  for (int signal_number : {SIGPIPE, SIGINT, SIGQUIT, SIGTERM, SIGHUP}) sigaddset(&defaults, signal_number);
-  sigemptyset(&none);
-  posix_spawnattr_setsigdefault(&attributes, &defaults);
-  posix_spawnattr_setsigmask(&attributes, &none);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-
-  // -s: no "request id" message.
-  char* const argv[] = {const_cast<char*>(command.c_str()), const_cast<char*>("-s"), nullptr};
-  pid_t child = -1;
-  const int spawned = posix_spawnp(&child, command.c_str(), &actions, &attributes, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  posix_spawnattr_destroy(&attributes);
-  close(pipe_fds[0]);
-  if (spawned != 0) {
-    close(pipe_fds[1]);
-    return name + ": " + std::strerror(spawned);
+// "30 seconds", "1 second", "1.5 seconds".
+std::string duration_text(std::chrono::milliseconds time) {
+  const auto count = time.count();
+  std::string text = std::to_string(count / 1000);
+  if (count % 1000 != 0) {
+    std::string fraction = std::to_string(1000 + count % 1000).substr(1);
+    fraction.erase(fraction.find_last_not_of('0') + 1);
+    text += "." + fraction;
   }
-
-  const bool written = write_all(pipe_fds[1], input);
-  close(pipe_fds[1]);
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0) {
-    if (errno != EINTR) return name + ": " + std::strerror(errno);
-  }
-  if (written && WIFEXITED(status) && WEXITSTATUS(status) == 0) return {};
-
-  std::string said = first_line_of(errors);
-  if (!said.empty()) return said;
-  if (WIFSIGNALED(status)) return name + " was ended by signal " + std::to_string(WTERMSIG(status)) + " (" +
-                                  strsignal(WTERMSIG(status)) + ")";
-  if (!written) return name + " stopped reading the job";
-  return name + " ended with status " + std::to_string(WEXITSTATUS(status));
+  return text + (count == 1000 ? " second" : " seconds");
 }
 
 }  // namespace
 
+std::chrono::milliseconds print_time_limit() {
+  constexpr std::chrono::seconds kDefault{30};
+  const char* text = std::getenv("QUILL_PRINT_TIMEOUT");
+  if (text == nullptr) return kDefault;
+  const std::string_view digits(text);
+  long seconds = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), seconds);
+  if (error != std::errc{} || end != digits.data() + digits.size() || seconds < 1 || seconds > 86400)
+    return kDefault;
+  return std::chrono::seconds(seconds);
+}
+
+PrinterFault LpPrinter::hand_over() {
+  const std::string name = name_of(command_);
+  // -s: no "request id" message.
+  ChildProcess lp(command_, {"-s"});
+  if (!lp.started()) {
+    cause_ = name + ": " + std::strerror(lp.start_error());
+    return PrinterFault::io_fault;
+  }
+
+  using clock = std::chrono::steady_clock;
+  const auto until = clock::now() + time_limit_;
+  std::string_view unsent = job_;
+  bool taken = true;  // false once lp stopped reading before the end
+  while (!lp.ended()) {
+    if (unsent.empty()) lp.close_input();
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - clock::now()).count();
+    if (left <= 0) {
+      lp.end();
+      cause_ = name + " did not finish within " + duration_text(time_limit_);
+      return PrinterFault::timed_out;
+    }
+    pollfd watched[2] = {{lp.end_signal(), POLLIN, 0}, {lp.input(), POLLOUT, 0}};
+    // Without an end signal, a look now and then.
+    const int wait = static_cast<int>(lp.end_signal() >= 0 ? left : std::min<long>(left, 20));
+    switch (terminal_.wait_for_child(watched, wait)) {
+      case Terminal::Waited::ready:
+        if (watched[1].revents != 0 && !lp.feed(unsent)) {
+          taken = false;
+          unsent = {};
+        }
+        break;
+      case Terminal::Waited::timed_out:
+        break;
+      case Terminal::Waited::abandoned:
+        lp.end();
+        cause_ = name + " had not finished when Esc was pressed";
+        return PrinterFault::io_fault;
+      case Terminal::Waited::stopped:
+        lp.end();
+        cause_ = name + " was ended with QUILL";
+        return PrinterFault::io_fault;
+    }
+  }
+  if (taken && unsent.empty() && lp.succeeded()) return PrinterFault::none;
+
+  cause_ = lp.first_error_line();
+  if (!cause_.empty()) return PrinterFault::io_fault;
+  if (const int signal_number = lp.ended_by_signal(); signal_number != 0) {
+    cause_ = name + " was ended by signal " + std::to_string(signal_number) + " (" + strsignal(signal_number) + ")";
+  } else if (!taken || !unsent.empty()) {
+    cause_ = name + " stopped reading the job";
+  } else {
+    cause_ = name + " ended with status " + std::to_string(lp.exit_status());
+  }
+  return PrinterFault::io_fault;
+}
+
 PrinterFault LpPrinter::finish_job() {
   if (job_.empty()) return PrinterFault::none;  // no pages: no job for the queue
-  cause_ = run_with_input(command_, job_);
-  if (!cause_.empty()) return PrinterFault::io_fault;
-  job_.clear();
-  return PrinterFault::none;
+  cause_.clear();
+  const PrinterFault fault = hand_over();
+  if (fault == PrinterFault::none) job_.clear();
+  return fault;
 }
 
 }  // namespace quill

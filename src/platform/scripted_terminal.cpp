@@ -1,5 +1,12 @@
 #include "platform/scripted_terminal.h"
 
+#include <signal.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
+
 #include "platform/size_notice.h"
 
 namespace quill {
@@ -61,5 +68,41 @@ void ScriptedTerminal::pause(int seconds) { pauses_.push_back({seconds, reads_})
 void ScriptedTerminal::suspend(const Screen& screen) { suspensions_.push_back(screen); }
 
 void ScriptedTerminal::resume() {}
+
+Terminal::Waited ScriptedTerminal::wait_for_child(std::span<pollfd> watched, int milliseconds) {
+  if (stopped_by_ != 0) return Waited::stopped;
+  // The signals that would end the process are held back during the wait
+  // and taken from a signal descriptor instead, so that the child is ended
+  // before the process goes. One that comes outside a wait ends the
+  // process as it always has.
+  sigset_t ending, previous;
+  sigemptyset(&ending);
+  for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&ending, signal_number);
+  pthread_sigmask(SIG_BLOCK, &ending, &previous);
+  const int signals = signalfd(-1, &ending, SFD_CLOEXEC | SFD_NONBLOCK);
+
+  std::vector<pollfd> fds(watched.begin(), watched.end());
+  fds.push_back({signals, POLLIN, 0});
+  int ready = -1;
+  while ((ready = poll(fds.data(), fds.size(), milliseconds)) < 0 && errno == EINTR) {
+  }
+  // A signal that came meanwhile, read from the descriptor, or still
+  // pending if the descriptor could not be made.
+  signalfd_siginfo info{};
+  if (signals >= 0 && read(signals, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) {
+    stopped_by_ = static_cast<int>(info.ssi_signo);
+  } else {
+    const timespec no_wait{0, 0};
+    const int taken = sigtimedwait(&ending, nullptr, &no_wait);
+    if (taken > 0) stopped_by_ = taken;
+  }
+  if (signals >= 0) close(signals);
+  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+
+  if (stopped_by_ != 0) return Waited::stopped;
+  if (ready <= 0) return Waited::timed_out;
+  for (std::size_t i = 0; i < watched.size(); ++i) watched[i].revents = fds[i].revents;
+  return Waited::ready;
+}
 
 }  // namespace quill

@@ -40,7 +40,12 @@ class ScriptedTerminal final : public Terminal {
   void suspend(const Screen& screen) override;
   void resume() override;
   TerminalSize size() const override { return size_; }
-  bool interrupted() const override { return false; }
+  bool interrupted() const override { return stopped_by_ != 0; }
+  // The script's keys wait for the questions: only the time limit, or a
+  // termination signal sent to the process, ends the wait early.
+  Waited wait_for_child(std::span<pollfd> watched, int milliseconds) override;
+  // The termination signal that stopped a wait for a child, or 0.
+  int stopped_by() const { return stopped_by_; }
 
   const std::vector<Snapshot>& snapshots() const { return snapshots_; }
   const std::vector<Tone>& tones() const { return tones_; }
@@ -60,6 +65,7 @@ class ScriptedTerminal final : public Terminal {
   std::size_t next_ = 0;
   std::size_t reads_ = 0;
   std::size_t presents_ = 0;
+  int stopped_by_ = 0;
   bool keep_snapshots_;
   Screen shown_;
   TerminalSize size_;

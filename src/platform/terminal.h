@@ -3,6 +3,10 @@
 // and reads the keyboard: the ncursesw terminal for people, the scripted
 // terminal for tests and the replay tool.
 
+#include <poll.h>
+
+#include <span>
+
 #include "console/key.h"
 #include "console/screen.h"
 
@@ -43,6 +47,16 @@ class Terminal {
   // Whether a termination signal is waiting to be acted on; the console
   // checks this as it writes, so Ctrl-Break ends long output promptly.
   virtual bool interrupted() const = 0;
+
+  // While a program QUILL started works (the print system taking a job):
+  // sleep until one of `watched` is ready (its revents set) or
+  // `milliseconds` have passed, going on reading the keyboard and the
+  // signals meanwhile. Esc abandons the wait; Ctrl-C or a termination
+  // signal stops it, and the program then ends at its next key read or
+  // screen write as anywhere else. The caller ends its program in both
+  // cases.
+  enum class Waited { ready, timed_out, abandoned, stopped };
+  virtual Waited wait_for_child(std::span<pollfd> watched, int milliseconds) = 0;
 };
 
 }  // namespace quill

@@ -34,6 +34,7 @@ void PrinterRun(Session& s, FormRule rule) {
   s.ret.show_print_progress = 1;
   LineBuilder out(channel);
   PrintReturnForm(s, out, rule);
+  c.show_now();  // "PRINTING" and the progress lines stay up while the job is handed over
   channel.close();
 }
 

@@ -148,6 +148,7 @@ void ReplaceFile(Session& s, std::string_view file, std::string_view bytes) {
 void ErrorRecovery(Session& s, const std::function<void()>& step, StepKind kind) {
   for (;;) {
     try {
+      s.console.show_now();
       step();
       return;
     } catch (const DeviceFailure& failure) {

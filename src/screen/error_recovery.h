@@ -25,7 +25,9 @@ namespace quill {
 // end-of-calculation menu takes it back to its choice.
 enum class StepKind { any, save };
 
-// Run `step` until it succeeds or the handler restarts the main loop.
+// Run `step` until it succeeds or the handler restarts the main loop. The
+// screen is brought up to date before each try, so that it is seen while
+// the step works.
 void ErrorRecovery(Session& s, const std::function<void()>& step, StepKind kind = StepKind::any);
 
 // The banner and message for `failure`'s kind, its cause, and the key.

@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
   try {
     quill::SystemClock clock;
     quill::SystemShell shell;
-    quill::LpPrinter printer;
+    quill::LpPrinter printer(*terminal);
     quill::FolderDrives drives;  // C: is the folder QUILL was started in
     quill::Platform platform{*terminal, clock, shell, printer, drives};
     const quill::ProgramOutcome outcome = quill::RunProgram(platform);

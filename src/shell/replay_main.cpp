@@ -11,6 +11,7 @@
 
 #include <getopt.h>
 
+#include <csignal>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -111,20 +112,32 @@ int main(int argc, char** argv) {
   std::ostringstream script;
   script << file.rdbuf();
 
+  std::unique_ptr<quill::ScriptedRun> run;
+  try {
+    run = std::make_unique<quill::ScriptedRun>(quill::parse_key_script(script.str()), every_screen);
+  } catch (const quill::KeyScriptError& error) {
+    std::cerr << "quill-replay: " << error.what() << "\n";
+    return 2;
+  }
   // A return saved by the script is written here, in the current folder,
   // and printed, as QUILL itself would save and print it: a file of answers
   // that chose P prints the corrected return again.
   quill::FolderDrives drives;
-  quill::LpPrinter printer;
+  quill::LpPrinter printer(run->terminal);
   quill::ReplayReport report(drives, printer);
-  std::unique_ptr<quill::ScriptedRun> run;
-  try {
+  {
     quill::SystemClock time_of_day;
     quill::Clock& clock = options.clock ? static_cast<quill::Clock&>(*options.clock) : time_of_day;
-    run = quill::RunScript(script.str(), every_screen, &report.drives(), &report.printer(), &clock);
-  } catch (const quill::KeyScriptError& error) {
-    std::cerr << "quill-replay: " << error.what() << "\n";
-    return 2;
+    quill::Platform platform{run->terminal, clock, run->shell, report.printer(), report.drives()};
+    run->outcome = quill::RunProgram(platform);
+  }
+  // A termination signal taken while the printer's `lp` ran ended `lp`
+  // first; now it ends the replay as it would have.
+  if (const int signal_number = run->terminal.stopped_by(); signal_number != 0) {
+    std::cout.flush();
+    std::signal(signal_number, SIG_DFL);
+    std::raise(signal_number);
+    return 128 + signal_number;
   }
 
   const quill::ScriptedTerminal& terminal = run->terminal;

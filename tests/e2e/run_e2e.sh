@@ -129,9 +129,10 @@ case_alt_q_at_the_menu() {
 # the exit status, QUILL's process id, and what the shell could still read
 # afterwards (nothing: what was typed ahead goes with QUILL).
 start_recorded() {
-  local name="$1"
+  local name="$1" setup="${2:-true}"
   cat >"$WORK/$name.sh" <<EOF
 before=\$(stty -g)
+$setup
 bash -c 'echo \$\$ >"$WORK/$name.pid"; exec "$BIN"'
 status=\$?
 after=\$(stty -g)
@@ -246,6 +247,96 @@ case_quit() {
     return 1
   fi
   wait_until "the menu left on the ordinary screen" main_menu
+}
+
+# --- f2. an `lp` that never ends: the screen says PRINTING meanwhile, Esc
+# gives the I/O fault screen, a signal ends QUILL, the time limit gives the
+# time-out; `lp` is never left running.
+hang_lp() {
+  mkdir -p "$WORK/hang/bin" || return 1
+  cp "$GOLDEN/two_children.TAX" "$WORK/hang/HUSBAND.TAX" || return 1
+  cat >"$WORK/hang/bin/lp" <<STANDIN
+#!/bin/sh
+echo \$\$ >'$WORK/hang/lp.pid'
+exec sleep 1000
+STANDIN
+  chmod +x "$WORK/hang/bin/lp"
+  rm -f "$WORK/hang/lp.pid"
+}
+summary_shown() { grep -q "ONE PAGE SUMMARY" <<<"$(screen_text)"; }
+printer_prompt() { grep -q "PLEASE TURN YOUR PRINTER ON, THEN PRESS ANY KEY TO CONTINUE" <<<"$(screen_text)"; }
+printing_shown() { grep -q "PRINTING T1 GENERAL FORM" <<<"$(screen_text)"; }
+io_fault_shown() {
+  grep -q "AN I/O FAULT HAS OCCURRED" <<<"$(screen_text)" &&
+    grep -q "lp had not finished when Esc was pressed" <<<"$(screen_text)"
+}
+unknown_fault_shown() {
+  grep -q "FAULT OF UNKNOWN ORIGIN" <<<"$(screen_text)" && grep -q "lp did not finish within 2 seconds" <<<"$(screen_text)"
+}
+lp_started() { [[ -s "$WORK/hang/lp.pid" ]]; }
+lp_gone() {
+  local state
+  state=$(sed 's/.*) //' "/proc/$(cat "$WORK/hang/lp.pid")/stat" 2>/dev/null | cut -c1)
+  [[ -z "$state" || "$state" == Z ]]
+}
+
+# From the main menu: R, the husband's return, P, a key at the printer
+# prompt; then the hanging `lp` has the job and the screen says PRINTING.
+print_to_hanging_lp() {
+  local before
+  before=$(screen_text)
+  tm send-keys -t main R
+  wait_until "the data drive question" changed_from "$before" || return 1
+  tm send-keys -t main Enter
+  tm send-keys -t main -l husband
+  tm send-keys -t main Enter
+  wait_until "the one-page summary" summary_shown || return 1
+  tm send-keys -t main P
+  wait_until "the printer prompt" printer_prompt || return 1
+  tm send-keys -t main Space
+  wait_until "lp to start" lp_started || return 1
+  wait_until "PRINTING on the screen while lp runs" printing_shown
+}
+
+case_esc_leaves_a_hanging_lp() {
+  hang_lp || return 1
+  start hang-esc "cd '$WORK/hang' && PATH='$WORK/hang/bin':\$PATH '$BIN'" || return 1
+  through_intro || return 1
+  print_to_hanging_lp || return 1
+  tm send-keys -t main Escape
+  wait_until "the I/O fault screen after Esc" io_fault_shown || return 1
+  wait_until "lp to be ended" lp_gone || return 1
+  tm send-keys -t main Escape
+  wait_until "the main menu after Esc at the fault screen" main_menu
+}
+
+# Ended by `how`: a signal's name, or C-c typed.
+case_signal_during_a_hanging_lp() {
+  local how="$1" status="$2" name="hang-$1"
+  hang_lp || return 1
+  start_recorded "$name" "cd '$WORK/hang'; export PATH='$WORK/hang/bin':\$PATH" || return 1
+  print_to_hanging_lp || return 1
+  if [[ "$how" == C-c ]]; then
+    tm send-keys -t main C-c
+  else
+    kill "-$how" "$(cat "$WORK/$name.pid")"
+  fi
+  ended_restored "$name" "$status" || return 1
+  if ! lp_gone; then
+    FAILURE="lp still runs after QUILL ended"
+    return 1
+  fi
+}
+
+case_hanging_lp_times_out() {
+  hang_lp || return 1
+  start hang-timeout "cd '$WORK/hang' && QUILL_PRINT_TIMEOUT=2 PATH='$WORK/hang/bin':\$PATH '$BIN'" || return 1
+  through_intro || return 1
+  print_to_hanging_lp || return 1
+  wait_until "the time-out screen" unknown_fault_shown || return 1
+  wait_until "lp to be ended" lp_gone || return 1
+  tm send-keys -t main Space
+  wait_until "the main menu after the time-out" main_menu
 }
 
 # --- g. R lists the folder's data files and shows a saved return's summary ---
@@ -375,6 +466,10 @@ case_ctrl_c_takes_keys_still_arriving; report $? "keys still arriving as Ctrl-C 
 case_signals_restore_terminal; report $? "SIGPIPE is ignored; SIGUSR1 ends the program with status 138 and the terminal as it was"
 case_resize; report $? "too small a terminal shows the notice, the screen comes back at 80x25"
 case_quit; report $? "Q ends the program with status 0, leaving the menu on the screen"
+case_esc_leaves_a_hanging_lp; report $? "Esc while a hanging lp has the job: the I/O fault screen, lp ended, Esc the menu"
+case_signal_during_a_hanging_lp TERM 143; report $? "SIGTERM while a hanging lp has the job: status 143, the terminal as it was, lp ended"
+case_signal_during_a_hanging_lp C-c 130; report $? "Ctrl-C while a hanging lp has the job: status 130, the terminal as it was, lp ended"
+case_hanging_lp_times_out; report $? "a hanging lp is ended at QUILL_PRINT_TIMEOUT: the time-out screen, then the menu"
 case_replay_writes_text_file; report $? "quill-replay of a return ending in T writes NAME.TAX and NAME.TXT"
 case_retrieve; report $? "R lists the folder's data files and shows the summary of the one named"
 case_save_and_retrieve; report $? "a whole return typed to its end, saved with S, comes back with R"

@@ -127,6 +127,23 @@ TEST(ErrorRecovery, AFailureThatComesBackShowsAgainUntilEsc) {
   EXPECT_EQ(h.terminal().tones().size(), 3u);
 }
 
+TEST(ErrorRecovery, TheScreenIsShownAsItStandsBeforeEachTry) {
+  // The terminal gets the screen only at a key read otherwise: a slow save
+  // or listing would run under the screen before it.
+  StepHarness h("x");
+  std::vector<int> rows;
+  const auto ending = h.run([&](Session& s) {
+    s.console.print_line("Saving file named  > C:SMITH.TAX");
+    ErrorRecovery(s, [&] {
+      rows.push_back(testing::find_row(h.terminal().screen(), "Saving file named  > C:SMITH.TAX"));
+      if (rows.size() == 1) throw DeviceFailure{failure::drive_not_ready};
+      EXPECT_NE(testing::find_row(h.terminal().screen(), "DISK DRIVE NOT READY"), 0) << "the retry";
+    });
+  });
+  EXPECT_EQ(ending, StepHarness::Ending::returned);
+  EXPECT_EQ(rows, (std::vector<int>{1, 1}));
+}
+
 TEST(ErrorRecovery, SystemErrorsSelectTheirKinds) {
   struct Case {
     int error;

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +18,7 @@
 
 #include "platform/fake_printer.h"
 #include "platform/lp_printer.h"
+#include "platform/scripted_terminal.h"
 #include "print/line_builder.h"
 #include "print/output_channel.h"
 #include "year/year_parameters.h"
@@ -178,12 +181,58 @@ class StandInLp : public ::testing::Test {
     return text.str();
   }
 
+  // The process whose id the stand-in wrote to `name` runs (a zombie no
+  // longer counts). False when the file holds no id.
+  bool still_running(const std::string& name) {
+    const std::string id = read(name);
+    if (id.empty()) return false;
+    std::ifstream stat("/proc/" + id.substr(0, id.find('\n')) + "/stat");
+    std::string text;
+    std::getline(stat, text);
+    const std::size_t close = text.rfind(')');
+    return close != std::string::npos && close + 2 < text.size() && text[close + 2] != 'Z';
+  }
+
+  // Killed processes other than our own child go a moment later.
+  bool gone_soon(const std::string& name) {
+    for (int tries = 0; tries < 200 && still_running(name); ++tries) usleep(10'000);
+    return !still_running(name);
+  }
+
+  ScriptedTerminal terminal_{{}};
   std::string folder_;
+};
+
+// A terminal on which Esc is pressed while `lp` runs, once the stand-in
+// has written the file `ready`.
+class EscWhileLpRuns final : public Terminal {
+ public:
+  explicit EscWhileLpRuns(std::string ready) : ready_(std::move(ready)) {}
+  void present(const Screen&) override {}
+  InputEvent read_key() override { return InputEvent::ended(); }
+  void tone(int, int) override {}
+  void pause(int) override {}
+  void suspend(const Screen&) override {}
+  void resume() override {}
+  TerminalSize size() const override { return {}; }
+  bool interrupted() const override { return false; }
+  Waited wait_for_child(std::span<pollfd> watched, int milliseconds) override {
+    if (!pressed && std::filesystem::exists(ready_)) {
+      pressed = true;
+      return Waited::abandoned;
+    }
+    const int ready = poll(watched.data(), watched.size(), std::min(milliseconds, 20));
+    return ready > 0 ? Waited::ready : Waited::timed_out;
+  }
+  bool pressed = false;
+
+ private:
+  std::string ready_;
 };
 
 TEST_F(StandInLp, TheJobGoesToLpsStandardInputWithNoShellBetween) {
   // The arguments are recorded too: only -s, nothing of the text.
-  LpPrinter printer(command("echo \"$@\" > " + folder_ + "/args; cat > " + folder_ + "/job"));
+  LpPrinter printer(terminal_, command("echo \"$@\" > " + folder_ + "/args; cat > " + folder_ + "/job"));
   printer.start_job();
   const std::string text = "Zoë; $(touch " + folder_ + "/ran) `touch " + folder_ + "/ran` \r\n\f\r\n";
   EXPECT_EQ(printer.write(text), PrinterFault::none);
@@ -196,7 +245,7 @@ TEST_F(StandInLp, TheJobGoesToLpsStandardInputWithNoShellBetween) {
 
 TEST_F(StandInLp, AFailingLpIsAnIoFaultAndTheRetryHandsOverTheSameJob) {
   // Fails the first time (no default destination), then takes the job.
-  LpPrinter printer(command("if [ -e " + folder_ + "/once ]; then cat > " + folder_ + "/job; else touch " +
+  LpPrinter printer(terminal_, command("if [ -e " + folder_ + "/once ]; then cat > " + folder_ + "/job; else touch " +
                             folder_ + "/once; exit 1; fi"));
   printer.start_job();
   printer.write("page\r\n");
@@ -223,12 +272,99 @@ TEST_F(StandInLp, AFailingLpIsAnIoFaultWhoseCauseIsTheFirstLineLpSaid) {
       {"missing", "", "no-such-lp: No such file or directory"},
   };
   for (const Case& c : cases) {
-    LpPrinter printer(c.body.empty() ? folder_ + "/no-such-lp" : command(c.body));
+    LpPrinter printer(terminal_, c.body.empty() ? folder_ + "/no-such-lp" : command(c.body));
     printer.start_job();
     printer.write(std::string(1 << 20, 'x'));  // far more than a pipe holds
     EXPECT_EQ(printer.finish_job(), PrinterFault::io_fault) << c.what;
     EXPECT_EQ(printer.fault_cause(), c.cause) << c.what;
   }
+}
+
+TEST_F(StandInLp, AnLpThatHangsIsEndedAtTheTimeLimitWithAllItStarted) {
+  // Each writes the ids of what must not outlive the hand-over; none reads
+  // its input, which is more than a pipe holds.
+  const std::string pid = "echo $$ > " + folder_ + "/pid; ";
+  const std::vector<std::string> hanging = {
+      pid + "exec sleep 1000",
+      pid + "sleep 1000 & echo $! > " + folder_ + "/kid; wait",
+      "trap '' TERM; " + pid + "while :; do sleep 1; done",  // deaf to SIGTERM
+  };
+  for (const std::string& body : hanging) {
+    std::filesystem::remove(folder_ + "/kid");
+    LpPrinter printer(terminal_, command(body), std::chrono::milliseconds(1000));
+    printer.start_job();
+    printer.write(std::string(1 << 20, 'x'));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(printer.finish_job(), PrinterFault::timed_out) << body;
+    EXPECT_EQ(printer.fault_cause(), "lp did not finish within 1 second") << body;
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(took, std::chrono::milliseconds(1000)) << body;
+    EXPECT_LT(took, std::chrono::seconds(10)) << body;
+    EXPECT_NE(read("pid"), "") << body;
+    EXPECT_FALSE(still_running("pid")) << body;
+    EXPECT_TRUE(gone_soon("kid")) << body;
+  }
+}
+
+TEST_F(StandInLp, EscWhileLpRunsEndsItAsAnIoFaultAndTheRetryHandsTheSameJobOver) {
+  // Hangs the first time, takes the job the second.
+  const std::string body = "if [ -e " + folder_ + "/pid ]; then cat > " + folder_ + "/job; else echo $$ > " +
+                           folder_ + "/pid; exec sleep 1000; fi";
+  EscWhileLpRuns terminal(folder_ + "/pid");
+  LpPrinter printer(terminal, command(body));
+  printer.start_job();
+  printer.write("page\r\n");
+  EXPECT_EQ(printer.finish_job(), PrinterFault::io_fault);
+  EXPECT_EQ(printer.fault_cause(), "lp had not finished when Esc was pressed");
+  EXPECT_TRUE(terminal.pressed);
+  EXPECT_FALSE(still_running("pid"));
+  EXPECT_EQ(printer.finish_job(), PrinterFault::none);
+  EXPECT_EQ(read("job"), "page\r\n");
+}
+
+TEST_F(StandInLp, ATerminationSignalWhileLpRunsEndsItAndStopsTheRun) {
+  // The stand-in sends SIGTERM to this process. It is held back here
+  // outside the wait, as the wait holds it back, so that it can only be
+  // taken by the wait.
+  sigset_t term, previous;
+  sigemptyset(&term);
+  sigaddset(&term, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &term, &previous);
+  LpPrinter printer(terminal_, command("echo $$ > " + folder_ + "/pid; kill -TERM $PPID; exec sleep 1000"));
+  printer.start_job();
+  printer.write("page\r\n");
+  const PrinterFault fault = printer.finish_job();
+  sigset_t pending;
+  sigpending(&pending);
+  const bool left_pending = sigismember(&pending, SIGTERM) == 1;
+  if (left_pending) {
+    const timespec no_wait{0, 0};
+    sigtimedwait(&term, nullptr, &no_wait);
+  }
+  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+
+  EXPECT_EQ(fault, PrinterFault::io_fault);
+  EXPECT_EQ(terminal_.stopped_by(), SIGTERM);
+  EXPECT_TRUE(terminal_.interrupted());
+  EXPECT_FALSE(left_pending);
+  EXPECT_FALSE(still_running("pid"));
+}
+
+TEST(PrintTimeLimit, IsThirtySecondsUnlessQuillPrintTimeoutGivesWholeSeconds) {
+  struct Case {
+    const char* value;
+    long seconds;
+  };
+  for (const Case c : {Case{nullptr, 30}, Case{"5", 5}, Case{"86400", 86400}, Case{"0", 30}, Case{"-3", 30},
+                       Case{"2.5", 30}, Case{"", 30}, Case{"86401", 30}, Case{"9x", 30}}) {
+    if (c.value == nullptr) {
+      unsetenv("QUILL_PRINT_TIMEOUT");
+    } else {
+      setenv("QUILL_PRINT_TIMEOUT", c.value, 1);
+    }
+    EXPECT_EQ(print_time_limit(), std::chrono::seconds(c.seconds)) << (c.value ? c.value : "unset");
+  }
+  unsetenv("QUILL_PRINT_TIMEOUT");
 }
 
 }  // namespace

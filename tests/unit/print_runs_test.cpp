@@ -74,6 +74,33 @@ TEST(PrinterRun, PromptsForThePrinterThenPrintsWithItsProgressLines) {
   EXPECT_EQ(h.ret().show_print_progress, 1);
 }
 
+TEST(PrinterRun, TheTerminalShowsThePrintingLinesWhileTheJobIsHandedOver) {
+  // A printer that notes what the terminal showed as the job went.
+  struct Watching final : Printer {
+    explicit Watching(const ScriptedTerminal& t) : terminal(t) {}
+    void start_job() override {}
+    PrinterFault write(std::string_view) override { return PrinterFault::none; }
+    PrinterFault finish_job() override {
+      shown = terminal.screen();
+      return PrinterFault::none;
+    }
+    const ScriptedTerminal& terminal;
+    Screen shown;
+  };
+  ScriptedTerminal terminal(parse_key_script("x"));
+  Watching printer(terminal);
+  FixedClock clock;
+  FakeShell shell;
+  FakeDrives drives;
+  Platform platform{terminal, clock, shell, printer, drives};
+  Console console(terminal);
+  Session s{console, platform};
+  fill(s.ret);
+  PrinterRun(s);
+  EXPECT_NE(find_row(printer.shown, "PRINTING T1 GENERAL FORM"), 0);
+  EXPECT_NE(find_row(printer.shown, "PRINTING SCHEDULE 1"), 0);
+}
+
 TEST(PrinterRun, OutOfPaperShowsThePrinterScreenAndAfterAKeyTheLineGoesAgain) {
   // Out of paper at line 100 (on page 2), twice: two screens, two keys.
   StepHarness h("xyz");
