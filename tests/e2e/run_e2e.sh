@@ -407,6 +407,60 @@ case_save_and_retrieve() {
   wait_until "the summary of SMITH.TAX" smith_summary
 }
 
+# --- k. F2 opens the answers list over a half-typed amount; Esc puts it back --
+list_shown() { [[ "$(at 1 27 28)" == "ANSWERS GIVEN TO THIS RETURN" && "$(at "$1" 1 1)" == "►" ]]; }
+cursor_at() { tm display-message -p -t main '#{cursor_x} #{cursor_y}'; }
+screen_and_cursor_are() { [[ "$(screen_text)" == "$1" && "$(cursor_at)" == "$2" ]]; }
+
+case_answers_list() {
+  start_recorded answers-list || return 1
+  tm send-keys -t main G
+  wait_until 'the first "$" entry prompt' entry_prompt || return 1
+  local row=$PROMPT_ROW
+  tm send-keys -t main -l 28000 \; send-keys -t main Enter
+  wait_until "line 102's prompt" next_prompt_below "$row" || return 1
+  tm send-keys -t main -l 45
+  wait_until "45 typed at line 102" eval '[[ "$(at "$PROMPT_ROW" "$PROMPT_COLUMN" 3)" == "\$45" ]]' || return 1
+  local before cursor line102_row=$PROMPT_ROW line102_column=$PROMPT_COLUMN
+  before=$(screen_text)
+  cursor=$(cursor_at)
+
+  tm send-keys -t main F2
+  wait_until "the list with line 101's answer selected" list_shown 4 || return 1
+  if [[ "$(at 4 3 27)" != "from Box 14 on all T4 slips" || "$(at 4 62 5)" != "28000" ]]; then
+    FAILURE="row 4 of the list is not line 101 with 28000: ${ROWS[4]}"
+    return 1
+  fi
+  capture -e || return 1
+  if ! is_yellow "${ROWS[1]%%ANSWERS*}ANSWERS"; then
+    FAILURE="the title is not yellow: $(printf '%q' "${ROWS[1]:0:60}")"
+    return 1
+  fi
+  # Too small a terminal while it is open, then the list comes back.
+  tm resize-window -t main -x 70 -y 20
+  wait_until "the notice for a 70x20 terminal" too_small_notice || return 1
+  tm resize-window -t main -x 80 -y 25
+  wait_until "the list redrawn at 80x25" list_shown 4 || return 1
+
+  # Esc closes it: the question as it stood, and the typing goes on.
+  tm send-keys -t main Escape
+  wait_until "line 102 with 45 typed, as before F2" screen_and_cursor_are "$before" "$cursor" || return 1
+  tm send-keys -t main -l 6 \; send-keys -t main Enter
+  wait_until "line 104's prompt" next_prompt_below "$line102_row" || return 1
+  local shown
+  shown=$(at "$line102_row" "$line102_column" 5)
+  if [[ "${shown% }" != '$456' ]]; then
+    FAILURE="line 102 does not show \$456: ${ROWS[$line102_row]}"
+    return 1
+  fi
+
+  # Ctrl-C in the list ends QUILL with the terminal as it was.
+  tm send-keys -t main F2
+  wait_until "the list with line 102's answer selected" list_shown 5 || return 1
+  tm send-keys -t main C-c
+  ended_restored answers-list 130
+}
+
 # --- i. the replay tool saves in the folder it runs in -----------------------
 case_replay_saves_here() {
   local replay
@@ -474,6 +528,7 @@ case_replay_writes_text_file; report $? "quill-replay of a return ending in T wr
 case_retrieve; report $? "R lists the folder's data files and shows the summary of the one named"
 case_save_and_retrieve; report $? "a whole return typed to its end, saved with S, comes back with R"
 case_replay_saves_here; report $? "quill-replay of a return's answers writes its .TAX in the current folder"
+case_answers_list; report $? "F2 lists the answers over a half-typed amount, redraws after a resize; Esc puts the line back; Ctrl-C in it restores the terminal"
 
 source "$(dirname "$0")/file_cases.sh"
 source "$(dirname "$0")/correction_cases.sh"
