@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "console/key.h"
-#include "console/screen.h"
+#include "text_mode/screen.h"
 
 namespace quill {
 

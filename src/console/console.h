@@ -31,8 +31,8 @@
 #include "console/amount_mask.h"
 #include "console/answer_recorder.h"
 #include "console/correction_plan.h"
-#include "console/screen.h"
 #include "platform/terminal.h"
+#include "text_mode/screen.h"
 
 namespace quill {
 

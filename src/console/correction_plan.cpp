@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "console/screen.h"
+#include "text_mode/screen.h"
 
 namespace quill {
 namespace {

@@ -1,6 +1,6 @@
 #include "console/key.h"
 
-#include "console/screen.h"
+#include "text_mode/screen.h"
 
 namespace quill {
 

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <utility>
 
-#include "console/screen.h"
 #include "platform/key_decoder.h"
+#include "text_mode/screen.h"
 
 namespace quill {
 namespace {

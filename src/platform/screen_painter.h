@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "console/screen.h"
+#include "text_mode/screen.h"
 
 namespace quill {
 

@@ -8,7 +8,7 @@
 #include <span>
 
 #include "console/key.h"
-#include "console/screen.h"
+#include "text_mode/screen.h"
 
 namespace quill {
 

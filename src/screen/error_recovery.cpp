@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "console/screen.h"
 #include "console/unwind.h"
 #include "platform/device_failure.h"
 #include "screen/dialogue.h"
+#include "text_mode/screen.h"
 
 namespace quill {
 namespace {

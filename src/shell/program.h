@@ -1,8 +1,8 @@
 #pragma once
 // The whole program from its start-up to Q or Ctrl-Break, on any terminal.
 
-#include "console/screen.h"
 #include "platform/platform.h"
+#include "text_mode/screen.h"
 
 namespace quill {
 

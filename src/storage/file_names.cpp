@@ -1,7 +1,7 @@
 #include "storage/file_names.h"
 
-#include "console/screen.h"
 #include "screen/dialogue.h"
+#include "text_mode/screen.h"
 
 namespace quill {
 namespace {

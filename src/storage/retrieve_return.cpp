@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "console/correction_plan.h"
-#include "console/screen.h"
 #include "console/unwind.h"
 #include "platform/device_failure.h"
 #include "print/print_runs.h"
@@ -13,6 +12,7 @@
 #include "storage/data_file_reader.h"
 #include "storage/file_names.h"
 #include "storage/one_page_summary.h"
+#include "text_mode/screen.h"
 
 namespace quill {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "console/screen.h"
 #include "platform/screen_painter.h"
+#include "text_mode/screen.h"
 
 namespace quill {
 namespace {

@@ -1,4 +1,4 @@
-#include "console/screen.h"
+#include "text_mode/screen.h"
 
 #include <algorithm>
 
