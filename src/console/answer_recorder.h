@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/key.h"
+#include "text_mode/key.h"
 #include "text_mode/screen.h"
 
 namespace quill {

@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "console/answer_recorder.h"
-#include "console/key.h"
+#include "text_mode/key.h"
 
 namespace quill {
 

@@ -34,7 +34,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/key.h"
+#include "text_mode/key.h"
 
 namespace quill {
 

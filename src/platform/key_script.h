@@ -20,8 +20,8 @@
 #include <string_view>
 #include <vector>
 
-#include "console/key.h"
 #include "platform/terminal.h"
+#include "text_mode/key.h"
 
 namespace quill {
 

@@ -7,7 +7,7 @@
 
 #include <span>
 
-#include "console/key.h"
+#include "text_mode/key.h"
 #include "text_mode/screen.h"
 
 namespace quill {

@@ -1,4 +1,4 @@
-#include "console/key.h"
+#include "text_mode/key.h"
 
 #include "text_mode/screen.h"
 
