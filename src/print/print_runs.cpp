@@ -5,9 +5,9 @@
 
 #include "print/general_print.h"
 #include "print/output_channel.h"
+#include "print/special_print.h"
 #include "screen/dialogue.h"
 #include "screen/error_recovery.h"
-#include "special/special_print.h"
 
 namespace quill {
 

@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "harness.h"
+#include "print/special_print.h"
 #include "printout.h"
-#include "special/special_print.h"
 
 namespace quill {
 namespace {

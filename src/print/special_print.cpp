@@ -1,4 +1,4 @@
-#include "special/special_print.h"
+#include "print/special_print.h"
 
 #include <cmath>
 
