@@ -1,8 +1,8 @@
 #include "federal/dependent_children.h"
 
 #include "federal/dependant_claims.h"
-#include "federal/form_wording.h"
 #include "screen/dialogue.h"
+#include "screen/form_wording.h"
 
 namespace quill {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "federal/form_wording.h"
 #include "screen/dialogue.h"
+#include "screen/form_wording.h"
 
 namespace quill {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "federal/form_wording.h"
 #include "screen/dialogue.h"
+#include "screen/form_wording.h"
 
 namespace quill {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "federal/form_wording.h"
 #include "ontario/family_income.h"
 #include "ontario/ohosp_credit.h"
 #include "ontario/ontario_political_credit.h"
 #include "screen/dialogue.h"
+#include "screen/form_wording.h"
 
 namespace quill {
 

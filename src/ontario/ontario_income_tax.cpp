@@ -4,8 +4,8 @@
 #include <string>
 
 #include "console/plain_number.h"
-#include "federal/form_wording.h"
 #include "screen/dialogue.h"
+#include "screen/form_wording.h"
 
 namespace quill {
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "federal/dependant_claims.h"
-#include "federal/form_wording.h"
 #include "federal/married_amount.h"
 #include "screen/dialogue.h"
+#include "screen/form_wording.h"
 
 namespace quill {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "federal/form_wording.h"
 #include "ontario/family_income.h"
 #include "screen/dialogue.h"
+#include "screen/form_wording.h"
 
 namespace quill {
 
