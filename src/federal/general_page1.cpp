@@ -1,9 +1,9 @@
 #include "federal/general_page1.h"
 
 #include "federal/income_lines.h"
+#include "federal/investment_income_schedule.h"
 #include "federal/schedule3_capital_gains.h"
 #include "screen/dialogue.h"
-#include "special/investment_income_schedule.h"
 #include "special/self_employment_cpp.h"
 
 namespace quill {

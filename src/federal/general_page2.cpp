@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "federal/investment_income_schedule.h"
 #include "federal/social_benefits_repayment.h"
 #include "screen/dialogue.h"
-#include "special/investment_income_schedule.h"
 
 namespace quill {
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "federal/investment_income_schedule.h"
 #include "harness.h"
-#include "special/investment_income_schedule.h"
 
 namespace quill {
 namespace {

@@ -1,4 +1,4 @@
-#include "special/investment_income_schedule.h"
+#include "federal/investment_income_schedule.h"
 
 #include "screen/dialogue.h"
 #include "special/csb_interest_calculator.h"
