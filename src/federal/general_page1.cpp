@@ -3,8 +3,8 @@
 #include "federal/income_lines.h"
 #include "federal/investment_income_schedule.h"
 #include "federal/schedule3_capital_gains.h"
+#include "federal/self_employment_cpp.h"
 #include "screen/dialogue.h"
-#include "special/self_employment_cpp.h"
 
 namespace quill {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "federal/self_employment_cpp.h"
 #include "harness.h"
-#include "special/self_employment_cpp.h"
 
 namespace quill {
 namespace {

@@ -1,4 +1,4 @@
-#include "special/self_employment_cpp.h"
+#include "federal/self_employment_cpp.h"
 
 #include <algorithm>
 
