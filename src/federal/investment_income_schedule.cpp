@@ -1,7 +1,7 @@
 #include "federal/investment_income_schedule.h"
 
+#include "both_forms/csb_interest_calculator.h"
 #include "screen/dialogue.h"
-#include "special/csb_interest_calculator.h"
 
 namespace quill {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "both_forms/csb_interest_calculator.h"
 #include "harness.h"
-#include "special/csb_interest_calculator.h"
 
 namespace quill {
 namespace {

@@ -1,4 +1,4 @@
-#include "special/csb_interest_calculator.h"
+#include "both_forms/csb_interest_calculator.h"
 
 #include <algorithm>
 #include <string>
