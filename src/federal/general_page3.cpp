@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "both_forms/additional_personal_amounts.h"
 #include "federal/cpp_contributions.h"
 #include "federal/dependent_children.h"
 #include "federal/donations_credit.h"
@@ -10,7 +11,6 @@
 #include "federal/schedule2_transfer.h"
 #include "federal/schedule4_medical.h"
 #include "screen/dialogue.h"
-#include "special/additional_personal_amounts.h"
 #include "special/ui_premium_cap.h"
 
 namespace quill {

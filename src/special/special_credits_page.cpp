@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "both_forms/additional_personal_amounts.h"
 #include "federal/cpp_contributions.h"
 #include "federal/dependent_children.h"
 #include "federal/donations_credit.h"
 #include "federal/income_lines.h"
 #include "federal/married_amount.h"
 #include "screen/dialogue.h"
-#include "special/additional_personal_amounts.h"
 #include "special/special_tax.h"
 #include "special/ui_premium_cap.h"
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "both_forms/additional_personal_amounts.h"
 #include "harness.h"
 #include "screen/dialogue.h"
-#include "special/additional_personal_amounts.h"
 
 namespace quill {
 namespace {

@@ -1,4 +1,4 @@
-#include "special/additional_personal_amounts.h"
+#include "both_forms/additional_personal_amounts.h"
 
 #include <string>
 
