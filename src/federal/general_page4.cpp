@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "both_forms/child_tax_credit.h"
 #include "federal/federal_tax.h"
 #include "federal/political_contribution_credit.h"
 #include "federal/refund_due.h"
@@ -9,7 +10,6 @@
 #include "ontario/ontario_credit_choice.h"
 #include "ontario/ontario_income_tax.h"
 #include "screen/dialogue.h"
-#include "special/child_tax_credit.h"
 #include "storage/end_menu.h"
 
 namespace quill {

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "both_forms/child_tax_credit.h"
 #include "federal/political_contribution_credit.h"
 #include "federal/refund_due.h"
 #include "ontario/ontario_credit_choice.h"
 #include "ontario/ontario_income_tax.h"
 #include "screen/dialogue.h"
-#include "special/child_tax_credit.h"
 #include "special/special_tax.h"
 
 namespace quill {

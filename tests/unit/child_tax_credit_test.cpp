@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "both_forms/child_tax_credit.h"
 #include "harness.h"
 #include "shown_rows.h"
-#include "special/child_tax_credit.h"
 
 namespace quill {
 namespace {

@@ -1,4 +1,4 @@
-#include "special/child_tax_credit.h"
+#include "both_forms/child_tax_credit.h"
 
 #include <algorithm>
 
