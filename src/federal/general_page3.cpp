@@ -3,6 +3,7 @@
 #include <string>
 
 #include "both_forms/additional_personal_amounts.h"
+#include "both_forms/ui_premium_cap.h"
 #include "federal/cpp_contributions.h"
 #include "federal/dependent_children.h"
 #include "federal/donations_credit.h"
@@ -11,7 +12,6 @@
 #include "federal/schedule2_transfer.h"
 #include "federal/schedule4_medical.h"
 #include "screen/dialogue.h"
-#include "special/ui_premium_cap.h"
 
 namespace quill {
 

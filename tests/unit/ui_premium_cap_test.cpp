@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "both_forms/ui_premium_cap.h"
 #include "harness.h"
 #include "model/cents.h"
-#include "special/ui_premium_cap.h"
 
 namespace quill {
 namespace {

@@ -1,4 +1,4 @@
-#include "special/ui_premium_cap.h"
+#include "both_forms/ui_premium_cap.h"
 
 #include "model/cents.h"
 #include "screen/dialogue.h"
