@@ -1,9 +1,9 @@
 #include "storage/end_menu.h"
 
+#include "both_forms/gst_credit_check.h"
 #include "console/unwind.h"
 #include "print/print_runs.h"
 #include "screen/dialogue.h"
-#include "special/gst_credit_check.h"
 #include "storage/file_names.h"
 #include "storage/save_return.h"
 

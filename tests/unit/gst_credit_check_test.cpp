@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "both_forms/gst_credit_check.h"
 #include "harness.h"
-#include "special/gst_credit_check.h"
 
 namespace quill {
 namespace {

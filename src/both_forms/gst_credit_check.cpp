@@ -1,4 +1,4 @@
-#include "special/gst_credit_check.h"
+#include "both_forms/gst_credit_check.h"
 
 #include "screen/dialogue.h"
 
