@@ -9,11 +9,11 @@
 #include <string>
 #include <string_view>
 
+#include "both_forms/dependant_claims.h"
 #include "console/amount_mask.h"
 #include "console/console.h"
 #include "console/typed_entry.h"
 #include "console/unwind.h"
-#include "federal/dependant_claims.h"
 #include "federal/dependent_children.h"
 #include "platform/clock.h"
 #include "platform/command_shell.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "federal/dependant_claims.h"
+#include "both_forms/dependant_claims.h"
 #include "federal/married_amount.h"
 #include "screen/dialogue.h"
 #include "screen/form_wording.h"

@@ -1,6 +1,6 @@
 #include "federal/dependent_children.h"
 
-#include "federal/dependant_claims.h"
+#include "both_forms/dependant_claims.h"
 #include "screen/dialogue.h"
 #include "screen/form_wording.h"
 

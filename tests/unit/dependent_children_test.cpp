@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "federal/dependant_claims.h"
+#include "both_forms/dependant_claims.h"
 #include "federal/dependent_children.h"
 #include "harness.h"
 

@@ -1,4 +1,4 @@
-#include "federal/dependant_claims.h"
+#include "both_forms/dependant_claims.h"
 
 #include "console/plain_number.h"
 #include "screen/dialogue.h"
