@@ -3,7 +3,7 @@
 #include <string>
 
 #include "both_forms/dependant_claims.h"
-#include "federal/married_amount.h"
+#include "both_forms/married_amount.h"
 #include "screen/dialogue.h"
 #include "screen/form_wording.h"
 

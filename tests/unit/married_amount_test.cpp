@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "federal/married_amount.h"
+#include "both_forms/married_amount.h"
 #include "harness.h"
 
 namespace quill {

@@ -1,4 +1,4 @@
-#include "federal/married_amount.h"
+#include "both_forms/married_amount.h"
 
 #include <algorithm>
 #include <string>
