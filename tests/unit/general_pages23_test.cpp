@@ -7,7 +7,7 @@
 #include <regex>
 #include <string>
 
-#include "federal/cpp_contributions.h"
+#include "both_forms/cpp_contributions.h"
 #include "federal/general_interview.h"
 #include "federal/general_page2.h"
 #include "federal/general_page3.h"

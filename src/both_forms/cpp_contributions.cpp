@@ -1,4 +1,4 @@
-#include "federal/cpp_contributions.h"
+#include "both_forms/cpp_contributions.h"
 
 #include "model/cents.h"
 
