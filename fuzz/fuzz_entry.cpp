@@ -10,11 +10,11 @@
 #include <string_view>
 
 #include "both_forms/dependant_claims.h"
+#include "both_forms/dependent_children.h"
 #include "console/amount_mask.h"
 #include "console/console.h"
 #include "console/typed_entry.h"
 #include "console/unwind.h"
-#include "federal/dependent_children.h"
 #include "platform/clock.h"
 #include "platform/command_shell.h"
 #include "platform/fake_drives.h"

@@ -4,9 +4,9 @@
 
 #include "both_forms/additional_personal_amounts.h"
 #include "both_forms/cpp_contributions.h"
+#include "both_forms/dependent_children.h"
 #include "both_forms/married_amount.h"
 #include "both_forms/ui_premium_cap.h"
-#include "federal/dependent_children.h"
 #include "federal/donations_credit.h"
 #include "federal/income_lines.h"
 #include "screen/dialogue.h"

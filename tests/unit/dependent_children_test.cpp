@@ -6,7 +6,7 @@
 #include <string>
 
 #include "both_forms/dependant_claims.h"
-#include "federal/dependent_children.h"
+#include "both_forms/dependent_children.h"
 #include "harness.h"
 
 namespace quill {

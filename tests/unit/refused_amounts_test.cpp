@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "federal/dependent_children.h"
+#include "both_forms/dependent_children.h"
 #include "federal/general_page1.h"
 #include "harness.h"
 #include "interview_keys.h"

@@ -1,4 +1,4 @@
-#include "federal/dependent_children.h"
+#include "both_forms/dependent_children.h"
 
 #include "both_forms/dependant_claims.h"
 #include "screen/dialogue.h"
