@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "federal/donations_credit.h"
+#include "both_forms/donations_credit.h"
 #include "federal/political_contribution_credit.h"
 #include "harness.h"
 

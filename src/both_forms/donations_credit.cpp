@@ -1,4 +1,4 @@
-#include "federal/donations_credit.h"
+#include "both_forms/donations_credit.h"
 
 #include <string>
 
