@@ -1,6 +1,6 @@
 #include "federal/general_page1.h"
 
-#include "federal/income_lines.h"
+#include "both_forms/income_lines.h"
 #include "federal/investment_income_schedule.h"
 #include "federal/schedule3_capital_gains.h"
 #include "federal/self_employment_cpp.h"

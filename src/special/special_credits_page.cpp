@@ -6,9 +6,9 @@
 #include "both_forms/cpp_contributions.h"
 #include "both_forms/dependent_children.h"
 #include "both_forms/donations_credit.h"
+#include "both_forms/income_lines.h"
 #include "both_forms/married_amount.h"
 #include "both_forms/ui_premium_cap.h"
-#include "federal/income_lines.h"
 #include "screen/dialogue.h"
 #include "special/special_tax.h"
 

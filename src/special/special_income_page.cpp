@@ -1,8 +1,8 @@
 #include "special/special_income_page.h"
 
 #include "both_forms/csb_interest_calculator.h"
+#include "both_forms/income_lines.h"
 #include "federal/general_page1.h"
-#include "federal/income_lines.h"
 #include "federal/social_benefits_repayment.h"
 #include "screen/dialogue.h"
 #include "special/special_tax.h"
