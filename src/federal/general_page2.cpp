@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "both_forms/social_benefits_repayment.h"
 #include "federal/investment_income_schedule.h"
-#include "federal/social_benefits_repayment.h"
 #include "screen/dialogue.h"
 
 namespace quill {

@@ -2,8 +2,8 @@
 
 #include "both_forms/csb_interest_calculator.h"
 #include "both_forms/income_lines.h"
+#include "both_forms/social_benefits_repayment.h"
 #include "federal/general_page1.h"
-#include "federal/social_benefits_repayment.h"
 #include "screen/dialogue.h"
 #include "special/special_tax.h"
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "federal/social_benefits_repayment.h"
+#include "both_forms/social_benefits_repayment.h"
 
 namespace quill {
 namespace {

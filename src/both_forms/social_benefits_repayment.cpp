@@ -1,4 +1,4 @@
-#include "federal/social_benefits_repayment.h"
+#include "both_forms/social_benefits_repayment.h"
 
 #include <algorithm>
 
