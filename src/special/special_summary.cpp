@@ -3,7 +3,7 @@
 #include <string>
 
 #include "both_forms/child_tax_credit.h"
-#include "federal/political_contribution_credit.h"
+#include "both_forms/political_contribution_credit.h"
 #include "federal/refund_due.h"
 #include "ontario/ontario_credit_choice.h"
 #include "ontario/ontario_income_tax.h"

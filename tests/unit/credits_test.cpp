@@ -6,7 +6,7 @@
 #include <string>
 
 #include "both_forms/donations_credit.h"
-#include "federal/political_contribution_credit.h"
+#include "both_forms/political_contribution_credit.h"
 #include "harness.h"
 
 namespace quill {

@@ -1,4 +1,4 @@
-#include "federal/political_contribution_credit.h"
+#include "both_forms/political_contribution_credit.h"
 
 #include "screen/dialogue.h"
 
