@@ -4,7 +4,7 @@
 
 #include "both_forms/child_tax_credit.h"
 #include "both_forms/political_contribution_credit.h"
-#include "federal/refund_due.h"
+#include "both_forms/refund_due.h"
 #include "ontario/ontario_credit_choice.h"
 #include "ontario/ontario_income_tax.h"
 #include "screen/dialogue.h"

@@ -1,4 +1,4 @@
-#include "federal/refund_due.h"
+#include "both_forms/refund_due.h"
 
 #include "model/refund_or_balance.h"
 #include "screen/dialogue.h"
