@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "both_forms/child_tax_credit.h"
+#include "both_forms/federal_tax.h"
 #include "both_forms/political_contribution_credit.h"
 #include "both_forms/refund_due.h"
-#include "federal/federal_tax.h"
 #include "federal/schedule1_calculation.h"
 #include "ontario/ontario_credit_choice.h"
 #include "ontario/ontario_income_tax.h"

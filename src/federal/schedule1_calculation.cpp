@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "federal/federal_tax.h"
+#include "both_forms/federal_tax.h"
 #include "ontario/ontario_income_tax.h"
 #include "screen/dialogue.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "federal/federal_tax.h"
+#include "both_forms/federal_tax.h"
 
 namespace quill {
 

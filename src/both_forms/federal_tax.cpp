@@ -1,4 +1,4 @@
-#include "federal/federal_tax.h"
+#include "both_forms/federal_tax.h"
 
 #include <algorithm>
 
