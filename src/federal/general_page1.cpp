@@ -1,5 +1,6 @@
 #include "federal/general_page1.h"
 
+#include "both_forms/identification_reminders.h"
 #include "both_forms/income_lines.h"
 #include "federal/investment_income_schedule.h"
 #include "federal/schedule3_capital_gains.h"
@@ -24,22 +25,6 @@ double self_employment_income(const TaxReturn& r) {
 }
 
 bool has_self_employment_income(const TaxReturn& r) { return self_employment_income(r) > 0; }
-
-void IdentificationReminders(Session& s, std::string_view form_title) {
-  Console& c = s.console;
-  c.clear_screen();
-  tagged_heading_row(s, s.year.caption_step1, form_title, 60);
-  c.print_line();
-  text_row(s, "Complete the identification section of your", 19);
-  text_row(s, "form as required.", 32);
-  c.print_line();
-
-  heading_row(s, s.year.caption_step2, colour::light_green);
-  c.print_line();
-  text_row(s, "Complete the GST credit application section of", 17);
-  text_row(s, "your form as required.", 29);
-  c.print_line();
-}
 
 namespace {
 

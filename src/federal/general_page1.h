@@ -3,18 +3,12 @@
 // credit sections of the paper form, then STEP 3, every income line and
 // total income (line 150).
 
-#include <string_view>
-
 #include "model/tax_return.h"
 #include "screen/session.h"
 
 namespace quill {
 
 void GeneralPage1(Session& s);
-
-// STEPS 1 and 2, filled in on the paper form only: the screen is cleared and
-// the two reminders shown, with the form's title beside the first heading.
-void IdentificationReminders(Session& s, std::string_view form_title);
 
 // Line 147 (lines 144 to 146) and total income, line 150, floored at 0.
 // The memo lines 102 and 152 are already part of other lines and are left

@@ -1,6 +1,7 @@
 #include "special/special_income_page.h"
 
 #include "both_forms/csb_interest_calculator.h"
+#include "both_forms/identification_reminders.h"
 #include "both_forms/income_lines.h"
 #include "both_forms/social_benefits_repayment.h"
 #include "federal/general_page1.h"
