@@ -1,7 +1,7 @@
 #pragma once
 // The entry rows that the T1 GENERAL and the T1 SPECIAL share, in the
-// order of the paper forms: income lines, and the tuition and education
-// amounts of the credits page.
+// order of the paper forms: income lines and their total, and the tuition
+// and education amounts of the credits page.
 
 #include "screen/dialogue.h"
 
@@ -43,3 +43,12 @@ inline constexpr EntryLine kTuitionAndEducation[] = {
 };
 
 }  // namespace quill::income_lines
+
+namespace quill {
+
+// Line 147 (lines 144 to 146) and total income, line 150, floored at 0.
+// The memo lines 102 and 152 are already part of other lines and are left
+// out. Only recomputes, so it may run at any time.
+void ComputeTotalIncome(TaxReturn& r);
+
+}  // namespace quill

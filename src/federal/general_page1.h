@@ -10,11 +10,6 @@ namespace quill {
 
 void GeneralPage1(Session& s);
 
-// Line 147 (lines 144 to 146) and total income, line 150, floored at 0.
-// The memo lines 102 and 152 are already part of other lines and are left
-// out. Only recomputes, so it may run at any time.
-void ComputeTotalIncome(TaxReturn& r);
-
 // Business, professional, commission, farming and fishing income together:
 // a loss on one line offsets a gain on another.
 double self_employment_income(const TaxReturn& r);

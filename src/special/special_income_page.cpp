@@ -4,7 +4,6 @@
 #include "both_forms/identification_reminders.h"
 #include "both_forms/income_lines.h"
 #include "both_forms/social_benefits_repayment.h"
-#include "federal/general_page1.h"
 #include "screen/dialogue.h"
 #include "special/special_tax.h"
 

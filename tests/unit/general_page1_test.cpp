@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "both_forms/income_lines.h"
 #include "federal/general_page1.h"
 #include "harness.h"
 #include "interview_keys.h"
