@@ -18,6 +18,7 @@
 #include "shell/main_menu.h"
 #include "shell/scripted_run.h"
 #include "special/special_interview.h"
+#include "storage/end_menu.h"
 #include "screen/session.h"
 
 namespace quill::testing {
@@ -82,8 +83,10 @@ inline void StartUpAndOneReturn(Session& s) {
   ResetForPass(s);
   s.console.arm_escape_trap();
   MainMenu(s);
-  if (s.console.last_key() == "G") GeneralInterview(s);
-  if (s.console.last_key() == "S") SpecialInterview(s);
+  const std::string choice = s.console.last_key();
+  if (choice == "G") GeneralInterview(s);
+  if (choice == "S") SpecialInterview(s);
+  if (choice == "G" || choice == "S") EndMenu(s);
 }
 
 // One step of the program on a fresh session, fed by a key script.

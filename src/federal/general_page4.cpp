@@ -10,7 +10,6 @@
 #include "ontario/ontario_credit_choice.h"
 #include "ontario/ontario_income_tax.h"
 #include "screen/dialogue.h"
-#include "storage/end_menu.h"
 
 namespace quill {
 
@@ -174,7 +173,6 @@ void GeneralPage4(Session& s) {
   TotalPayable(s);
   TotalCredits(s);
   RefundOrBalanceDue(s);
-  EndMenu(s);
 }
 
 }  // namespace quill

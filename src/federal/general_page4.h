@@ -2,8 +2,8 @@
 // Page 4 of the T1 GENERAL, STEP 6: federal tax by the short calculation or
 // by Schedule 1, the credits against it and the surtax, the total payable
 // with the Ontario tax, the payments and credits, and the refund or balance
-// due. The return then ends in the end-of-calculation menu, with the GST
-// credit screen first.
+// due. The main loop then ends the return in the end-of-calculation menu,
+// with the GST credit screen first.
 //
 // Two paths: with Schedule 1 (chosen below 59,180 of taxable income,
 // compulsory from it) the schedule computes lines 406 and 419 and runs the

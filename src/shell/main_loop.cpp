@@ -12,6 +12,7 @@
 #include "shell/main_menu.h"
 #include "shell/read_back_answers.h"
 #include "special/special_interview.h"
+#include "storage/end_menu.h"
 #include "storage/retrieve_return.h"
 
 namespace quill {
@@ -56,8 +57,10 @@ bool RunPass(Session& s) {
     RetrieveReturnWithAnswers(s, ReadBackSavedAnswers);
   } else if (choice == "G") {
     GeneralInterview(s);
+    EndMenu(s);
   } else if (choice == "S") {
     SpecialInterview(s);
+    EndMenu(s);
   } else if (choice == "J") {
     JumpToDos(s);
   } else if (choice == "Q") {

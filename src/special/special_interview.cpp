@@ -3,7 +3,6 @@
 #include "special/special_credits_page.h"
 #include "special/special_income_page.h"
 #include "special/special_summary.h"
-#include "storage/end_menu.h"
 
 namespace quill {
 
@@ -13,7 +12,6 @@ void SpecialInterview(Session& s) {
   SpecialIncomePage(s);
   SpecialCreditsPage(s);
   SpecialSummary(s);
-  EndMenu(s);
 }
 
 }  // namespace quill

@@ -11,6 +11,7 @@
 #include "harness.h"
 #include "model/refund_or_balance.h"
 #include "shown_rows.h"
+#include "storage/end_menu.h"
 
 namespace quill {
 namespace {
@@ -110,6 +111,12 @@ TaxReturn& as_pages_1_to_3_leave_it(TaxReturn& r, double income) {
   return r;
 }
 
+// The page, then the end-of-calculation menu the main loop shows after it.
+void Page4AndTheEndMenu(Session& s) {
+  GeneralPage4(s);
+  EndMenu(s);
+}
+
 // The keys of page 4 on a return without Schedule 7 or Ontario credits,
 // whose family income is formed by the GST screen.
 std::string page4_keys(const std::string& federal, const std::string& line437) {
@@ -141,7 +148,7 @@ std::string short_path_keys(const std::string& line437) {
 TEST(GeneralPage4Screen, ShortPathWithARefund) {
   StepHarness h(short_path_keys("12000"));
   TaxReturn& r = as_pages_1_to_3_leave_it(h.ret(), 40000);
-  ASSERT_EQ(h.run(GeneralPage4), Ending::returned);
+  ASSERT_EQ(h.run(Page4AndTheEndMenu), Ending::returned);
   EXPECT_EQ(r.sched1_required, 0);
   EXPECT_EQ(r.sched1_done, 0);
   EXPECT_NEAR(r.line435, 10556.14, 5e-3);
@@ -228,7 +235,7 @@ TEST(GeneralPage4Screen, ShortPathWithARefund) {
 TEST(GeneralPage4Screen, Schedule1ForcedWithABalanceDue) {
   StepHarness h(page4_keys(kSchedule1Path, "10000"));
   TaxReturn& r = as_pages_1_to_3_leave_it(h.ret(), 70000);
-  ASSERT_EQ(h.run(GeneralPage4), Ending::returned);
+  ASSERT_EQ(h.run(Page4AndTheEndMenu), Ending::returned);
   EXPECT_EQ(r.sched1_required, 1);
   EXPECT_EQ(r.sched1_done, 1);
   EXPECT_EQ(r.line401, 0);
@@ -276,7 +283,7 @@ TEST(GeneralPage4Screen, UnderTwoDollarsIsABalanceOfNothing) {
     SCOPED_TRACE(line437);
     StepHarness h(short_path_keys(line437));
     TaxReturn& r = as_pages_1_to_3_leave_it(h.ret(), 40000);
-    ASSERT_EQ(h.run(GeneralPage4), Ending::returned);
+    ASSERT_EQ(h.run(Page4AndTheEndMenu), Ending::returned);
     EXPECT_EQ(r.refund_or_balance, 0);
     const Screen* last = h.seen_showing("Balance Due (line 485)");
     ASSERT_NE(last, nullptr);
@@ -299,7 +306,7 @@ TEST(GeneralPage4Screen, OntarioCreditChoiceTakesOnlyAOrB) {
   keys.replace(no_credits, 1, "yq1<Enter>b" "\n\nx" "\n\nnnnnn" "z");
   StepHarness h(keys);
   TaxReturn& r = as_pages_1_to_3_leave_it(h.ret(), 40000);
-  ASSERT_EQ(h.run(GeneralPage4), Ending::returned);
+  ASSERT_EQ(h.run(Page4AndTheEndMenu), Ending::returned);
   EXPECT_EQ(r.seniors_credits_done, 1);
   EXPECT_EQ(r.ontario_credits_done, 0);
   const Screen* choice = nullptr;
@@ -341,7 +348,7 @@ TEST(GeneralPage4Screen, OutlandishAnswersStayNumbers) {
   r.return_form = "GENERAL";
   r.line236 = 999999999999999;
   r.line260 = 999999999999999;
-  ASSERT_EQ(h.run(GeneralPage4), Ending::returned);
+  ASSERT_EQ(h.run(Page4AndTheEndMenu), Ending::returned);
   EXPECT_EQ(r.ontario_credits_done, 1);
   EXPECT_EQ(r.ohosp_done, 1);
   for (const double value : {r.line406, r.line419, r.line428, r.line435, r.line482, r.line479,
