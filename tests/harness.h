@@ -14,12 +14,12 @@
 #include "platform/fake_drives.h"
 #include "platform/fake_printer.h"
 #include "platform/scripted_terminal.h"
+#include "screen/session.h"
+#include "shell/end_menu.h"
 #include "shell/main_loop.h"
 #include "shell/main_menu.h"
 #include "shell/scripted_run.h"
 #include "special/special_interview.h"
-#include "storage/end_menu.h"
-#include "screen/session.h"
 
 namespace quill::testing {
 

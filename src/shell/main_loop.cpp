@@ -6,13 +6,13 @@
 #include "console/correction_plan.h"
 #include "console/unwind.h"
 #include "federal/general_interview.h"
+#include "shell/end_menu.h"
 #include "shell/help_screens.h"
 #include "shell/intro_screens.h"
 #include "shell/jump_to_dos.h"
 #include "shell/main_menu.h"
 #include "shell/read_back_answers.h"
 #include "special/special_interview.h"
-#include "storage/end_menu.h"
 #include "storage/retrieve_return.h"
 
 namespace quill {

@@ -15,6 +15,7 @@
 #include "harness.h"
 #include "interview_keys.h"
 #include "screen/dialogue.h"
+#include "shell/end_menu.h"
 #include "shell/main_loop.h"
 #include "shell/main_menu.h"
 #include "special/special_interview.h"

@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "harness.h"
+#include "shell/end_menu.h"
 #include "storage/data_file_reader.h"
-#include "storage/end_menu.h"
 
 namespace quill {
 namespace {

@@ -10,8 +10,8 @@
 #include "federal/general_page4.h"
 #include "harness.h"
 #include "model/refund_or_balance.h"
+#include "shell/end_menu.h"
 #include "shown_rows.h"
-#include "storage/end_menu.h"
 
 namespace quill {
 namespace {

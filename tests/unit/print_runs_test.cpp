@@ -8,8 +8,8 @@
 #include "print/general_print.h"
 #include "print/print_runs.h"
 #include "printout.h"
+#include "shell/end_menu.h"
 #include "storage/data_file_writer.h"
-#include "storage/end_menu.h"
 #include "storage/retrieve_return.h"
 #include "storage/save_return.h"
 

@@ -1,4 +1,4 @@
-#include "storage/end_menu.h"
+#include "shell/end_menu.h"
 
 #include "both_forms/gst_credit_check.h"
 #include "console/unwind.h"
