@@ -12,8 +12,8 @@
 #include "shell/jump_to_dos.h"
 #include "shell/main_menu.h"
 #include "shell/read_back_answers.h"
+#include "shell/retrieve_return.h"
 #include "special/special_interview.h"
-#include "storage/retrieve_return.h"
 
 namespace quill {
 namespace {

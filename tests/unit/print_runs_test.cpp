@@ -9,8 +9,8 @@
 #include "print/print_runs.h"
 #include "printout.h"
 #include "shell/end_menu.h"
+#include "shell/retrieve_return.h"
 #include "storage/data_file_writer.h"
-#include "storage/retrieve_return.h"
 #include "storage/save_return.h"
 
 namespace quill {

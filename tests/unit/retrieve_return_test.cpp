@@ -16,10 +16,10 @@
 #include "harness.h"
 #include "platform/folder_drives.h"
 #include "saved_return.h"
-#include "storage/data_file_writer.h"
 #include "shell/main_loop.h"
+#include "shell/retrieve_return.h"
 #include "storage/data_file_reader.h"
-#include "storage/retrieve_return.h"
+#include "storage/data_file_writer.h"
 
 namespace quill {
 namespace {

@@ -1,4 +1,4 @@
-#include "storage/retrieve_return.h"
+#include "shell/retrieve_return.h"
 
 #include <algorithm>
 
