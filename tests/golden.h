@@ -17,6 +17,14 @@ inline std::string golden(const std::string& name) {
   return bytes.str();
 }
 
+// The bytes of examples/`name`, the commented answer files of whole returns.
+inline std::string example(const std::string& name) {
+  std::ifstream file(std::string(QUILL_EXAMPLES_DIR) + "/" + name, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
 // With QUILL_DUMP_PRINTOUTS set, what the program wrote where `name` was
 // expected goes beside the golden file, as tests/golden/`name`.new, so that
 // a change is diffed and read before anyone takes it over by hand. The

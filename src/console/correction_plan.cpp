@@ -65,11 +65,13 @@ CorrectionStep CorrectionPlan::at(const AskedQuestion& question) {
     return {CorrectionStep::Kind::person, keys_typing(typed_), true};
   }
   if (turns_a_page(question.kind, question.caption)) {
-    if (last_was_fed_ && kept_answer_ahead()) {
+    // Turned by the run on its way to a kept answer or to the question the
+    // correction was asked from (the prompt before the end menu included).
+    if (last_was_fed_ && (kept_answer_ahead() || resume_)) {
       // The key the prompt was turned with, where it is the next answer kept,
       // so that the answers come out as a straight run gives them.
       Key key = Key::character(U' ');
-      if (kept_[passed_].kind == Answer::Kind::key && turns_a_page(kept_[passed_].kind, kept_[passed_].question))
+      if (passed_ < kept_.size() && turns_a_page(kept_[passed_].kind, kept_[passed_].question))
         key = kept_[passed_++].key;
       return {CorrectionStep::Kind::feed, {key}, false};
     }

@@ -83,6 +83,7 @@ const std::vector<Given> kNoSchedule5 = {{kMenu, "G"}, {k101, "45000"}, {k102, "
 const std::vector<Given> kSchedule5 = {{kMenu, "G"},        {k101, "45000"}, {kSched5, "y"},
                                        {kInterest, "300"},   {kAnyKey, " "},  {k126, "100"},
                                        {kAnyKey, " "},      {k207, "1500"}};
+const std::vector<Given> kLastAPrompt = {{kMenu, "G"}, {k101, "45000"}, {k207, "1500"}, {kAnyKey, "x"}};
 const std::vector<Given> kInsideSchedule5 = {{kMenu, "G"}, {k101, "45000"}, {kSched5, "y"}, {kInterest, "300"}};
 const std::vector<Given> kChildrenAndSchedule6 = {{kMenu, "G"},   {kAnyChildren, "y"}, {kYoung, "1"},
                                                   {kName, "ANN"}, {kIncome, "10"},     {kSchedule6, "y"},
@@ -141,6 +142,10 @@ TEST(CorrectionPlan, GivesEachKeptAnswerOnlyToItsOwnQuestion) {
        &kInsideSchedule5, 2, kDividends, "12",
        {kMenu, k101, kSched5, k126, kAnyKey, k207, kEndMenu},
        "=G =45000 P P P P P"},
+      {"a prompt after the last answer is turned on the way back to where F2 was pressed",
+       &kLastAPrompt, 1, kEndMenu, "",
+       {kMenu, k101, k207, kAnyKey, kEndMenu},
+       "=G P:45000 =1500 =x P!"},
       {"no resume question (a saved return): the run goes on until the kept answers end",
        &kNoSchedule5, 1, "", "",
        {kMenu, k101, k102, kSched5, k126, kAnyKey, k207, kAnyKey, kEndMenu},

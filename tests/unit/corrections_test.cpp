@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "golden.h"
 #include "harness.h"
 #include "interview_keys.h"
 #include "shell/main_loop.h"
@@ -200,6 +201,39 @@ TEST(Corrections, StopsWhereF2WasPressedWithWhatWasTypedThere) {
   const std::size_t back_at_308 = reads(asked + "<S-Esc>50000\n");
   ASSERT_GT(shots.size(), back_at_308);
   EXPECT_TRUE(same_view(shots[back_at_308].screen, straight->terminal().snapshots()[reads(until_308)].screen));
+}
+
+// The whole example returns of both forms, their first answer (line 101)
+// corrected at the end-of-calculation menu: every later answer, of every
+// kind of question (menus, names, counts, schedules), reaches its question,
+// and the saved files are those of the example typed with the new amount.
+TEST(Corrections, TheFirstAnswerOfEachExampleCorrectedGivesItsStraightFiles) {
+  struct Case {
+    const char* example;
+    const char* first;      // the example's keys up to the end of line 101
+    const char* corrected;  // a new line 101 that asks the same questions
+    const char* end_menu;   // its keys at the end-of-calculation menu
+    std::vector<std::string> files;
+  };
+  const Case cases[] = {
+      {"general_full.keys", "abcg65210.37\n", "65000", "m\n", {"LAST.TAX", "LAST.KEYS"}},
+      {"general_return.keys", "abcg35210.37\n", "35000", "m\n", {"LAST.TAX", "LAST.KEYS"}},
+      {"special_full.keys", "abcs30000\n", "31000", "t\nSMITH\n", {"SMITH.TAX", "SMITH.KEYS", "SMITH.TXT"}},
+      {"special_seniors.keys", "abcs\n", "100", "s\nJONES\n", {"JONES.TAX", "JONES.KEYS"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.example);
+    const std::string example = testing::example(c.example);
+    const std::size_t first = example.find(c.first);
+    ASSERT_NE(first, std::string::npos);
+    ASSERT_TRUE(example.ends_with(c.end_menu));
+    const std::string typed = example.substr(0, example.size() - std::string_view(c.end_menu).size());
+    auto fixed = whole_program(typed + "<F2>" + correct_row(kLine101) + "<S-Esc>" + c.corrected + "\n" + c.end_menu);
+    std::string with_new_amount = example;
+    with_new_amount.replace(first + 4, std::string_view(c.first).size() - 5, c.corrected);
+    auto straight = whole_program(with_new_amount);
+    expect_same_files(*fixed, *straight, c.files);
+  }
 }
 
 // A saved return retrieved with R and corrected from its summary, then
