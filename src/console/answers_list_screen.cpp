@@ -1,6 +1,7 @@
 // The answers list as the screen shows it: the title, the column heads,
-// a screen of rows with the selected one in yellow behind a pointer, where
-// the selection stands among them, and the key guide on the last row.
+// a screen of rows with the selected one in yellow behind a pointer (where
+// the cursor rests), where the selection stands among them, and the key
+// guide on the last row.
 
 #include <algorithm>
 #include <string>
@@ -95,6 +96,7 @@ void draw_list(Console& c, const std::vector<ListedAnswer>& rows, const AnswersL
     c.print_text(kNoAnswers);
     c.locate(kGuideRow, kCaptionColumn);
     print_keys(c, kEmptyGuide, colour::grey);
+    c.locate(kFirstRow + 1, kCaptionColumn);
     return;
   }
   c.locate(3, kCaptionColumn);
@@ -109,6 +111,8 @@ void draw_list(Console& c, const std::vector<ListedAnswer>& rows, const AnswersL
   c.locate(kGuideRow, 4);
   print_keys(c, kGuide, colour::grey);
   c.set_colour(colour::grey);
+  // The cursor rests on the pointer.
+  c.locate(kFirstRow + static_cast<int>(view.selected() - view.top()), 1);
 }
 
 bool closes_list(const Key& key) {

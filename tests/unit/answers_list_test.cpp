@@ -10,6 +10,7 @@
 #include "console/answers_list.h"
 #include "harness.h"
 #include "interview_keys.h"
+#include "special_keys.h"
 
 namespace quill {
 namespace {
@@ -248,6 +249,8 @@ TEST(AnswersListScreen, ClosesOntoTheQuestionExactlyAsItStoodAndChangesNoAnswer)
   end_menu.end_menu = "<F2><Up><Up><F2>m";
   Page4Keys end_menu_esc;
   end_menu_esc.end_menu = "<F2><Esc>m";
+  testing::SpecialKeys special;
+  special.amounts = {{101, "31000"}, {104, "3<F2><PgUp><Esc>00"}};
 
   const Case cases[] = {
       {"a partly typed amount", general_return(amount), "<Esc>"},
@@ -257,6 +260,7 @@ TEST(AnswersListScreen, ClosesOntoTheQuestionExactlyAsItStoodAndChangesNoAnswer)
       {"a press-any-key prompt", general_return({}, {}, {}, any_key), "<Esc>"},
       {"the end-of-calculation menu, closed with F2", general_return({}, {}, {}, end_menu), "<F2>"},
       {"the end-of-calculation menu", general_return({}, {}, {}, end_menu_esc), "<Esc>"},
+      {"a typed amount of the T1 SPECIAL", "abcs" + special.script(), "<Esc>"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.where);
@@ -323,6 +327,8 @@ TEST(AnswersListScreen, ShowsTheAnswersSoFarTheLastSelected) {
   EXPECT_EQ(list.at(25, 4).colour, colour::grey);
   EXPECT_EQ(list.at(14, 3).colour, colour::yellow);
   EXPECT_EQ(list.at(13, 3).colour, colour::grey);
+  EXPECT_EQ(list.row(), 14);  // the cursor on the pointer
+  EXPECT_EQ(list.column(), 1);
   // F2 is no answer: nothing was recorded for it.
   EXPECT_EQ(h.session().console.answers().answers().size(), 12u);  // with the menu's G
 }
