@@ -35,7 +35,8 @@ void EquivalentToMarried(Session& s) {
     r.equivalent_claimed = 0;
   } else {
     // The relative's income, whatever the caption calls it.
-    r.equivalent_dependant_income = entry_row(s, "Enter spouse's income", column::memo_entry);
+    r.equivalent_dependant_income =
+        entry_row(s, "Enter spouse's income", {.entry_at = column::memo_entry});
     r.sched6_lineB = married_amount_for_income(r.equivalent_dependant_income, year);
   }
 

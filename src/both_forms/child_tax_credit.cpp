@@ -58,16 +58,18 @@ void ChildTaxCredit(Session& s) {
   c.print_text("(line 545 on schedule 7)");
   r.sched7_line545 = count_entry(s);
   ComputeChildTaxCredit(r, s.year);
-  display_row(s, "Child credit (line 5)", r.sched7_line5, kCredit);
+  display_row(s, "Child credit (line 5)", r.sched7_line5, {.amount_at = kCredit});
 
   c.print_text("Number of children born in");
   c.print_number(s.year.tax_year - 6);
   c.print_text("or later (line 546)");
   r.sched7_line546 = count_entry(s);
   ComputeChildTaxCredit(r, s.year);
-  display_row(s, "Child credit                      (line 6)", r.sched7_line6, kCredit);
+  display_row(s, "Child credit                      (line 6)", r.sched7_line6,
+              {.amount_at = kCredit});
 
-  r.sched7_line550 = entry_row(s, "Child care expenses               (line 550)", kCredit);
+  r.sched7_line550 =
+      entry_row(s, "Child care expenses               (line 550)", {.entry_at = kCredit});
   const double limit = child_care_warning_limit(r, s.year);
   if (limit < r.sched7_line550) {
     warning_beep(s);
@@ -77,19 +79,28 @@ void ChildTaxCredit(Session& s) {
     c.print_line();
   }
   ComputeChildTaxCredit(r, s.year);
-  display_row(s, "Child care expense credit         (line 7)", r.sched7_line7, kCredit);
-  display_row(s, "Maximum Supplement available      (line 8)", r.sched7_line8, kCredit);
-  display_row(s, "Addition of lines 5 and 8         (line 9)", r.sched7_line9, kCredit);
-  display_row(s, "Income from Part A above          (line 10)", r.family_net_income, kCount);
+  display_row(s, "Child care expense credit         (line 7)", r.sched7_line7,
+              {.amount_at = kCredit});
+  display_row(s, "Maximum Supplement available      (line 8)", r.sched7_line8,
+              {.amount_at = kCredit});
+  display_row(s, "Addition of lines 5 and 8         (line 9)", r.sched7_line9,
+              {.amount_at = kCredit});
+  display_row(s, "Income from Part A above          (line 10)", r.family_net_income,
+              {.amount_at = kCount});
   display_row(s, "   Subtract: Base amount          (line 11)",
-              double(s.year.child_tax_credit_base_income), kCount);
-  display_row(s, "Income above base amount          (line 12)", r.sched7_line12, kCount);
-  display_row(s, "Enter: 5% of line 12              (line 13)", r.sched7_line13, kCredit);
-  display_row(s, "Line 9 minus line 13              (line 14)", r.sched7_line14, kCredit);
+              double(s.year.child_tax_credit_base_income), {.amount_at = kCount});
+  display_row(s, "Income above base amount          (line 12)", r.sched7_line12,
+              {.amount_at = kCount});
+  display_row(s, "Enter: 5% of line 12              (line 13)", r.sched7_line13,
+              {.amount_at = kCredit});
+  display_row(s, "Line 9 minus line 13              (line 14)", r.sched7_line14,
+              {.amount_at = kCredit});
 
-  r.sched7_line15 = entry_row(s, "Enter Child Tax Credit Prepayment (line 15)", kCredit);
+  r.sched7_line15 =
+      entry_row(s, "Enter Child Tax Credit Prepayment (line 15)", {.entry_at = kCredit});
   ComputeChildTaxCredit(r, s.year);
-  display_row(s, "Child Tax Credit                  (line 16)", r.sched7_line16, kCredit);
+  display_row(s, "Child Tax Credit                  (line 16)", r.sched7_line16,
+              {.amount_at = kCredit});
   text_row(s, r.sched7_line16 > 0 ? "Enter this amount on line 444 on your return."
                                   : "Enter this amount on line 426 on your return.");
   c.print_line();

@@ -91,7 +91,7 @@ double slip_total(Session& s, std::string_view title, std::string_view question,
   text_row(s, title, 20);
   s.console.print_line();
   text_row(s, question);
-  const double total = entry_row(s, slips, column::memo_entry);
+  const double total = entry_row(s, slips, {.entry_at = column::memo_entry});
   blank_lines(s, 3);
   press_any_key(s, s.year.prompt_continue);
   return total;
@@ -163,8 +163,8 @@ void CsbSeriesInterest(Session& s, CsbSeriesEntry& work, bool matured) {
     s.console.print_line();
     if (question_row(s, "Are you reporting interest from UNCASHED Bonds ?   Y OR N", 12)) {
       s.console.print_line();
-      work.uncashed_face_value =
-          entry_row(s, "Please enter face value for uncashed bonds", column::memo_entry);
+      work.uncashed_face_value = entry_row(s, "Please enter face value for uncashed bonds",
+                                           {.entry_at = column::memo_entry});
       s.console.print_line();
       text_row(s, "Please select your method of reporting interest", 15);
       s.console.print_line();
@@ -175,7 +175,7 @@ void CsbSeriesInterest(Session& s, CsbSeriesEntry& work, bool matured) {
           work, method == "A" ? CsbMethod::annual_accrual : CsbMethod::change_from_cash);
       s.console.print_line();
       display_row(s, "Interest to report for uncashed bonds", work.uncashed_interest,
-                  column::amount, 10);
+                  {.caption_at = 10, .amount_at = column::amount});
     }
   }
 
@@ -183,13 +183,13 @@ void CsbSeriesInterest(Session& s, CsbSeriesEntry& work, bool matured) {
   if (question_row(s, "Are you reporting interest from CASHED Bonds ?   Y OR N", 12)) {
     s.console.print_line();
     work.cashed_face_value =
-        entry_row(s, "Please enter face value for cashed bonds", column::memo_entry);
+        entry_row(s, "Please enter face value for cashed bonds", {.entry_at = column::memo_entry});
     text_row(s, "Please enter the amount shown on your");
-    work.t600_amount = entry_row(s, " T600 slip for these bonds", column::memo_entry);
+    work.t600_amount = entry_row(s, " T600 slip for these bonds", {.entry_at = column::memo_entry});
     ComputeCsbCashedInterest(work);
     s.console.print_line();
-    display_row(s, "Interest to report for cashed bonds", work.cashed_interest, column::amount,
-                10);
+    display_row(s, "Interest to report for cashed bonds", work.cashed_interest,
+                {.caption_at = 10, .amount_at = column::amount});
     s.console.print_line();
     press_any_key(s, s.year.prompt_continue);
   }

@@ -35,20 +35,20 @@ void ComputeDonationsCredit(TaxReturn& r) {
 
 void DonationsCredit(Session& s) {
   TaxReturn& r = s.ret;
-  r.line340 = entry_row(s, s.year.caption_line340, column::memo_entry);
+  r.line340 = entry_row(s, s.year.caption_line340, {.entry_at = column::memo_entry});
   ComputeDonationsCredit(r);
   if (r.line340 > r.donation_limit) text_row(s, "***Donations exceed limit - see guide***", 20);
 
   if (!special_form(r)) {
-    r.line342 = entry_row(s, s.year.caption_line342, column::memo_entry);
+    r.line342 = entry_row(s, s.year.caption_line342, {.entry_at = column::memo_entry});
     ComputeDonationsCredit(r);
-    display_row(s, s.year.caption_line344, r.line344, 55, 13);
+    display_row(s, s.year.caption_line344, r.line344, {.caption_at = 13, .amount_at = 55});
   }
 
   display_row(s, "On the first   " + amount_text(s, r.donations_first) + " the credit at 17% is",
-              r.donations_credit_first, column::amount, 5);
+              r.donations_credit_first, {.caption_at = 5, .amount_at = column::amount});
   display_row(s, "On the balance " + amount_text(s, r.donations_balance) + " the credit at 29% is",
-              r.donations_credit_balance, column::amount, 5);
+              r.donations_credit_balance, {.caption_at = 5, .amount_at = column::amount});
 }
 
 }  // namespace quill

@@ -36,9 +36,9 @@ void FormFamilyIncome(Session& s) {
   // The spouse's income entered for the married amount is not asked again.
   if (r.spouse_net_income > 0) {
     r.family_spouse_net_income = r.spouse_net_income;
-    display_row(s, "Your Spouse's Net Income", r.family_spouse_net_income, kAmount);
+    display_row(s, "Your Spouse's Net Income", r.family_spouse_net_income, {.amount_at = kAmount});
   } else {
-    r.family_spouse_net_income = entry_row(s, "Your Spouse's Net Income", kAmount);
+    r.family_spouse_net_income = entry_row(s, "Your Spouse's Net Income", {.entry_at = kAmount});
   }
   r.family_net_income = r.family_spouse_net_income + r.line236;
 }

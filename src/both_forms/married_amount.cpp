@@ -37,7 +37,8 @@ void MarriedAmount(Session& s) {
     text_row(s, "   * Not eligible for married exemption");
     r.line303 = 0;
   } else {
-    r.spouse_net_income = entry_row(s, "     Enter spouse's NET income", column::entry);
+    r.spouse_net_income =
+        entry_row(s, "     Enter spouse's NET income", {.entry_at = column::entry});
     r.family_spouse_net_income = r.spouse_net_income;
     r.line303 = married_amount_for_income(r.spouse_net_income, year);
     display_row(s, "     Claim for Married Amount (line 303)", r.line303);

@@ -17,7 +17,7 @@ void PoliticalContributionCredit(Session& s) {
   s.console.print_line();
   text_row(s, "See Lines 409 & 410 in your guide");
   r.line410 = 0;
-  r.line409 = entry_row(s, s.year.caption_line409, column::memo_entry);
+  r.line409 = entry_row(s, s.year.caption_line409, {.entry_at = column::memo_entry});
   r.line410 = political_contribution_credit(r.line409);
 }
 

@@ -20,7 +20,8 @@ UiPremiumSplit CapUiPremiums(double line312, double maximum) {
 
 void UiPremiumCap(Session& s) {
   TaxReturn& r = s.ret;
-  r.line312 = entry_row(s, "Unemployment Insurance payments     (line 312)", column::entry);
+  r.line312 =
+      entry_row(s, "Unemployment Insurance payments     (line 312)", {.entry_at = column::entry});
   // Nothing was deducted, or a negative amount was typed: no cap applies.
   if (r.line312 <= 0) return;
 

@@ -80,10 +80,10 @@ void Deductions(Session& s) {
 
   if (r.depletion_allowances > 0) {
     display_row(s, "Amount claimed from Schedule 5 - Depletion Allowances", r.depletion_allowances,
-                55);
+                {.amount_at = 55});
     text_row(s, "Please enter any additional deductions");
   }
-  const double other_deductions = entry_row(s, s.year.caption_line232, column::entry);
+  const double other_deductions = entry_row(s, s.year.caption_line232, {.entry_at = column::entry});
   // The parts of line 232 that repay benefits reduce the benefits the
   // social benefits repayment is worked out on.
   if (other_deductions > 0) {
@@ -104,10 +104,14 @@ void Deductions(Session& s) {
 void NetIncome(Session& s) {
   TaxReturn& r = s.ret;
   ComputeNetIncome(r, s.year);
-  display_row(s, s.year.caption_line233, r.line233, column::amount, 21);
-  display_row(s, s.year.caption_line234, r.line234, column::amount, 12);
-  display_row(s, s.year.caption_line235, r.line235, column::amount, 12);
-  display_row(s, s.year.caption_line236, r.line236, column::amount, 27);
+  display_row(s, s.year.caption_line233, r.line233,
+              {.caption_at = 21, .amount_at = column::amount});
+  display_row(s, s.year.caption_line234, r.line234,
+              {.caption_at = 12, .amount_at = column::amount});
+  display_row(s, s.year.caption_line235, r.line235,
+              {.caption_at = 12, .amount_at = column::amount});
+  display_row(s, s.year.caption_line236, r.line236,
+              {.caption_at = 27, .amount_at = column::amount});
   s.console.print_line();
   press_any_key(s, s.year.prompt_continue);
 }
@@ -116,9 +120,9 @@ void NetIncome(Session& s) {
 void TaxableIncome(Session& s) {
   TaxReturn& r = s.ret;
   Console& c = s.console;
-  r.line237 = entry_row(s, s.year.caption_line237, column::entry, 2);
+  r.line237 = entry_row(s, s.year.caption_line237, {.caption_at = 2, .entry_at = column::entry});
   ComputeTaxableIncome(r);
-  display_row(s, s.year.caption_line239, r.line239, column::amount, 2);
+  display_row(s, s.year.caption_line239, r.line239, {.caption_at = 2, .amount_at = column::amount});
   c.print_line();
 
   entry_rows(s, kRelocationAndStockOptions);
@@ -129,8 +133,8 @@ void TaxableIncome(Session& s) {
   // The deduction is the user's to work out; the gain it rests on is shown.
   if (r.line127 > 0)
     text_row(s, "Possible Capital gains deduction from line 127 of " + amount_text(s, r.line127));
-  r.line254 =
-      entry_row(s, std::string(s.year.caption_line254) + "  SEE GUIDE", column::entry);
+  r.line254 = entry_row(s, std::string(s.year.caption_line254) + "  SEE GUIDE",
+                        {.entry_at = column::entry});
   entry_rows(s, kNorthernAndAdditional);
 
   if (r.line256 > 0) {
@@ -139,14 +143,15 @@ void TaxableIncome(Session& s) {
     c.print_line();
     text_row(s, "For line 256 - Additional deductions");
     text_row(s, "What portion ($) is due to income exempt");
-    r.line256_treaty_exempt = entry_row(s, "under a tax treaty ?", column::entry);
+    r.line256_treaty_exempt = entry_row(s, "under a tax treaty ?", {.entry_at = column::entry});
     c.print_line();
   }
 
   ComputeTaxableIncome(r);
   display_row(s, s.year.caption_line257, r.line257);
   c.print_line();
-  display_row(s, s.year.caption_line260, r.line260, column::amount, 20);
+  display_row(s, s.year.caption_line260, r.line260,
+              {.caption_at = 20, .amount_at = column::amount});
   blank_lines(s, 2);
   press_any_key(s, s.year.prompt_continue);
 }
@@ -157,7 +162,8 @@ void GeneralPage2(Session& s) {
   s.console.clear_screen();
   tagged_heading_row(s, s.year.caption_step4, "PAGE 2");
   s.console.print_line();
-  display_row(s, s.year.caption_line200, s.ret.line150, column::amount, 26);
+  display_row(s, s.year.caption_line200, s.ret.line150,
+              {.caption_at = 26, .amount_at = column::amount});
   Deductions(s);
   NetIncome(s);
   TaxableIncome(s);

@@ -70,7 +70,7 @@ void PersonalAmounts(Session& s) {
 void OtherAmounts(Session& s) {
   TaxReturn& r = s.ret;
   const YearParameters& year = s.year;
-  r.line308 = entry_row(s, year.caption_line308, column::entry);
+  r.line308 = entry_row(s, year.caption_line308, {.entry_at = column::entry});
   CapCppContributions(r, year);
   display_row(s, year.caption_line310, r.line310);
   UiPremiumCap(s);
@@ -80,7 +80,7 @@ void OtherAmounts(Session& s) {
                           year.caption_line316, year.disability_amount);
   r.line318 = 0;
   if (question_row(s, "Are you claiming Disability Amount for Dependant ?       Y or N"))
-    r.line318 = entry_row(s, year.caption_line318, column::entry);
+    r.line318 = entry_row(s, year.caption_line318, {.entry_at = column::entry});
   entry_rows(s, income_lines::kTuitionAndEducation);
 
   optional_step(s, "Complete Schedule 2 - Amounts Transferred from Spouse?   Y or N", &R::line326,
@@ -92,12 +92,13 @@ void OtherAmounts(Session& s) {
 void CreditTotals(Session& s) {
   TaxReturn& r = s.ret;
   ComputeNonRefundableCredits(r);
-  display_row(s, s.year.caption_line335, r.line335, column::amount, 22);
+  display_row(s, s.year.caption_line335, r.line335,
+              {.caption_at = 22, .amount_at = column::amount});
   display_row(s, s.year.caption_line338, r.line338);
   DonationsCredit(s);
   ComputeNonRefundableCredits(r);
   s.console.print_line();
-  display_row(s, s.year.caption_line350, r.line350, column::amount, 3);
+  display_row(s, s.year.caption_line350, r.line350, {.caption_at = 3, .amount_at = column::amount});
   s.console.print_line();
   press_any_key(s, s.year.prompt_continue);
   s.console.clear_screen();

@@ -72,11 +72,11 @@ void ShortCalculation(Session& s) {
 
   s.console.clear_screen();
   Step6Heading(s);
-  display_row(s, s.year.caption_line400, r.line260, kAmount, 30);
+  display_row(s, s.year.caption_line400, r.line260, {.caption_at = 30, .amount_at = kAmount});
   s.console.print_line();
-  display_row(s, s.year.caption_line401, r.line401, kAmount);
-  display_row(s, s.year.caption_line402, r.line350, kAmount);
-  display_row(s, s.year.caption_line406, r.line406, kAmount, 22);
+  display_row(s, s.year.caption_line401, r.line401, {.amount_at = kAmount});
+  display_row(s, s.year.caption_line402, r.line350, {.amount_at = kAmount});
+  display_row(s, s.year.caption_line406, r.line406, {.caption_at = 22, .amount_at = kAmount});
 }
 
 void FederalTax(Session& s) {
@@ -110,32 +110,33 @@ void NetFederalTax(Session& s) {
   TaxReturn& r = s.ret;
   if (question_row(s, "Calculate Federal Political Contribution credit ?       Y or N"))
     PoliticalContributionCredit(s);
-  display_row(s, s.year.caption_line410, r.line410, 61, 14);
+  display_row(s, s.year.caption_line410, r.line410, {.caption_at = 14, .amount_at = 61});
   for (const EntryLine& line : kInvestmentCredits)
-    r.*line.field = entry_row(s, s.year.*line.caption, line.entry_column, 14);
+    r.*line.field =
+        entry_row(s, s.year.*line.caption, {.caption_at = 14, .entry_at = line.entry_column});
   ComputeNetFederalTax(r, s.year);
-  display_row(s, s.year.caption_line416, r.line416, kAmount, 25);
-  display_row(s, s.year.caption_line417, r.line417, kAmount, 8);
-  display_row(s, s.year.caption_line419, r.line419, kAmount, 8);
-  display_row(s, s.year.caption_line420, r.line420, kAmount, 18);
+  display_row(s, s.year.caption_line416, r.line416, {.caption_at = 25, .amount_at = kAmount});
+  display_row(s, s.year.caption_line417, r.line417, {.caption_at = 8, .amount_at = kAmount});
+  display_row(s, s.year.caption_line419, r.line419, {.caption_at = 8, .amount_at = kAmount});
+  display_row(s, s.year.caption_line420, r.line420, {.caption_at = 18, .amount_at = kAmount});
 }
 
 void TotalPayable(Session& s) {
   TaxReturn& r = s.ret;
-  display_row(s, s.year.caption_line421, r.line310, kAmount);
-  display_row(s, s.year.caption_line422, r.line235, kAmount);
+  display_row(s, s.year.caption_line421, r.line310, {.amount_at = kAmount});
+  display_row(s, s.year.caption_line422, r.line235, {.amount_at = kAmount});
   if (question_row(s, "Complete Schedule 7 - Child Tax Credit ?                 Y or N"))
     ChildTaxCredit(s);
-  display_row(s, s.year.caption_line426, r.line426, kAmount);
+  display_row(s, s.year.caption_line426, r.line426, {.amount_at = kAmount});
   if (r.sched1_done != 1) {
     OntarioIncomeTax(s);
     // The rows go on at the top of the cleared screen, without a heading.
     s.console.clear_screen();
   }
-  display_row(s, s.year.caption_line428, r.line428, kAmount, 19);
+  display_row(s, s.year.caption_line428, r.line428, {.caption_at = 19, .amount_at = kAmount});
   ComputeTotalPayable(r);
   s.console.print_line();
-  display_row(s, s.year.caption_line435, r.line435, kAmount, 13);
+  display_row(s, s.year.caption_line435, r.line435, {.caption_at = 13, .amount_at = kAmount});
   s.console.print_line();
 }
 
@@ -153,16 +154,17 @@ constexpr EntryLine kOtherPayments[] = {
 void TotalCredits(Session& s) {
   TaxReturn& r = s.ret;
   entry_rows(s, kTaxDeducted);
-  display_row(s, s.year.caption_line444, r.line444, kAmount);
-  display_row(s, s.year.caption_line448, r.line448, kAmount);
-  display_row(s, s.year.caption_line450, r.line450, kAmount);
+  display_row(s, s.year.caption_line444, r.line444, {.amount_at = kAmount});
+  display_row(s, s.year.caption_line448, r.line448, {.amount_at = kAmount});
+  display_row(s, s.year.caption_line450, r.line450, {.amount_at = kAmount});
   entry_rows(s, kOtherPayments);
   if (question_row(s, "Complete Ontario Tax Credits T1C form ?                  Y or N"))
     ChooseOntarioCreditForm(s);
-  display_row(s, s.year.caption_line479, r.line479, kAmount);
+  display_row(s, s.year.caption_line479, r.line479, {.amount_at = kAmount});
   ComputeTotalCredits(r);
   s.console.print_line();
-  display_row(s, s.year.caption_line482, r.line482, column::amount, 16);
+  display_row(s, s.year.caption_line482, r.line482,
+              {.caption_at = 16, .amount_at = column::amount});
 }
 
 }  // namespace

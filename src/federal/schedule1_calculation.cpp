@@ -89,27 +89,34 @@ void TaxOnTaxableIncome(Session& s) {
                   s.console.format_amount(s.year.mask_two_digits, r.sched1_rate_percent) +
                   "% is " + amount_text(s, r.sched1_tax_on_remaining));
   display_row(s, "Total Federal Income tax on Taxable Income ", r.sched1_income_tax,
-              column::amount, 10);
+              {.caption_at = 10, .amount_at = column::amount});
 }
 
 void BasicFederalTax(Session& s) {
   TaxReturn& r = s.ret;
-  r.sched1_line500 = entry_row(s, "Add: Tax adjustments  (line 500)", column::entry, 8);
+  r.sched1_line500 = entry_row(s, "Add: Tax adjustments  (line 500)",
+                               {.caption_at = 8, .entry_at = column::entry});
   ComputeBasicFederalTax(r);
-  display_row(s, "Total  (below line 500)", r.sched1_total_500, column::amount, 17);
+  display_row(s, "Total  (below line 500)", r.sched1_total_500,
+              {.caption_at = 17, .amount_at = column::amount});
   display_row(s, "Total non-refundable credits (line 501)", r.line350);
   display_row(s, " Federal dividend tax credit (line 502)", r.sched1_line502);
-  r.sched1_line504 = entry_row(s, "Minimum Tax carry-over (line 504)", column::entry, 7);
+  r.sched1_line504 = entry_row(s, "Minimum Tax carry-over (line 504)",
+                               {.caption_at = 7, .entry_at = column::entry});
   ComputeBasicFederalTax(r);
-  display_row(s, "Total of above credits  (below line 504)", r.sched1_total_504, column::amount, 6);
-  display_row(s, "BASIC FEDERAL TAX  (line 506)", r.sched1_line506, column::amount, 11);
+  display_row(s, "Total of above credits  (below line 504)", r.sched1_total_504,
+              {.caption_at = 6, .amount_at = column::amount});
+  display_row(s, "BASIC FEDERAL TAX  (line 506)", r.sched1_line506,
+              {.caption_at = 11, .amount_at = column::amount});
   s.console.print_line();
 }
 
 void ForeignTaxCredit(Session& s) {
   TaxReturn& r = s.ret;
-  r.sched1_line507 = entry_row(s, "Income tax paid to Foreign country (line 507)", column::memo_entry);
-  r.sched1_line508 = entry_row(s, "Total Net Foreign Income  (line 508)", column::memo_entry, 10);
+  r.sched1_line507 = entry_row(s, "Income tax paid to Foreign country (line 507)",
+                               {.entry_at = column::memo_entry});
+  r.sched1_line508 = entry_row(s, "Total Net Foreign Income  (line 508)",
+                               {.caption_at = 10, .entry_at = column::memo_entry});
   ComputeForeignTaxCredit(r);
   if (r.sched1_line508 != 0 && r.line256_treaty_exempt > 0) {
     s.console.print_line();
@@ -117,14 +124,16 @@ void ForeignTaxCredit(Session& s) {
     text_row(s, "which you claimed exempt due to a Tax treaty.");
   }
   if (has_foreign_credit_rows(r)) {
-    display_row(s, "Net income  (below line 508)", r.sched1_net_income_508, column::memo_entry, 18);
+    display_row(s, "Net income  (below line 508)", r.sched1_net_income_508,
+                {.caption_at = 18, .amount_at = column::memo_entry});
     display_row(s, "(x) Basic Federal Tax plus Dividend Tax Credit", r.sched1_tax_x,
-                column::memo_entry);
+                {.amount_at = column::memo_entry});
     display_row(s, "Total of calculation    (below line 507)", r.sched1_foreign_calc);
     display_row(s, "Total of calculation    (line 509)", r.sched1_line509);
   }
   s.console.print_line();
-  display_row(s, "FEDERAL TAX (line 406)", r.line406, column::amount, 24);
+  display_row(s, "FEDERAL TAX (line 406)", r.line406,
+              {.caption_at = 24, .amount_at = column::amount});
   s.console.print_line();
   press_any_key(s, s.year.prompt_continue);
 }
@@ -134,20 +143,26 @@ void IndividualSurtax(Session& s) {
   s.console.print_line();
   text_row(s, "FEDERAL INDIVIDUAL SURTAX");
   display_row(s, "Basic Federal Tax  (from line 506)", r.sched1_line506);
-  r.sched1_fwd_avg_credit = entry_row(s, "Forward Averaging Tax Credit", column::entry);
+  r.sched1_fwd_avg_credit =
+      entry_row(s, "Forward Averaging Tax Credit", {.entry_at = column::entry});
   ComputeSchedule1Surtax(r, s.year);
-  display_row(s, "Amount (A)", r.sched1_amount_a, column::amount, 50);
+  display_row(s, "Amount (A)", r.sched1_amount_a, {.caption_at = 50, .amount_at = column::amount});
   display_row(s, "Add: 1. Amount (A)" + amount_text(s, r.sched1_amount_a) + " X 4.5%",
               r.sched1_surtax_general);
   display_row(s, "     2. Amount (A)" + amount_text(s, r.sched1_amount_a) + " minus $12,500 X 5%",
               r.sched1_surtax_high);
-  display_row(s, "Individual Surtax     (line 510)", r.sched1_line510, column::amount, 13);
-  r.sched1_line511 = entry_row(s, "Additional Foreign Tax Credit     (line 511)", column::entry);
+  display_row(s, "Individual Surtax     (line 510)", r.sched1_line510,
+              {.caption_at = 13, .amount_at = column::amount});
+  r.sched1_line511 =
+      entry_row(s, "Additional Foreign Tax Credit     (line 511)", {.entry_at = column::entry});
   ComputeSchedule1Surtax(r, s.year);
-  display_row(s, "Sub total  (line 517)", r.sched1_line517, column::amount, 24);
-  r.sched1_line518 = entry_row(s, "Additional Investment Tax Credit  (line 518)", column::entry);
+  display_row(s, "Sub total  (line 517)", r.sched1_line517,
+              {.caption_at = 24, .amount_at = column::amount});
+  r.sched1_line518 =
+      entry_row(s, "Additional Investment Tax Credit  (line 518)", {.entry_at = column::entry});
   ComputeSchedule1Surtax(r, s.year);
-  display_row(s, "Federal Individual Surtax (line 419)", r.line419, column::amount, 9);
+  display_row(s, "Federal Individual Surtax (line 419)", r.line419,
+              {.caption_at = 9, .amount_at = column::amount});
   s.console.print_line();
   press_any_key(s, s.year.prompt_continue);
 }

@@ -48,7 +48,7 @@ constexpr ScheduleEntry kSpouseContributions[] = {
 
 // One entry row at the ordinary column; the derived lines follow it.
 void entry(Session& s, std::string_view caption, double R::*field) {
-  s.ret.*field = entry_row(s, caption, column::entry);
+  s.ret.*field = entry_row(s, caption, {.entry_at = column::entry});
   ComputeSchedule2(s.ret, s.year);
 }
 
@@ -60,24 +60,29 @@ void SpouseIncome(Session& s) {
   c.print_line();
   entry_rows(s, kIncomeLines);
   ComputeSchedule2(r, s.year);
-  display_row(s, "Total income (line 5)", r.sched2_line5, column::amount, 24);
+  display_row(s, "Total income (line 5)", r.sched2_line5,
+              {.caption_at = 24, .amount_at = column::amount});
   c.print_line();
 
   entry(s, "Total deductions from income        (line 6)", &R::sched2_line6);
-  display_row(s, "Spouse's Net Income  (line 7)", r.sched2_line7, column::amount, 16);
+  display_row(s, "Spouse's Net Income  (line 7)", r.sched2_line7,
+              {.caption_at = 16, .amount_at = column::amount});
   c.print_line();
   entry(s, "Add: Forward averaging withdrawal   (line 8)", &R::sched2_line8);
-  display_row(s, "TOTAL        (line 9)", r.sched2_line9, column::amount, 24);
+  display_row(s, "TOTAL        (line 9)", r.sched2_line9,
+              {.caption_at = 24, .amount_at = column::amount});
   entry(s, "Deductions from Net income          (line 10)", &R::sched2_line10);
   c.print_line();
-  display_row(s, "Spouse's Taxable Income  (line 11)", r.sched2_line11, column::amount, 12);
+  display_row(s, "Spouse's Taxable Income  (line 11)", r.sched2_line11,
+              {.caption_at = 12, .amount_at = column::amount});
   c.print_line();
 
   display_row(s, "Spouse's basic personal amount      (line 12)", r.sched2_line12,
-              column::memo_entry);
+              {.amount_at = column::memo_entry});
   entry_rows(s, kSpouseContributions);
   ComputeSchedule2(r, s.year);
-  display_row(s, "Total of lines 12 to 14 (line 15)", r.sched2_line15, column::amount, 13);
+  display_row(s, "Total of lines 12 to 14 (line 15)", r.sched2_line15,
+              {.caption_at = 13, .amount_at = column::amount});
   display_row(s, "   Spouse's adjusted taxable income (line 16)", r.sched2_line16);
   c.print_line();
 }
@@ -106,11 +111,12 @@ void AmountsTransferred(Session& s) {
                     " ***",
              25);
 
-  display_row(s, "Amount from line 1", r.sched2_line1, column::memo_entry);
-  r.sched2_exempt_income = entry_row(s, "Spouse's exempt income", column::memo_entry);
+  display_row(s, "Amount from line 1", r.sched2_line1, {.amount_at = column::memo_entry});
+  r.sched2_exempt_income = entry_row(s, "Spouse's exempt income", {.entry_at = column::memo_entry});
   ComputeSchedule2(r, year);
   display_row(s, "Pension income amount  (line 20)", r.sched2_line20);
-  display_row(s, "Total amounts  (line 21)", r.sched2_line21, column::amount, 9);
+  display_row(s, "Total amounts  (line 21)", r.sched2_line21,
+              {.caption_at = 9, .amount_at = column::amount});
   display_row(s, "Subtract line 16 above (line 22)", r.sched2_line16);
   display_row(s, "   Amounts transferred (line 23)", r.line326);
 }

@@ -49,7 +49,7 @@ void Schedule3CapitalGains(Session& s) {
   c.print_line();
 
   const auto entry = [&s](std::string_view caption) {
-    return entry_row(s, caption, column::amount);
+    return entry_row(s, caption, {.entry_at = column::amount});
   };
   const auto shown = [&s](std::string_view caption, double amount) {
     display_row(s, caption, amount);

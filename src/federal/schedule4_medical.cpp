@@ -23,10 +23,10 @@ void Schedule4Medical(Session& s) {
   s.console.print_line();
 
   text_row(s, "Total of all medical expenses");
-  r.line330 = entry_row(s, "(line 330 on page 3 of return)", column::amount);
+  r.line330 = entry_row(s, "(line 330 on page 3 of return)", {.entry_at = column::amount});
   ComputeAllowableMedical(r);
   display_row(s, "3% of Net Income (below line 330 on page 3 of return)", r.medical_threshold,
-              column::summary_entry);
+              {.amount_at = column::summary_entry});
   text_row(s, "Allowable portion of Medical expenses - SEE GUIDE");
   display_row(s, "(line 332 on page 3 of return)", r.line332);
 

@@ -33,18 +33,20 @@ void SelfEmploymentCpp(Session& s) {
 
   ComputeSelfEmploymentContribution(r, s.year);
   display_row(s, "Pensionable self-employment earnings", r.sched8_self_employment_earnings,
-              column::memo_entry);
+              {.amount_at = column::memo_entry});
   r.sched8_employment_earnings =
-      entry_row(s, "Pensionable earnings from employment", column::memo_entry);
+      entry_row(s, "Pensionable earnings from employment", {.entry_at = column::memo_entry});
   ComputeSelfEmploymentContribution(r, s.year);
-  display_row(s, "  Equals: Total pensionable earnings", r.sched8_total_earnings, column::memo_entry);
-  display_row(s, "Subtract: Basic CPP exemption", r.sched8_basic_exemption, column::memo_entry);
+  display_row(s, "  Equals: Total pensionable earnings", r.sched8_total_earnings,
+              {.amount_at = column::memo_entry});
+  display_row(s, "Subtract: Basic CPP exemption", r.sched8_basic_exemption,
+              {.amount_at = column::memo_entry});
   display_row(s, "    Earnings subject to contribution", r.sched8_contributory_earnings,
-              column::memo_entry);
+              {.amount_at = column::memo_entry});
   display_row(s, "Required contribution", r.sched8_required_contribution);
 
   r.sched8_employee_contributions =
-      entry_row(s, "Your contributions through employment", column::memo_entry);
+      entry_row(s, "Your contributions through employment", {.entry_at = column::memo_entry});
   ComputeSelfEmploymentContribution(r, s.year);
   display_row(s, "Calculated contribution", r.sched8_calculated_contribution);
   text_row(s, "C.P.P. contribution through self-employment");

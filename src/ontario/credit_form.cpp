@@ -43,46 +43,53 @@ std::string with_year(const Session& s, std::string_view before, std::string_vie
 void PropertyTaxCredit(Session& s, const CreditForm& f) {
   TaxReturn& r = s.ret;
   text_row(s, "Property Tax Credit");
-  r.*f.line555 = entry_row(s, with_year(s, "Total rental payments in ", " (line 555) "), kTotal);
+  r.*f.line555 =
+      entry_row(s, with_year(s, "Total rental payments in ", " (line 555) "), {.entry_at = kTotal});
   ComputeCreditForm(r, f, s.year);
   text_row(s, "Rental payments" + amount_text(s, r.*f.line555) + " x 20% =" + amount_text(s, r.*f.rent_part));
-  r.*f.line556 = entry_row(s, with_year(s, "Property Taxes paid in ", "   (line 556) "), kWorking);
+  r.*f.line556 = entry_row(s, with_year(s, "Property Taxes paid in ", "   (line 556) "),
+                           {.entry_at = kWorking});
   r.*f.line558 = question_row(s, "Claiming for College residence ?         Y or N") ? 25 : 0;
   ComputeCreditForm(r, f, s.year);
   s.console.print_line();
-  display_row(s, "Total Occupancy Cost (line 559)", r.*f.line559, kWorking);
-  display_row(s, "Enter this amount on the next line ", r.*f.property_tax_base, kWorking);
-  display_row(s, "ADD: 10% of occupancy Cost (from line 559)", r.*f.occupancy_tenth, kWorking);
-  display_row(s, "Total Property Tax Credit ", r.*f.property_tax_credit, kWorking);
+  display_row(s, "Total Occupancy Cost (line 559)", r.*f.line559, {.amount_at = kWorking});
+  display_row(s, "Enter this amount on the next line ", r.*f.property_tax_base,
+              {.amount_at = kWorking});
+  display_row(s, "ADD: 10% of occupancy Cost (from line 559)", r.*f.occupancy_tenth,
+              {.amount_at = kWorking});
+  display_row(s, "Total Property Tax Credit ", r.*f.property_tax_credit, {.amount_at = kWorking});
   s.console.print_line();
 }
 
 void SalesTaxCredit(Session& s, const CreditForm& f) {
   TaxReturn& r = s.ret;
   text_row(s, "SALES TAX CREDIT");
-  display_row(s, "Basic Sales Tax Credit (line 593)", r.*f.line593, kWorking);
+  display_row(s, "Basic Sales Tax Credit (line 593)", r.*f.line593, {.amount_at = kWorking});
   r.*f.line596 = 0;
   if (question_row(s, "Do you have an additional claim for spouse ?       Y or N")) {
     r.*f.line596 = 100;
-    display_row(s, "Claim for spouse (line 596)", r.*f.line596, kWorking);
+    display_row(s, "Claim for spouse (line 596)", r.*f.line596, {.amount_at = kWorking});
   }
   r.*f.line566 = 0;
   if (question_row(s, "Are you claiming for dependent children ?          Y or N")) {
     r.*f.line566 = s.console.input_amount(
         "How many dependent children are you claiming ? (line 566)         ");
     ComputeCreditForm(r, f, s.year);
-    display_row(s, "Claim for dependent children ", r.*f.children_sales_tax_credit, kWorking);
+    display_row(s, "Claim for dependent children ", r.*f.children_sales_tax_credit,
+                {.amount_at = kWorking});
   }
   ComputeCreditForm(r, f, s.year);
-  display_row(s, "Total Sales Tax Credit", r.*f.sales_tax_credit, kTotal);
+  display_row(s, "Total Sales Tax Credit", r.*f.sales_tax_credit, {.amount_at = kTotal});
 }
 
 void NetCredits(Session& s, const CreditForm& f) {
   const TaxReturn& r = s.ret;
-  display_row(s, "Total of above credits (line C)", r.*f.lineC, kTotal, 12);
-  display_row(s, f.line_d_caption, r.*f.lineD, kTotal, f.line_d_column);
-  display_row(s, "NET PROPERTY & SALES TAX CREDITS  (line E)", r.*f.lineE, kTotal);
-  display_row(s, "Lesser of line (E) or $1,000      (line F) ", r.*f.lineF, kTotal);
+  display_row(s, "Total of above credits (line C)", r.*f.lineC,
+              {.caption_at = 12, .amount_at = kTotal});
+  display_row(s, f.line_d_caption, r.*f.lineD,
+              {.caption_at = f.line_d_column, .amount_at = kTotal});
+  display_row(s, "NET PROPERTY & SALES TAX CREDITS  (line E)", r.*f.lineE, {.amount_at = kTotal});
+  display_row(s, "Lesser of line (E) or $1,000      (line F) ", r.*f.lineF, {.amount_at = kTotal});
   blank_lines(s, f.blank_lines_after_line_f);
 }
 

@@ -40,23 +40,24 @@ void base_amount_rows(Session& s, const BaseAmountRows& rows) {
     s.console.tab_to(rows.caption_column);
     s.console.print_text("Subtract base amount");
     text_row(s, "$4,000.00", 68);
-    display_row(s, "Total for Ontario Property and Sales Tax calculations", r.t1c_lineB, kAmount, 5);
+    display_row(s, "Total for Ontario Property and Sales Tax calculations", r.t1c_lineB,
+                {.caption_at = 5, .amount_at = kAmount});
   }
   if (r.seniors_credits_done == 1) {
     s.console.tab_to(rows.caption_column);
     s.console.print_text("Subtract base amount");
     text_row(s, "$22,000.00", 67);
-    display_row(s, rows.seniors_total, r.seniors_lineA, kAmount, 5);
+    display_row(s, rows.seniors_total, r.seniors_lineA, {.caption_at = 5, .amount_at = kAmount});
   }
 }
 
 void ShowFormedIncome(Session& s) {
   const TaxReturn& r = s.ret;
   s.console.print_line();
-  display_row(s, kOwnIncome, r.line236, kAmount);
-  display_row(s, kSpouseIncome, r.family_spouse_net_income, kAmount);
-  display_row(s, kOtherIncome, r.family_other_net_income, kAmount);
-  display_row(s, "Total Income", r.family_net_income, kAmount, 5);
+  display_row(s, kOwnIncome, r.line236, {.amount_at = kAmount});
+  display_row(s, kSpouseIncome, r.family_spouse_net_income, {.amount_at = kAmount});
+  display_row(s, kOtherIncome, r.family_other_net_income, {.amount_at = kAmount});
+  display_row(s, "Total Income", r.family_net_income, {.caption_at = 5, .amount_at = kAmount});
   base_amount_rows(s, kLaterRun);
 }
 
@@ -67,17 +68,17 @@ void FormIncome(Session& s) {
   s.console.print_line();
   heading_row(s, "Schedule 7 - Part A", colour::light_magenta);
   s.console.print_line();
-  display_row(s, kOwnIncome, r.line236, kAmount);
+  display_row(s, kOwnIncome, r.line236, {.amount_at = kAmount});
   // The spouse's income entered for the married amount is not asked again.
   if (r.spouse_net_income > 0) {
     r.family_spouse_net_income = r.spouse_net_income;
-    display_row(s, kSpouseIncome, r.family_spouse_net_income, kAmount);
+    display_row(s, kSpouseIncome, r.family_spouse_net_income, {.amount_at = kAmount});
   } else {
-    r.family_spouse_net_income = entry_row(s, kSpouseIncome, kAmount);
+    r.family_spouse_net_income = entry_row(s, kSpouseIncome, {.entry_at = kAmount});
   }
-  r.family_other_net_income = entry_row(s, kOtherIncome, kAmount);
+  r.family_other_net_income = entry_row(s, kOtherIncome, {.entry_at = kAmount});
   ComputeFamilyIncome(r);
-  display_row(s, "Total Income", r.family_net_income, kAmount, 5);
+  display_row(s, "Total Income", r.family_net_income, {.caption_at = 5, .amount_at = kAmount});
   base_amount_rows(s, kFirstRun);
 }
 

@@ -31,7 +31,7 @@ constexpr double kContributionLimit = 2000;
 // A contribution above the plan's yearly limit is warned about and used
 // in full.
 double contribution_row(Session& s, std::string_view caption) {
-  const double contribution = entry_row(s, caption, kEntry);
+  const double contribution = entry_row(s, caption, {.entry_at = kEntry});
   if (contribution > kContributionLimit) {
     warning_beep(s);
     s.console.print_line();
@@ -48,20 +48,20 @@ void OhospCredit(Session& s) {
   r.ohosp_done = 1;
   s.console.print_line();
   text_row(s, "O.H.O.S.P. credit calculation for " + std::string(s.year.tax_year_text));
-  display_row(s, "Qualifying income  (line a)", r.family_net_income, kAmount);
+  display_row(s, "Qualifying income  (line a)", r.family_net_income, {.amount_at = kAmount});
   if (question_row(s, "Are you claiming income for spouse as well ?    Y or N")) {
     r.ohosp_spouse_claim = double(0.5f) * r.family_net_income;
-    display_row(s, "Claim for spouse - line b", r.ohosp_spouse_claim, kAmount);
+    display_row(s, "Claim for spouse - line b", r.ohosp_spouse_claim, {.amount_at = kAmount});
   } else {
     r.ohosp_spouse_claim = 0;
   }
   ComputeOhospCredit(r);
-  display_row(s, "Total Qualifying income  (line 597)", r.t1c_line597, kAmount);
+  display_row(s, "Total Qualifying income  (line 597)", r.t1c_line597, {.amount_at = kAmount});
   r.ohosp_own_contributions = contribution_row(s, "Your contributions to plan");
   if (r.ohosp_spouse_claim > 0)
     r.ohosp_spouse_contributions = contribution_row(s, "Your spouse's contribution to their plan");
   ComputeOhospCredit(r);
-  display_row(s, "Total contributions  (line H)", r.t1c_lineH, kAmount);
+  display_row(s, "Total contributions  (line H)", r.t1c_lineH, {.amount_at = kAmount});
   s.console.print_text("Tax credit factor");
   s.console.tab_to(63);
   s.console.print_line(s.console.format_amount(s.year.mask_fraction, r.t1c_lineI));

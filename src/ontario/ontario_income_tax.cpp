@@ -64,25 +64,27 @@ void SectionI(Session& s) {
   s.console.tab_to(22);
   heading_row(s, "ONTARIO INCOME TAX  -  FORM T1C (ONT)", colour::light_magenta);
   text_row(s, "SECTION I  Ontario Income Tax");
-  if (general) display_row(s, "Basic Federal tax", ontario_basic_federal_tax(r), 50);
-  display_row(s, "Basic Ontario Tax: 54.5% of Federal Tax", r.ontario_basic_tax, kResult);
+  if (general) display_row(s, "Basic Federal tax", ontario_basic_federal_tax(r), {.amount_at = 50});
+  display_row(s, "Basic Ontario Tax: 54.5% of Federal Tax", r.ontario_basic_tax,
+              {.amount_at = kResult});
   text_row(s, "Add: Ontario Surtax:");
   display_row(s,
               "1. " + amount_text(s, r.ontario_basic_tax) + " -" +
                   amount_text(s, s.year.ontario_surtax_threshold_1) + "  x 7% =",
-              r.ontario_surtax_1, kSurtax, 6);
+              r.ontario_surtax_1, {.caption_at = 6, .amount_at = kSurtax});
   display_row(s,
               "2. " + amount_text(s, r.ontario_basic_tax) + " - " +
                   amount_text(s, s.year.ontario_surtax_threshold_2) + " x 7% =",
-              r.ontario_surtax_2, kSurtax, 6);
-  display_row(s, "Ontario Surtax", r.ontario_surtax, kSurtax, 15);
+              r.ontario_surtax_2, {.caption_at = 6, .amount_at = kSurtax});
+  display_row(s, "Ontario Surtax", r.ontario_surtax, {.caption_at = 15, .amount_at = kSurtax});
   if (general) {
-    display_row(s, "Sub-Total", r.ontario_tax_subtotal, kResult, 32);
-    r.provincial_foreign_tax_credit =
-        entry_row(s, "Subtract: Provincial Foreign Tax Credit from form T2036", column::amount);
+    display_row(s, "Sub-Total", r.ontario_tax_subtotal, {.caption_at = 32, .amount_at = kResult});
+    r.provincial_foreign_tax_credit = entry_row(
+        s, "Subtract: Provincial Foreign Tax Credit from form T2036", {.entry_at = column::amount});
     ComputeOntarioSectionI(r, s.year);
   }
-  display_row(s, "Ontario Income Tax", r.ontario_income_tax, kResult, 41);
+  display_row(s, "Ontario Income Tax", r.ontario_income_tax,
+              {.caption_at = 41, .amount_at = kResult});
   text_row(s, s.year.double_rule);
 }
 
@@ -101,29 +103,29 @@ void count_row(Session& s, const std::string& caption, const CountLine& line) {
   r.*line.count = s.console.input_amount();
   ComputeOntarioReduction(r, s.year);
   display_row(s, "Claim " + plain_number(r.*line.count) + " x " + amount_text(s, s.year.*line.each),
-              r.*line.claim, kWorking, 30);
+              r.*line.claim, {.caption_at = 30, .amount_at = kWorking});
 }
 
 void SectionII(Session& s) {
   TaxReturn& r = s.ret;
   text_row(s, "SECTION II  Ontario Tax Reduction");
   ComputeOntarioReduction(r, s.year);
-  display_row(s, "Personal Amount Claim", r.ontario_personal_amount, kWorking);
+  display_row(s, "Personal Amount Claim", r.ontario_personal_amount, {.amount_at = kWorking});
   count_row(s, "Number of dependent children born in" + plain_number(s.year.tax_year - 18) + "or later",
             {&TaxReturn::ontario_children_count, &TaxYearParameters::ontario_reduction_per_child,
              &TaxReturn::ontario_children_amount});
   count_row(s, "Number of disabled dependants",
             {&TaxReturn::ontario_disabled_count, &TaxYearParameters::ontario_reduction_per_disabled,
              &TaxReturn::ontario_disabled_amount});
-  display_row(s, "Total Personal Amount", r.ontario_total_personal_amount, kWorking);
+  display_row(s, "Total Personal Amount", r.ontario_total_personal_amount, {.amount_at = kWorking});
   s.console.print_line();
   text_row(s, "Ontario Tax Reduction");
   display_row(s, "Personal amount    " + amount_text(s, r.ontario_total_personal_amount) + " x 3 ",
-              r.ontario_reduction_base, kWorking);
+              r.ontario_reduction_base, {.amount_at = kWorking});
   display_row(s, "Ontario Income Tax " + amount_text(s, r.ontario_income_tax) + " x 2 ",
-              r.ontario_reduction_offset, kWorking);
-  display_row(s, "Ontario Tax Reduction:", r.ontario_tax_reduction, kResult);
-  display_row(s, "Ontario Tax:", r.ontario_tax_after_reduction, kResult);
+              r.ontario_reduction_offset, {.amount_at = kWorking});
+  display_row(s, "Ontario Tax Reduction:", r.ontario_tax_reduction, {.amount_at = kResult});
+  display_row(s, "Ontario Tax:", r.ontario_tax_after_reduction, {.amount_at = kResult});
   s.console.print_line();
 }
 
@@ -132,12 +134,14 @@ void SectionIII(Session& s) {
   text_row(s, s.year.double_rule);
   text_row(s, "SECTION III    Ontario Investment and Worker Ownership Program Tax Credit");
   s.console.print_line();
-  r.oiwop_labour_fund_credit = entry_row(s, "Ontario Labour-Sponsored Fund Credit", kWorking);
-  r.oiwop_employee_ownership_credit = entry_row(s, "Ontario Employee Ownership Credit", kWorking);
-  r.oiwop_unused_credit = entry_row(s, "Unused Employee Ownership Credit", kWorking);
+  r.oiwop_labour_fund_credit =
+      entry_row(s, "Ontario Labour-Sponsored Fund Credit", {.entry_at = kWorking});
+  r.oiwop_employee_ownership_credit =
+      entry_row(s, "Ontario Employee Ownership Credit", {.entry_at = kWorking});
+  r.oiwop_unused_credit = entry_row(s, "Unused Employee Ownership Credit", {.entry_at = kWorking});
   ComputeOntarioWorkerOwnershipCredit(r);
-  display_row(s, "Total Fund and Ownership Credit", r.oiwop_total_credit, kResult);
-  display_row(s, "Ontario Tax:", r.line428, kResult);
+  display_row(s, "Total Fund and Ownership Credit", r.oiwop_total_credit, {.amount_at = kResult});
+  display_row(s, "Ontario Tax:", r.line428, {.amount_at = kResult});
 }
 
 }  // namespace

@@ -37,20 +37,23 @@ void OntarioPoliticalCredit(Session& s) {
   r.ontario_political_done = 1;
   text_row(s, "Calculation of Ontario Political Contribution Tax Credit for " +
                   std::string(s.year.tax_year_text));
-  r.t1c_line565 = entry_row(s, "Total Ontario Political Contributions  (line 565)", kAmount);
+  r.t1c_line565 =
+      entry_row(s, "Total Ontario Political Contributions  (line 565)", {.entry_at = kAmount});
   ComputeOntarioPoliticalCredit(r);
   if (r.t1c_line565 == 0) return;
 
-  display_row(s, "     75% of first $200.00", r.political_tier1, kAmount);
+  display_row(s, "     75% of first $200.00", r.political_tier1, {.amount_at = kAmount});
   if (r.political_tier2 != 0) {
-    display_row(s, "     50% of next  $600.00", r.political_tier2, kAmount);
+    display_row(s, "     50% of next  $600.00", r.political_tier2, {.amount_at = kAmount});
     if (r.political_tier3 != 0)
-      display_row(s, "     33 1/3% exceeding $800.00", r.political_tier3, kAmount);
+      display_row(s, "     33 1/3% exceeding $800.00", r.political_tier3, {.amount_at = kAmount});
   }
-  display_row(s, "Total allowable credit  (line K)", r.t1c_lineK, kAmount, 13);
-  display_row(s, "Ontario tax from line 428", r.line428, kAmount);
-  display_row(s, "Ontario credits from line (F)", r.t1c_lineF, kAmount);
-  display_row(s, "Ontario Tax in excess (line N)", r.t1c_lineN, kAmount, 15);
+  display_row(s, "Total allowable credit  (line K)", r.t1c_lineK,
+              {.caption_at = 13, .amount_at = kAmount});
+  display_row(s, "Ontario tax from line 428", r.line428, {.amount_at = kAmount});
+  display_row(s, "Ontario credits from line (F)", r.t1c_lineF, {.amount_at = kAmount});
+  display_row(s, "Ontario Tax in excess (line N)", r.t1c_lineN,
+              {.caption_at = 15, .amount_at = kAmount});
   display_row(s, "Allowable Ontario Political credit  (line O)", r.t1c_lineO);
 }
 

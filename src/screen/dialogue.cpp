@@ -26,28 +26,27 @@ std::string amount_text(const Session& s, double amount) {
   return s.console.format_amount(s.year.mask_amount, amount);
 }
 
-double entry_row(Session& s, std::string_view caption, int entry_column, int caption_column) {
-  if (caption_column > 1) s.console.tab_to(caption_column);
+double entry_row(Session& s, std::string_view caption, EntryColumns at) {
+  if (at.caption_at > 1) s.console.tab_to(at.caption_at);
   s.console.print_text(caption);
-  s.console.tab_to(entry_column);
+  s.console.tab_to(at.entry_at);
   return s.console.input_amount("$");
 }
 
 void entry_rows(Session& s, std::span<const EntryLine> lines) {
   for (const EntryLine& line : lines)
-    s.ret.*line.field = entry_row(s, s.year.*line.caption, line.entry_column);
+    s.ret.*line.field = entry_row(s, s.year.*line.caption, {.entry_at = line.entry_column});
 }
 
 void entry_rows(Session& s, std::span<const ScheduleEntry> lines) {
   for (const ScheduleEntry& line : lines)
-    s.ret.*line.field = entry_row(s, line.caption, line.entry_column);
+    s.ret.*line.field = entry_row(s, line.caption, {.entry_at = line.entry_column});
 }
 
-void display_row(Session& s, std::string_view caption, double amount, int amount_column,
-                 int caption_column) {
-  if (caption_column > 1) s.console.tab_to(caption_column);
+void display_row(Session& s, std::string_view caption, double amount, DisplayColumns at) {
+  if (at.caption_at > 1) s.console.tab_to(at.caption_at);
   s.console.print_text(caption);
-  s.console.tab_to(amount_column);
+  s.console.tab_to(at.amount_at);
   s.console.print_line(amount_text(s, amount));
 }
 

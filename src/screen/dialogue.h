@@ -34,8 +34,15 @@ void tagged_heading_row(Session& s, std::string_view heading, std::string_view t
 // `amount` through the amount mask, for an amount inside a sentence.
 std::string amount_text(const Session& s, double amount);
 
-// The caption, then "$" at `entry_column` and one typed amount.
-double entry_row(Session& s, std::string_view caption, int entry_column, int caption_column = 1);
+// Where an entry row stands: its caption from `caption_at` (1: where the
+// cursor is), the "$" at `entry_at`.
+struct EntryColumns {
+  int caption_at = 1;
+  int entry_at = column::entry;
+};
+
+// The caption, then "$" and one typed amount.
+double entry_row(Session& s, std::string_view caption, EntryColumns at = {});
 
 // One entry row of a table: the line's caption, its entry column and the
 // field of the return that takes the amount.
@@ -56,9 +63,15 @@ struct ScheduleEntry {
 };
 void entry_rows(Session& s, std::span<const ScheduleEntry> lines);
 
-// The caption, then `amount` through the amount mask at `amount_column`.
-void display_row(Session& s, std::string_view caption, double amount,
-                 int amount_column = column::amount, int caption_column = 1);
+// Where a display row stands: its caption from `caption_at` (1: where the
+// cursor is), the amount at `amount_at`.
+struct DisplayColumns {
+  int caption_at = 1;
+  int amount_at = column::amount;
+};
+
+// The caption, then `amount` through the amount mask.
+void display_row(Session& s, std::string_view caption, double amount, DisplayColumns at = {});
 
 // The question (ending in "Y or N"), then one key: true only for Y.
 bool question_row(Session& s, std::string_view question, int at_column = 1);

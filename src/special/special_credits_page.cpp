@@ -48,27 +48,28 @@ void ContributionsAndOtherAmounts(Session& s) {
   r.line308 = 0;
   r.line312 = 0;
   s.console.print_line();
-  r.line308 = entry_row(s, s.year.caption_line308, column::entry);
+  r.line308 = entry_row(s, s.year.caption_line308, {.entry_at = column::entry});
   CapCppContributions(r, s.year);
   UiPremiumCap(s);
-  r.line314 = entry_row(s, s.year.caption_line314, column::entry);
+  r.line314 = entry_row(s, s.year.caption_line314, {.entry_at = column::entry});
 
   r.line316 = fixed_claim(s, "Are you claiming Disability Amount for Yourself ?       Y or N",
                           s.year.caption_line316, s.year.disability_amount);
   if (question_row(s, "Are you claiming Disability Amount for Dependant ?      Y or N"))
-    r.line318 = entry_row(s, s.year.caption_line318, column::entry);
+    r.line318 = entry_row(s, s.year.caption_line318, {.entry_at = column::entry});
   entry_rows(s, income_lines::kTuitionAndEducation);
 }
 
 void CreditTotals(Session& s) {
   TaxReturn& r = s.ret;
   SpecialCreditAmounts(r);
-  display_row(s, s.year.caption_line335, r.line335, column::amount, 30);
-  display_row(s, s.year.caption_line338, r.line338, column::amount, 9);
+  display_row(s, s.year.caption_line335, r.line335,
+              {.caption_at = 30, .amount_at = column::amount});
+  display_row(s, s.year.caption_line338, r.line338, {.caption_at = 9, .amount_at = column::amount});
   DonationsCredit(s);
 
   SpecialNonRefundableCredits(r);
-  display_row(s, s.year.caption_line350, r.line350, column::amount, 3);
+  display_row(s, s.year.caption_line350, r.line350, {.caption_at = 3, .amount_at = column::amount});
   s.console.print_line();
   press_any_key(s, s.year.prompt_continue);
 }

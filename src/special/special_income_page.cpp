@@ -44,16 +44,17 @@ constexpr EntryLine kOtherDeductionLines[] = {
 void InterestIncome(Session& s) {
   TaxReturn& r = s.ret;
   if (!question_row(s, "Do you have interest from Canada Savings Bonds ?      Y or N")) {
-    r.line121 = entry_row(s, s.year.caption_line121, column::entry);
+    r.line121 = entry_row(s, s.year.caption_line121, {.entry_at = column::entry});
     return;
   }
   CsbInterestCalculator(s);
   text_row(s, "Returning to page 1 of T1 Special Form.......");
   s.console.print_line();
   const double bonds = SavingsBondInterest(r);
-  display_row(s, "Total interest from Canada Savings Bonds", bonds, column::memo_entry);
+  display_row(s, "Total interest from Canada Savings Bonds", bonds,
+              {.amount_at = column::memo_entry});
   r.sched5_other_interest =
-      entry_row(s, "Additional interest income from other sources.", column::entry);
+      entry_row(s, "Additional interest income from other sources.", {.entry_at = column::entry});
   r.line121 = bonds + r.sched5_other_interest;
   display_row(s, s.year.caption_line121, r.line121);
 }
@@ -73,7 +74,8 @@ void TotalIncome(Session& s) {
   ComputeTotalIncome(r);
   display_row(s, s.year.caption_line147, r.line147);
   s.console.print_line();
-  display_row(s, s.year.caption_line150, r.line150, column::amount, 21);
+  display_row(s, s.year.caption_line150, r.line150,
+              {.caption_at = 21, .amount_at = column::amount});
   s.console.print_line();
   text_row(s, s.year.double_rule);
   s.console.print_line();
@@ -85,20 +87,25 @@ void TaxableIncome(Session& s) {
   s.console.print_line();
   entry_rows(s, kDeductionLines);
   SpecialIncomeBeforeAdjustments(r);
-  display_row(s, s.year.caption_line233, r.line233, column::amount, 21);
-  display_row(s, s.year.caption_line234, r.line234, column::amount, 12);
+  display_row(s, s.year.caption_line233, r.line233,
+              {.caption_at = 21, .amount_at = column::amount});
+  display_row(s, s.year.caption_line234, r.line234,
+              {.caption_at = 12, .amount_at = column::amount});
 
   SocialBenefitsRepayment(r, s.year);
-  display_row(s, s.year.caption_line235, r.line235, column::amount, 12);
+  display_row(s, s.year.caption_line235, r.line235,
+              {.caption_at = 12, .amount_at = column::amount});
   SpecialNetIncome(r);
-  display_row(s, s.year.caption_line236, r.line236, column::amount, 27);
+  display_row(s, s.year.caption_line236, r.line236,
+              {.caption_at = 27, .amount_at = column::amount});
 
-  display_row(s, s.year.caption_line250, r.line147, column::memo_entry);
+  display_row(s, s.year.caption_line250, r.line147, {.amount_at = column::memo_entry});
   entry_rows(s, kOtherDeductionLines);
   SpecialTaxableIncome(r);
   display_row(s, s.year.caption_line257, r.line257);
   s.console.print_line();
-  display_row(s, s.year.caption_line260, r.line260, column::amount, 21);
+  display_row(s, s.year.caption_line260, r.line260,
+              {.caption_at = 21, .amount_at = column::amount});
   blank_lines(s, 2);
   press_any_key(s, s.year.prompt_continue);
 }

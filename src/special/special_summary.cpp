@@ -40,18 +40,20 @@ void TaxCalculationNotice(Session& s) {
 void FederalTax(Session& s) {
   TaxReturn& r = s.ret;
   SpecialFederalTax(r, s.year);
-  display_row(s, s.year.caption_line400, r.line260, column::memo_entry);
+  display_row(s, s.year.caption_line400, r.line260, {.amount_at = column::memo_entry});
   display_row(s, s.year.caption_line401, r.line401);
   display_row(s, s.year.caption_line402, r.line350);
-  display_row(s, s.year.caption_line406, r.line406, column::amount, 22);
+  display_row(s, s.year.caption_line406, r.line406,
+              {.caption_at = 22, .amount_at = column::amount});
 
   if (question_row(s, "Calculate Federal Political Contribution credit ?       Y or N"))
     PoliticalContributionCredit(s);
   SpecialNetFederalTax(r);
-  display_row(s, s.year.caption_line410, r.line410, column::amount, 6);
-  display_row(s, s.year.caption_line417, r.line417, column::amount, 8);
-  display_row(s, s.year.caption_line419, r.line419, column::amount, 8);
-  display_row(s, s.year.caption_line420, r.line420, column::amount, 18);
+  display_row(s, s.year.caption_line410, r.line410, {.caption_at = 6, .amount_at = column::amount});
+  display_row(s, s.year.caption_line417, r.line417, {.caption_at = 8, .amount_at = column::amount});
+  display_row(s, s.year.caption_line419, r.line419, {.caption_at = 8, .amount_at = column::amount});
+  display_row(s, s.year.caption_line420, r.line420,
+              {.caption_at = 18, .amount_at = column::amount});
   display_row(s, s.year.caption_line422, r.line235);
   s.console.print_line();
 
@@ -65,27 +67,30 @@ void TotalPayable(Session& s) {
   TaxReturn& r = s.ret;
   tagged_heading_row(s, std::string(s.year.caption_step5) + " - continued", "PAGE 2");
   blank_lines(s, 2);
-  display_row(s, s.year.caption_line428, r.line428, column::amount, 19);
+  display_row(s, s.year.caption_line428, r.line428,
+              {.caption_at = 19, .amount_at = column::amount});
   SpecialTotalPayable(r);
-  display_row(s, s.year.caption_line435, r.line435, column::amount, 13);
+  display_row(s, s.year.caption_line435, r.line435,
+              {.caption_at = 13, .amount_at = column::amount});
 }
 
 void PaymentsAndCredits(Session& s) {
   TaxReturn& r = s.ret;
   text_row(s, s.year.double_rule);
-  r.line437 = entry_row(s, s.year.caption_line437, column::entry);
+  r.line437 = entry_row(s, s.year.caption_line437, {.entry_at = column::entry});
   text_row(s, "Federal Credits");
   display_row(s, s.year.caption_line444, r.line444);
   display_row(s, s.year.caption_line448, r.line448);
   display_row(s, s.year.caption_line450, r.line450);
-  r.line476 = entry_row(s, s.year.caption_line476, column::entry);
+  r.line476 = entry_row(s, s.year.caption_line476, {.entry_at = column::entry});
 
   if (question_row(s, "Calculate Ontario Tax credits ?", 5)) ChooseOntarioCreditForm(s);
-  display_row(s, s.year.caption_line479, r.line479, column::summary_entry);
+  display_row(s, s.year.caption_line479, r.line479, {.amount_at = column::summary_entry});
 
   SpecialTotalCredits(r);
   s.console.print_line();
-  display_row(s, s.year.caption_line482, r.line482, column::amount, 16);
+  display_row(s, s.year.caption_line482, r.line482,
+              {.caption_at = 16, .amount_at = column::amount});
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ void summary_row(Session& s, const SummaryRow& row) {
   if (row.amount == nullptr) {
     s.console.print_line();
   } else {
-    display_row(s, row.caption, row.amount(s.ret), column::summary_entry);
+    display_row(s, row.caption, row.amount(s.ret), {.amount_at = column::summary_entry});
   }
 }
 
@@ -67,7 +67,8 @@ void OnePageSummary(Session& s) {
   for (const SummaryRow& row : kIncomeRows) summary_row(s, row);
   summary_row(s, s.ret.equivalent_claimed == 1 ? kEquivalentRow : kMarriedRow);
   for (const SummaryRow& row : kCreditRows) summary_row(s, row);
-  display_row(s, is_refund(s.ret) ? "Refund due" : "Balance due", s.ret.refund_or_balance, column::summary_entry);
+  display_row(s, is_refund(s.ret) ? "Refund due" : "Balance due", s.ret.refund_or_balance,
+              {.amount_at = column::summary_entry});
   s.console.print_line();
   menu_line(s, 10, "P", ">  Print file       < >  any other key returns to main menu");
 }

@@ -270,7 +270,7 @@ TEST(AnswersFile, SavedBesideTheDataFileUnderTheErrorHandler) {
   h.drives().add_drive('D');
   h.drives().fail_call(FakeDrives::Operation::replace, 2, EROFS);
   EXPECT_EQ(h.run([](Session& s) {
-              s.ret.line101 = entry_row(s, "Employment income", column::entry);
+              s.ret.line101 = entry_row(s, "Employment income");
               s.ret.data_file_name = "D:HUSBAND.TAX";
               SaveReturn(s);
             }),
