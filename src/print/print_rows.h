@@ -74,6 +74,24 @@ struct PrintRow {
   bool ends_page = false;
 };
 
+// Where a line of the return is printed: its caption from `caption_at` (1:
+// the start of the line) and its amount at `amount_at`.
+struct LineColumns {
+  int caption_at = 1;
+  int amount_at = 0;
+};
+
+// A line's caption and its amount: line_row(&LineCaptions::caption_line330,
+// &TaxReturn::line330, {.caption_at = 8, .amount_at = 40}).
+constexpr PrintRow line_row(std::string_view LineCaptions::*caption, double TaxReturn::*field,
+                            LineColumns at,
+                            AmountMask AmountMasks::*mask = &AmountMasks::mask_amount) {
+  using namespace items;
+  if (at.caption_at > 1)
+    return {col(at.caption_at), items::caption(caption), col(at.amount_at), amount(field, mask)};
+  return {items::caption(caption), col(at.amount_at), amount(field, mask)};
+}
+
 // Write one item onto the line being built.
 void print_item(const Session& s, LineBuilder& out, const PrintItem& item);
 
