@@ -126,10 +126,11 @@ constexpr PrintRow kPage3[] = {
     line_row(&LC::caption_line340, &TR::line340, {.amount_at = 40}),
     line_row(&LC::caption_line342, &TR::line342, {.amount_at = 40}),
     line_row(&LC::caption_line344, &TR::line344, {.caption_at = 13, .amount_at = 40}),
-    {col(13), text("First amount    (line 345)"), col(40), amount(&TR::donations_first),
-     text(" credit at 17%"), col(67), amount(&TR::donations_credit_first)},
-    {col(13), text("Subtract line 345 from 344"), col(40), amount(&TR::donations_balance),
-     text(" credit at 29%"), col(67), amount(&TR::donations_credit_balance)},
+};
+
+constexpr auto kPage3Donations = donations_credit_rows("Subtract line 345 from 344");
+
+constexpr PrintRow kPage3Total[] = {
     line_row(&LC::caption_line350, &TR::line350, {.caption_at = 3, .amount_at = 67}),
     PrintRow::page_end(),
 };
@@ -453,7 +454,11 @@ void GeneralPage2Print(Session& s, LineBuilder& out) {
   out.form_feed();
 }
 
-void GeneralPage3Print(Session& s, LineBuilder& out) { print_rows(s, out, kPage3); }
+void GeneralPage3Print(Session& s, LineBuilder& out) {
+  print_rows(s, out, kPage3);
+  print_rows(s, out, kPage3Donations);
+  print_rows(s, out, kPage3Total);
+}
 
 void GeneralPage4Print(Session& s, LineBuilder& out) {
   print_rows(s, out, kPage4Top);

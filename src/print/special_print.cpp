@@ -85,10 +85,11 @@ constexpr PrintRow kCredits[] = {
     line_row(&C::caption_line338, &R::line338, {.caption_at = 9, .amount_at = 67}),
     {},
     line_row(&C::caption_line340, &R::line340, {.amount_at = 40}),
-    {col(13), text("First amount    (line 345)"), col(40), amount(&R::donations_first),
-     text(" credit at 17%"), col(67), amount(&R::donations_credit_first)},
-    {col(13), text("Subtract line 345 from 340"), col(40), amount(&R::donations_balance),
-     text(" credit at 29%"), col(67), amount(&R::donations_credit_balance)},
+};
+
+constexpr auto kCreditsDonations = donations_credit_rows("Subtract line 345 from 340");
+
+constexpr PrintRow kCreditsTotal[] = {
     line_row(&C::caption_line350, &R::line350, {.caption_at = 3, .amount_at = 67}),
     PrintRow::blank(3),
 };
@@ -181,6 +182,8 @@ void SpecialPrint(Session& s, LineBuilder& out) {
   print_rows(s, out, kTotalIncome);
   print_rows(s, out, kTaxableIncome);
   print_rows(s, out, kCredits);
+  print_rows(s, out, kCreditsDonations);
+  print_rows(s, out, kCreditsTotal);
   print_rows(s, out, kSummary);
   // Decided afresh from the two totals: a refund under 2 dollars, settled
   // to 0 on the screen as a balance, prints as a refund of $0.00.
