@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,25 +14,32 @@
 namespace quill {
 namespace {
 
-// A line of a message: its column and text; a column of 0 is an empty line,
-// and the text "" at a column the press-any-key prompt.
+// A line of a message: an empty line, a text at its column, or the
+// press-any-key prompt at its column, which ends the message.
 struct MessageLine {
-  int column;
-  std::string_view text;
+  enum class Kind : std::uint8_t { empty, text, prompt };
+  Kind kind = Kind::empty;
+  int column = 1;
+  std::string_view text{};
 };
 
-constexpr MessageLine kCorrect{27, "PLEASE CORRECT PROBLEM THEN"};
-constexpr MessageLine kEmpty{0, ""};
-constexpr MessageLine kPrompt{26, ""};
+constexpr MessageLine text_at(int column, std::string_view text) {
+  return {.kind = MessageLine::Kind::text, .column = column, .text = text};
+}
+constexpr MessageLine prompt_at(int column) { return {.kind = MessageLine::Kind::prompt, .column = column}; }
+
+constexpr MessageLine kCorrect = text_at(27, "PLEASE CORRECT PROBLEM THEN");
+constexpr MessageLine kEmpty{};
+constexpr MessageLine kPrompt = prompt_at(26);
 
 // What a full disk costs: elsewhere the data being written; for a save,
 // which keeps the return for another drive or name, only the save.
 constexpr std::string_view kDataLost = "DATA HAS BEEN LOST";
-constexpr MessageLine kNotSaved{28, "THE RETURN WAS NOT SAVED"};
+constexpr MessageLine kNotSaved = text_at(28, "THE RETURN WAS NOT SAVED");
 
 struct Message {
   int kind;
-  std::array<MessageLine, 8> lines;  // up to the first {0, ""} after the prompt
+  std::array<MessageLine, 8> lines;  // up to the prompt
   bool retry;
   // A save is not retried where trying the same drive and name again can
   // only fail again: the person chooses another at the end menu instead.
@@ -40,26 +48,29 @@ struct Message {
 
 constexpr std::array kMessages{
     Message{failure::out_of_paper,
-            {{{19, "A FAULT HAS BEEN DETECTED WITH YOUR PRINTER"},
-              {21, "IT MAY BE OUT OF PAPER OR IS TURNED OFF"},
+            {{text_at(19, "A FAULT HAS BEEN DETECTED WITH YOUR PRINTER"),
+              text_at(21, "IT MAY BE OUT OF PAPER OR IS TURNED OFF"),
               kCorrect, kEmpty, kPrompt}},
             true},
-    Message{failure::file_not_found, {{{33, "FILE NOT FOUND"}, kEmpty, kPrompt}}, false},
+    Message{failure::file_not_found, {{text_at(33, "FILE NOT FOUND"), kEmpty, kPrompt}}, false},
     Message{failure::device_fault,
-            {{{9, "AN I/O FAULT HAS OCCURRED.  PLEASE MAKE SURE YOUR PRINTER IS ON"}, kCorrect, kEmpty, kPrompt}},
+            {{text_at(9, "AN I/O FAULT HAS OCCURRED.  PLEASE MAKE SURE YOUR PRINTER IS ON"),
+              kCorrect, kEmpty, kPrompt}},
             true},
-    Message{failure::disk_full, {{{34, "DISK IS FULL"}, {31, kDataLost}, kEmpty, kPrompt}}, false},
-    Message{failure::write_protected, {{{29, "DISK IS WRITE PROTECTED"}, kCorrect, kEmpty, kPrompt}}, true},
-    Message{failure::drive_not_ready, {{{30, "DISK DRIVE NOT READY"}, kCorrect, kEmpty, kPrompt}}, true},
-    Message{failure::path_not_found, {{{33, "PATH NOT FOUND"}, kEmpty, kPrompt}}, true, false},
+    Message{failure::disk_full,
+            {{text_at(34, "DISK IS FULL"), text_at(31, kDataLost), kEmpty, kPrompt}},
+            false},
+    Message{failure::write_protected, {{text_at(29, "DISK IS WRITE PROTECTED"), kCorrect, kEmpty, kPrompt}}, true},
+    Message{failure::drive_not_ready, {{text_at(30, "DISK DRIVE NOT READY"), kCorrect, kEmpty, kPrompt}}, true},
+    Message{failure::path_not_found, {{text_at(33, "PATH NOT FOUND"), kEmpty, kPrompt}}, true, false},
 };
 
 constexpr Message kUnknownOrigin{failure::unknown,
-                                 {{{29, "FAULT OF UNKNOWN ORIGIN"},
+                                 {{text_at(29, "FAULT OF UNKNOWN ORIGIN"),
                                    kEmpty,
-                                   {21, "PLEASE CHECK YOUR DISK DRIVE OR PRINTER"},
+                                   text_at(21, "PLEASE CHECK YOUR DISK DRIVE OR PRINTER"),
                                    kEmpty, kEmpty, kEmpty,
-                                   {1, ""}}},
+                                   prompt_at(1)}},
                                  false};
 
 const Message& message_for(int kind) {
@@ -125,9 +136,9 @@ void ShowSystemError(Session& s, const DeviceFailure& failure, StepKind step) {
   banner(s);
   blank_lines(s, 3);
   for (const MessageLine& line : message.lines) {
-    if (line.column == 0) {
+    if (line.kind == MessageLine::Kind::empty) {
       s.console.print_line();
-    } else if (line.text.empty()) {
+    } else if (line.kind == MessageLine::Kind::prompt) {
       text_row(s, s.year.prompt_continue, line.column);
       if (!failure.cause.empty()) cause_row(s, failure.cause);
       s.console.wait_key();
