@@ -12,13 +12,6 @@
 
 namespace quill::testing {
 
-// The first screen read by a key that shows `text`.
-inline const Screen* first_showing(const StepHarness& h, std::string_view text) {
-  for (const auto& shot : h.terminal().snapshots())
-    if (find_row(shot.screen, text) != 0) return &shot.screen;
-  return nullptr;
-}
-
 // `caption` starts at `caption_column`; from `amount_column` the row shows
 // `amount` (an amount field, or what was typed after "$").
 struct ShownRow {

@@ -108,13 +108,6 @@ void expect_same_files(StepHarness& corrected, StepHarness& straight, const std:
   return ::testing::AssertionSuccess();
 }
 
-// The first screen that showed `text`.
-const Screen* first_showing(const StepHarness& h, std::string_view text) {
-  for (const auto& shot : h.terminal().snapshots())
-    if (find_row(shot.screen, text) != 0) return &shot.screen;
-  return nullptr;
-}
-
 // The rows of the list: line 101 is the first answer of the return.
 constexpr std::size_t kLine101 = 0, kSchedule5Question = 9;
 
@@ -173,7 +166,7 @@ TEST(Corrections, AYesTurnedFromNoHandsOverTheScheduleItOpensThenGoesOn) {
   const std::size_t at_question = reads(asked);
   ASSERT_GT(shots.size(), at_question + kSchedule5.size());
   EXPECT_NE(find_row(shots[at_question].screen, "Complete Schedule 5 - Investment Income ?"), 0);
-  const Screen* first_entry = first_showing(*straight, "(line 120 on page 1");
+  const Screen* first_entry = straight->first_seen_showing("(line 120 on page 1");
   ASSERT_NE(first_entry, nullptr);
   EXPECT_TRUE(same_view(shots[at_question + 1].screen, *first_entry));
   const auto& after_schedule = shots[at_question + kSchedule5.size()];

@@ -20,7 +20,6 @@ using testing::at_column;
 using testing::column_of;
 using testing::expect_rows;
 using testing::find_row;
-using testing::first_showing;
 using testing::row_of;
 using testing::ShownRow;
 using testing::StepHarness;
@@ -215,7 +214,7 @@ TEST(GeneralPage4Screen, ShortPathWithARefund) {
   // Under the refund the GST screen, which forms the family income (40,000,
   // no children) on a screen of its own; its verdict, then the
   // end-of-calculation menu.
-  const Screen* end = first_showing(h, "Refund Due  (line 484)");
+  const Screen* end = h.first_seen_showing("Refund Due  (line 484)");
   ASSERT_NE(end, nullptr);
   const int refund = find_row(*end, "Refund Due  (line 484)");
   EXPECT_EQ(row_of(*end, refund - 1), "");
@@ -255,7 +254,7 @@ TEST(GeneralPage4Screen, Schedule1ForcedWithABalanceDue) {
 
   // The page after Schedule 1 and the Ontario tax: the heading, a blank
   // line, the credits; no lines 400 to 406, no second Ontario tax.
-  const Screen* page = first_showing(h, "Calculate Federal Political Contribution credit ?");
+  const Screen* page = h.first_seen_showing("Calculate Federal Political Contribution credit ?");
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(row_of(*page, 1), at_column("STEP 6 - SUMMARY OF TAX CREDITS", 70, "PAGE 4"));
   EXPECT_EQ(row_of(*page, 2), "");

@@ -19,7 +19,6 @@ namespace {
 using testing::column_of;
 using testing::expect_rows;
 using testing::find_row;
-using testing::first_showing;
 using testing::row_of;
 using testing::ShownRow;
 using testing::StepHarness;
@@ -180,7 +179,7 @@ TEST(OntarioTaxCreditsScreen, TheWholeStandardForm) {
   EXPECT_EQ(r.sen_lineF, 0);
   EXPECT_EQ(h.screen().text(), Screen{}.text());
 
-  const Screen* top = first_showing(h, "(line 2)");
+  const Screen* top = h.first_seen_showing("(line 2)");
   ASSERT_NE(top, nullptr);
   EXPECT_EQ(row_of(*top, 1), "CALCULATION OF ONTARIO TAX CREDITS - refer to form T1C (ONT)");
   EXPECT_EQ(top->at(1, 1).colour, colour::light_magenta);
@@ -277,7 +276,7 @@ TEST(OntarioTaxCreditsScreen, SeniorsFormReusesTheFamilyIncome) {
   EXPECT_EQ(r.sen_line558, 25);
   EXPECT_EQ(r.t1c_line558, 0);
 
-  const Screen* first = first_showing(h, "Total for Tax Credits for Seniors");
+  const Screen* first = h.first_seen_showing("Total for Tax Credits for Seniors");
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(row_of(*first, 1),
             "CALCULATION OF ONTARIO TAX CREDITS FOR SENIORS - form T1C (ONT) Seniors 1992");

@@ -17,7 +17,6 @@ namespace {
 using testing::at_column;
 using testing::expect_rows;
 using testing::find_row;
-using testing::first_showing;
 using testing::row_of;
 using testing::ShownRow;
 using testing::StepHarness;
@@ -198,7 +197,7 @@ TEST(Schedule1Screen, EveryRowWhereTheUserReadsIt) {
   EXPECT_NE(r.line428, 0);  // the Ontario tax ran at the end
   EXPECT_EQ(h.screen().text(), Screen{}.text());
 
-  const Screen* top = first_showing(h, "Add: Tax adjustments  (line 500)");
+  const Screen* top = h.first_seen_showing("Add: Tax adjustments  (line 500)");
   ASSERT_NE(top, nullptr);
   EXPECT_EQ(row_of(*top, 1), "Schedule 1 - Detailed Tax Calculation");
   EXPECT_EQ(top->at(1, 1).colour, colour::light_magenta);
@@ -241,19 +240,19 @@ TEST(Schedule1Screen, EveryRowWhereTheUserReadsIt) {
   expect_rows(h, rows);
 
   // Line 406, then the first key; the screen is not cleared for the surtax.
-  const Screen* first_key = first_showing(h, "FEDERAL TAX (line 406)");
+  const Screen* first_key = h.first_seen_showing("FEDERAL TAX (line 406)");
   ASSERT_NE(first_key, nullptr);
   const int tax = find_row(*first_key, "FEDERAL TAX (line 406)");
   EXPECT_EQ(row_of(*first_key, tax - 1), "");
   EXPECT_EQ(row_of(*first_key, tax + 1), "");
   EXPECT_EQ(row_of(*first_key, tax + 2), "[ Press any key to continue ]");
-  const Screen* surtax = first_showing(h, "Forward Averaging Tax Credit");
+  const Screen* surtax = h.first_seen_showing("Forward Averaging Tax Credit");
   ASSERT_NE(surtax, nullptr);
   const int heading = find_row(*surtax, "FEDERAL INDIVIDUAL SURTAX");
   EXPECT_EQ(row_of(*surtax, heading - 1), "");
   EXPECT_EQ(row_of(*surtax, heading - 2), "[ Press any key to continue ]");
   // The Ontario notice follows line 419 on the same screen.
-  const Screen* notice = first_showing(h, "Ontario Income Tax will now be calculated");
+  const Screen* notice = h.first_seen_showing("Ontario Income Tax will now be calculated");
   ASSERT_NE(notice, nullptr);
   const int surtax_row = find_row(*notice, "Federal Individual Surtax (line 419)");
   EXPECT_EQ(row_of(*notice, surtax_row + 2), "[ Press any key to continue ]");
