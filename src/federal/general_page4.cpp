@@ -113,7 +113,7 @@ void NetFederalTax(Session& s) {
   display_row(s, s.year.caption_line410, r.line410, {.caption_at = 14, .amount_at = 61});
   for (const EntryLine& line : kInvestmentCredits)
     r.*line.field =
-        entry_row(s, s.year.*line.caption, {.caption_at = 14, .entry_at = line.entry_column});
+        entry_row(s, line.caption.text(s.year), {.caption_at = 14, .entry_at = line.entry_column});
   ComputeNetFederalTax(r, s.year);
   display_row(s, s.year.caption_line416, r.line416, {.caption_at = 25, .amount_at = kAmount});
   display_row(s, s.year.caption_line417, r.line417, {.caption_at = 8, .amount_at = kAmount});

@@ -34,14 +34,14 @@ namespace {
 
 using R = TaxReturn;
 
-constexpr ScheduleEntry kIncomeLines[] = {
+constexpr EntryLine kIncomeLines[] = {
     {"Pension income eligible amount      (line 1)", column::entry, &R::sched2_line1},
     {"Old age security                    (line 2)", column::entry, &R::sched2_line2},
     {"C.P.P. benefits                     (line 3)", column::entry, &R::sched2_line3},
     {"Total of all other income           (line 4)", column::entry, &R::sched2_line4},
 };
 
-constexpr ScheduleEntry kSpouseContributions[] = {
+constexpr EntryLine kSpouseContributions[] = {
     {"Spouse's C.P.P. contributions       (line 13)", column::memo_entry, &R::sched2_line13},
     {"Spouse's U.I.C. premiums            (line 14)", column::memo_entry, &R::sched2_line14},
 };

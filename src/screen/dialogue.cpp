@@ -35,12 +35,7 @@ double entry_row(Session& s, std::string_view caption, EntryColumns at) {
 
 void entry_rows(Session& s, std::span<const EntryLine> lines) {
   for (const EntryLine& line : lines)
-    s.ret.*line.field = entry_row(s, s.year.*line.caption, {.entry_at = line.entry_column});
-}
-
-void entry_rows(Session& s, std::span<const ScheduleEntry> lines) {
-  for (const ScheduleEntry& line : lines)
-    s.ret.*line.field = entry_row(s, line.caption, {.entry_at = line.entry_column});
+    s.ret.*line.field = entry_row(s, line.caption.text(s.year), {.entry_at = line.entry_column});
 }
 
 void display_row(Session& s, std::string_view caption, double amount, DisplayColumns at) {

@@ -44,24 +44,31 @@ struct EntryColumns {
 // The caption, then "$" and one typed amount.
 double entry_row(Session& s, std::string_view caption, EntryColumns at = {});
 
-// One entry row of a table: the line's caption, its entry column and the
-// field of the return that takes the amount.
+// The caption of a row of a table: a line's caption of the year, or, on a
+// schedule whose rows carry texts of their own, that text.
+class RowCaption {
+ public:
+  constexpr RowCaption(std::string_view LineCaptions::*line) : line_(line) {}
+  constexpr RowCaption(const char* text) : text_(text) {}
+  std::string_view text(const LineCaptions& captions) const {
+    return line_ != nullptr ? captions.*line_ : text_;
+  }
+
+ private:
+  std::string_view LineCaptions::*line_ = nullptr;
+  std::string_view text_;
+};
+
+// One entry row of a table: its caption, its entry column and the field of
+// the return that takes the amount.
 struct EntryLine {
-  std::string_view LineCaptions::*caption;
+  RowCaption caption;
   int entry_column;
   double TaxReturn::*field;
 };
 
 // The entry rows of a table, one after another.
 void entry_rows(Session& s, std::span<const EntryLine> lines);
-
-// One entry row of a schedule, whose rows carry texts of their own.
-struct ScheduleEntry {
-  std::string_view caption;
-  int entry_column;
-  double TaxReturn::*field;
-};
-void entry_rows(Session& s, std::span<const ScheduleEntry> lines);
 
 // Where a display row stands: its caption from `caption_at` (1: where the
 // cursor is), the amount at `amount_at`.
