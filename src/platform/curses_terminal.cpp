@@ -177,9 +177,6 @@ struct CursesTerminal::State {
   termios program_tty{};
   std::vector<SavedAction> saved_actions;
   std::string enter_alternate, leave_alternate;  // empty: the terminal has one screen
-  bool utf8 = true;
-  bool colours = false;
-  bool sixteen_colours = false;
   bool in_curses = false;  // the terminal is the program's: raw, the program's screen
   bool closed = false;
   TerminalSize size;
@@ -236,9 +233,6 @@ std::unique_ptr<CursesTerminal> CursesTerminal::open(std::string& why) {
                       facts.keypad_off + std::string(kModifyOtherKeysOff);
   if (reset.size() > sizeof g_reset) reset = std::string(kModifyOtherKeysOff);
 
-  state->utf8 = utf8;
-  state->colours = facts.codes.colours > 0;
-  state->sixteen_colours = facts.codes.colours >= 16;
   state->decoder = KeyDecoder(utf8);
   tcgetattr(STDIN_FILENO, &state->saved_tty);
   state->program_tty = raw_mode(state->saved_tty);
@@ -551,35 +545,7 @@ void CursesTerminal::leave_curses(const Screen* leave_text) {
     }
   }
   out.clear();
-  for (int row = 1; row <= rows; ++row) {
-    int last = Screen::kColumns;
-    while (last >= 1 && screen.at(row, last).ch == U' ') --last;
-    int current = colour::grey;
-    for (int column = 1; column <= last; ++column) {
-      const Cell& cell = screen.at(row, column);
-      if (s_->colours && cell.colour != current) {
-        // Grey is the terminal's own text colour here.
-        out += "\033[0";
-        const int foreground = cell.colour & 15;
-        if (foreground != colour::grey) {
-          const int ansi = ansi_colour(foreground & 7);
-          if (foreground < 8) {
-            out += ";" + std::to_string(30 + ansi);
-          } else if (s_->sixteen_colours) {
-            out += ";" + std::to_string(90 + ansi);
-          } else {
-            out += ";1;" + std::to_string(30 + ansi);
-          }
-        }
-        if (cell.colour & colour::blink) out += ";5";
-        out += "m";
-        current = cell.colour;
-      }
-      append_cell_character(out, cell.ch, s_->utf8);
-    }
-    if (current != colour::grey) out += "\033[0m";
-    out += "\n";
-  }
+  s_->painter.plain_rows(screen, rows, out);
   write_all(out);
 }
 

@@ -84,6 +84,39 @@ void ScreenPainter::take_look(const CellLook& look, std::string& out) {
   }
 }
 
+void ScreenPainter::plain_colour(std::uint8_t colour, std::string& out) {
+  out += codes_.attributes_off;
+  const int foreground = colour & 15;
+  if (foreground != colour::grey) {
+    const CellLook look = cell_look(colour, true, codes_.colours >= 16);
+    out += expand(codes_.foreground, ansi_colour(look.pair - 1));
+    if (look.bold) out += codes_.bold;
+  }
+  if ((colour & colour::blink) != 0) out += codes_.blink;
+}
+
+void ScreenPainter::plain_rows(const Screen& screen, int rows, std::string& out) {
+  const bool colours = codes_.colours > 0;
+  for (int row = 1; row <= rows; ++row) {
+    int last = Screen::kColumns;
+    while (last >= 1 && screen.at(row, last).ch == U' ') --last;
+    std::uint8_t current = colour::grey;
+    for (int column = 1; column <= last; ++column) {
+      const Cell& cell = screen.at(row, column);
+      if (colours && cell.colour != current) {
+        plain_colour(cell.colour, out);
+        current = cell.colour;
+      }
+      append_cell_character(out, cell.ch, codes_.utf8);
+    }
+    if (current != colour::grey) out += codes_.attributes_off;
+    out += "\n";
+  }
+  // Every row ends with the attributes off, as it began.
+  attributes_ = {};
+  attributes_known_ = true;
+}
+
 void ScreenPainter::move_to(int row, int column, std::string& out) {
   if (row == row_ && column == column_) return;
   if (row == row_ && column == 1) {

@@ -66,6 +66,13 @@ class ScreenPainter {
   // Attributes off, as the ordinary terminal expects them.
   void attributes_off(std::string& out);
 
+  // The first `rows` rows of `screen` as lines for the terminal's ordinary
+  // screen, left behind when the program ends: each without its trailing
+  // blanks and ending in a line feed, grey in the terminal's own colours,
+  // every other colour through the same sequences as the painting, on the
+  // terminal's own background.
+  void plain_rows(const Screen& screen, int rows, std::string& out);
+
   // The rows the terminal has. A line feed on row 25 scrolls the screen only
   // where that is the terminal's last row; on a taller one the rows are
   // written again instead.
@@ -82,6 +89,7 @@ class ScreenPainter {
   bool scroll_pays(const Screen& screen, int lines) const;
   void scroll(int lines, std::string& out);
   void take_look(const CellLook& look, std::string& out);
+  void plain_colour(std::uint8_t colour, std::string& out);
   void move_to(int row, int column, std::string& out);
   void clear(std::string& out);
 

@@ -235,6 +235,37 @@ TEST(ScreenPainter, TheNoticeOfATerminalTooSmall) {
   EXPECT_EQ(paint(painter, Screen()).substr(0, 7), "\x1b[H\x1b[2J");
 }
 
+TEST(ScreenPainter, RowsLeftOnTheOrdinaryScreenKeepTheirColours) {
+  Screen screen;
+  put(screen, "Saved ");
+  put(screen, "C:SMITH.TAX", colour::yellow);
+  put(screen, "!", colour::blinking_light_red);
+  put(screen, "   ");
+  screen.new_line();
+  put(screen, "next");
+  TerminalCodes no_colours = xterm();
+  no_colours.colours = 0;
+  struct Case {
+    const char* terminal;
+    TerminalCodes codes;
+    std::string sent;
+  };
+  // Grey is the terminal's own colour; trailing blanks are left out.
+  const Case cases[] = {
+      {"xterm", xterm(),
+       "Saved \x1b(B\x1b[m\x1b[93mC:SMITH.TAX\x1b(B\x1b[m\x1b[91m\x1b[5m!\x1b(B\x1b[m\nnext\n"},
+      {"eight colours", linux_console(),
+       "Saved \x1b[m\x1b[33m\x1b[1mC:SMITH.TAX\x1b[m\x1b[31m\x1b[1m\x1b[5m!\x1b[m\nnext\n"},
+      {"no colours", no_colours, "Saved C:SMITH.TAX!\nnext\n"},
+  };
+  for (const Case& c : cases) {
+    ScreenPainter painter(c.codes);
+    std::string out;
+    painter.plain_rows(screen, 2, out);
+    EXPECT_EQ(out, c.sent) << c.terminal;
+  }
+}
+
 TEST(ScreenPainter, MapsDosColoursToPairsBoldAndBlink) {
   struct Case {
     int colour;
