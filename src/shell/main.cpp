@@ -47,10 +47,10 @@ int read_options(int argc, char** argv) {
     switch (option) {
       case 'h':
         std::fputs(kUsage, stdout);
-        return 0;
+        return quill::build::status_after_printing("quill");
       case 'V':
         quill::build::print_version(std::cout);
-        return 0;
+        return quill::build::status_after_printing("quill");
       default:  // getopt_long has named the option
         std::fputs(kUsage, stderr);
         return 2;

@@ -75,10 +75,10 @@ int read_options(int argc, char** argv, Options& options) {
         break;
       case 'h':
         std::cout << kUsage;
-        return 0;
+        return quill::build::status_after_printing("quill-replay");
       case 'V':
         quill::build::print_version(std::cout);
-        return 0;
+        return quill::build::status_after_printing("quill-replay");
       default:  // getopt_long has named the option
         std::cerr << kUsage;
         return 2;

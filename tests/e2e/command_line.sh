@@ -3,7 +3,8 @@
 # meets it, with no terminal at all (a new session, standard input from
 # /dev/null): --help and --version on standard output with status 0, a
 # wrong option or argument answered by the usage on standard error with
-# status 2, and quill-replay's --clock refusing a moment that is no date.
+# status 2, help or version that cannot be written ending with status 1,
+# and quill-replay's --clock refusing a moment that is no date.
 #
 # usage: command_line.sh QUILL QUILL-REPLAY
 set -eu
@@ -41,6 +42,10 @@ for program in "$QUILL" "$REPLAY"; do
   [ "$(sed -n 1p out)" = "QUILL VERSION 92.2" ] || fail "$name --version begins $(sed -n 1p out)"
   sed -n 2p out | grep -Eq '^commit [0-9a-z-]+, built [0-9]{4}-[0-9]{2}-[0-9]{2} \(.*\)$' ||
     fail "$name --version does not identify the build: $(sed -n 2p out)"
+
+  status=0
+  "$program" --version >/dev/full 2>err || status=$?
+  [ "$status" = 1 ] && grep -q "cannot write" err || fail "$name --version to a full disk ended with status $status"
 
   for wrong in --bogus -x; do
     run 2 "$program" $wrong
