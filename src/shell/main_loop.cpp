@@ -11,7 +11,6 @@
 #include "shell/intro_screens.h"
 #include "shell/jump_to_dos.h"
 #include "shell/main_menu.h"
-#include "shell/read_back_answers.h"
 #include "shell/retrieve_return.h"
 #include "special/special_interview.h"
 
@@ -54,7 +53,7 @@ bool RunPass(Session& s) {
   } else if (choice == "I") {
     StartUp(s);
   } else if (choice == "R") {
-    RetrieveReturnWithAnswers(s, ReadBackSavedAnswers);
+    RetrieveReturn(s);
   } else if (choice == "G") {
     GeneralInterview(s);
     EndMenu(s);

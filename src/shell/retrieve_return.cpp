@@ -8,6 +8,7 @@
 #include "print/print_runs.h"
 #include "screen/dialogue.h"
 #include "screen/error_recovery.h"
+#include "shell/read_back_answers.h"
 #include "storage/answers_file.h"
 #include "storage/data_file_reader.h"
 #include "storage/file_names.h"
@@ -67,7 +68,7 @@ void summary_note(Session& s, std::string_view text) {
 // answer chosen there is corrected by running the return again from its
 // start, up to the end-of-calculation menu. Whatever is wrong with the
 // answers file, nothing is written and the summary stays.
-void CorrectSavedReturn(Session& s, const ReadBackAnswers& read_back) {
+void CorrectSavedReturn(Session& s) {
   const std::string keys_file = answers_file_name(s.ret.data_file_name);
   std::string keys;
   bool missing = false;
@@ -83,7 +84,7 @@ void CorrectSavedReturn(Session& s, const ReadBackAnswers& read_back) {
     summary_note(s, "No answers file " + keys_file + " beside this return - it cannot be corrected");
     return;
   }
-  const SavedAnswers saved = read_back(keys, s.ret);
+  const SavedAnswers saved = ReadBackSavedAnswers(keys, s.ret);
   switch (saved.outcome) {
     case SavedAnswers::Outcome::not_a_return:
       summary_note(s, keys_file + " does not hold the answers of a whole return - nothing changed");
@@ -117,9 +118,7 @@ std::vector<std::string> data_file_cells(const std::vector<FolderEntry>& entries
   return cells;
 }
 
-void RetrieveReturn(Session& s) { RetrieveReturnWithAnswers(s, {}); }
-
-void RetrieveReturnWithAnswers(Session& s, const ReadBackAnswers& read_back) {
+void RetrieveReturn(Session& s) {
   s.console.clear_screen();
   AskDataDrive(s);
   blank_lines(s, 2);
@@ -161,16 +160,11 @@ void RetrieveReturnWithAnswers(Session& s, const ReadBackAnswers& read_back) {
   }
 
   OnePageSummary(s);
-  if (!read_back) {
-    s.console.wait_key();
-    if (s.console.last_key() == "P") PrinterRun(s, FormRule::exactly);
-    return;
-  }
   text_row(s, "Press F2 to see the answers given and correct one", 14);
   for (;;) {
     s.console.wait_key();
     if (s.console.last_key() == kF2) {
-      CorrectSavedReturn(s, read_back);
+      CorrectSavedReturn(s);
       continue;
     }
     if (s.console.last_key() == "P") PrinterRun(s, FormRule::exactly);

@@ -6,19 +6,16 @@
 
 #include "platform/drives.h"
 #include "screen/session.h"
-#include "storage/saved_answers.h"
 
 namespace quill {
 
 // List the data files of the data drive with its free space, ask for one,
 // read it back, refuse a file of another version, and show the summary
 // until a key. Nothing is written; the main loop clears the return after.
+// F2 at the summary lists the answers kept beside the return, and one
+// chosen there is corrected: the pass ends in a Correction that runs the
+// return again up to the end-of-calculation menu.
 void RetrieveReturn(Session& s);
-// The same, where F2 at the summary lists the answers kept beside the
-// return, read back by `read_back`, and one chosen there is corrected: the
-// pass ends in a Correction that runs the return again up to the
-// end-of-calculation menu.
-void RetrieveReturnWithAnswers(Session& s, const ReadBackAnswers& read_back);
 
 // The cells of the listing, sorted: every "*.TAX" (any case) whose name the
 // name question can reach, upper-cased, as the name padded to 8, ".", the
