@@ -4,7 +4,7 @@
 Runs the real program in a pseudo-terminal, either straight on a raw pty or
 inside a tmux pane, types page 1 of the T1 GENERAL one key at a time
 (waiting after each key until the program has answered it and gone back to
-sleep), then Esc back to the menu, and again, until KEYS keys have been
+sleep), then Esc and Y back to the menu, and again, until KEYS keys have been
 typed. Prints the program's own CPU time a key (from
 /proc/PID/schedstat, user and system together) and the bytes it wrote a key
 (from /proc/PID/io).
@@ -26,13 +26,13 @@ import time
 
 # One round: G, page 1 of the T1 GENERAL from line 101 to line 146 (no
 # Schedule 5, no Schedule 3, no self-employment income), which scrolls the
-# screen for its last lines, then Esc at the page's press-any-key prompt,
-# which brings the main menu back at once.
+# screen for its last lines, then Esc at the page's press-any-key prompt
+# and Y to the question it asks, which brings the main menu back.
 ROUND = ["g"]
 for amount in ["35210.37", "0", "1200", "0", "0", "250", "0", "4000", "0", "n", "-1500", "n",
                "0", "0", "250", "0", "0", "0", "0", "0", "0", "0", "0"]:
     ROUND += list(amount) + ([] if amount == "n" else ["\r"])
-ROUND += ["\x1b"]
+ROUND += ["\x1b", "y"]
 
 
 def cpu_ns(pid):

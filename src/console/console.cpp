@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "console/plain_number.h"
@@ -111,11 +112,32 @@ void Console::show_own_answers(const AskedQuestion& at, std::string_view typed) 
   show_answers_list(answers_.answers(), interview_first_answer_, at, typed);
 }
 
+namespace {
+constexpr std::string_view kAbandonQuestion = "Abandon this return and lose its answers ?  Y or N";
+}  // namespace
+
+void Console::service_escape_trap(Screen back_to) {
+  if (!in_interview_) throw EscapeToMenu{};
+  // A whole return is at stake: asked first, on the next line.
+  if (screen_.logical_column() > 1) screen_.new_line();
+  print_text(kAbandonQuestion);
+  for (;;) {
+    const Key key = next_event().key;
+    if (is_dropped_esc(key)) continue;
+    if (last_key_text(key) == "Y") throw EscapeToMenu{};
+    break;
+  }
+  screen_ = std::move(back_to);
+}
+
 void Console::wait_key() {
   if (plan_) put_to_plan(Answer::Kind::key, asked_at_cursor(screen_));
   for (;;) {
     const Key key = next_event().key;
-    if (trap_armed_ && key.is_plain_esc()) throw EscapeToMenu{};
+    if (trap_armed_ && key.is_plain_esc()) {
+      service_escape_trap(screen_);
+      continue;
+    }
     if (is_dropped_esc(key)) continue;
     if (opens_answers_list(key)) {
       show_own_answers({Answer::Kind::key, asked_at_cursor(screen_)}, {});
@@ -140,7 +162,12 @@ Console::TypedLine Console::read_line() {
     long scrolls;
   };
   std::vector<Echo> typed;
+  // A plain Esc is serviced when the line ends; the line is then begun
+  // again on the screen as it stood at the first Esc, with what had been
+  // typed by then blanked.
   bool escape_due = false;
+  std::optional<Screen> at_escape;
+  std::vector<Echo> typed_at_escape;
 
   const auto erase_last = [&] {
     const Echo echo = typed.back();
@@ -153,8 +180,15 @@ Console::TypedLine Console::read_line() {
 
   for (;;) {
     const Key key = next_event().key;
+    if (key.ch == ascii::enter && escape_due) {
+      service_escape_trap(*std::move(at_escape));
+      typed = std::move(typed_at_escape);
+      while (!typed.empty()) erase_last();
+      escape_due = false;
+      at_escape.reset();
+      continue;
+    }
     if (key.ch == ascii::enter) {
-      if (escape_due) throw EscapeToMenu{};
       screen_.new_line();
       std::string line;
       for (const Echo& echo : typed) append_utf8(line, echo.ch);
@@ -166,7 +200,11 @@ Console::TypedLine Console::read_line() {
       show_own_answers({Answer::Kind::line, asked}, line);
     } else if (key.ch == ascii::esc) {
       if (trap_armed_ && key.is_plain_esc()) {
-        escape_due = true;  // serviced when the line ends
+        if (!escape_due) {
+          at_escape = screen_;
+          typed_at_escape = typed;
+        }
+        escape_due = true;
       } else if (!is_dropped_esc(key)) {
         while (!typed.empty()) erase_last();
       }

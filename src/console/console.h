@@ -4,12 +4,15 @@
 // pauses, and the Esc trap.
 //
 // The Esc trap: once armed (from the first main-loop pass on), a plain Esc
-// never reaches the program. At a single-key read it abandons the work at
-// once (throws EscapeToMenu); inside a typed line it is swallowed, marks the
-// trap due, and is serviced when the line ends with Enter. Shift+Esc is an
-// ordinary key: returned by wait_key, and inside a typed line it erases what
-// was typed. Ctrl-Break ends the program (throws ProgramEnd) at the next key
-// read or screen write.
+// never reaches the program. It is serviced at once at a single-key read;
+// inside a typed line it is swallowed, marks the trap due, and is serviced
+// when the line ends with Enter. Serviced, it abandons the work (throws
+// EscapeToMenu) -- during an interview only after a Y to "Abandon this
+// return and lose its answers ?  Y or N", asked on the next line; any other
+// key puts the question back as it stood, a typed line begun again empty.
+// Shift+Esc is an ordinary key: returned by wait_key, and inside a typed
+// line it erases what was typed. Ctrl-Break ends the program (throws
+// ProgramEnd) at the next key read or screen write.
 //
 // A correction run: the return is run again from its start with the
 // answers kept from an earlier run. Each question is first put to the
@@ -91,8 +94,9 @@ class Console {
   bool escape_trap_armed() const { return trap_armed_; }
 
   // An interview runs from its first question until the end-of-calculation
-  // menu has taken its letter; F2 opens the answers list only then, and
-  // lists the answers from the interview's first on.
+  // menu has taken its letter. Only then does F2 open the answers list
+  // (the answers from the interview's first on) and Esc ask before it
+  // throws the return away.
   void begin_interview() {
     in_interview_ = true;
     interview_first_answer_ = answers_.answers().size();
@@ -137,6 +141,11 @@ class Console {
   // column 80 rather than inside a word.
   void print_wrapped_line(std::string_view text);
   void put_to_plan(Answer::Kind kind, const std::string& caption);
+  // The Esc trap serviced. Outside an interview: EscapeToMenu at once.
+  // During one: the abandon question on the next line; Y (either case)
+  // throws EscapeToMenu, any other key puts `back_to` on the screen again
+  // and returns, for the question to be asked again.
+  void service_escape_trap(Screen back_to);
   InputEvent next_event();
   // F2 during an interview: the list of this return's answers.
   bool opens_answers_list(const Key& key) const;

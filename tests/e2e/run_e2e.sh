@@ -69,19 +69,31 @@ at_first_amount() {
   wait_until 'the first "$" entry prompt' entry_prompt
 }
 
+shows_text() { [[ "$(screen_text)" == "$1" ]]; }
+abandon_asked() { [[ "$(at $((PROMPT_ROW + 1)) 1 51)" == "Abandon this return and lose its answers ?  Y or N" ]]; }
+
 case_escape_in_entry() {
   at_first_amount escape || return 1
+  local asked before
+  asked=$(screen_text)
   tm send-keys -t main -l 123
   wait_until "the digits typed after the prompt" typed_digits || return 1
-  local before
   before=$(screen_text)
   tm send-keys -t main Escape
   if ! stays_as "$before"; then
     FAILURE="the screen changed when Esc was pressed during the entry"
     return 1
   fi
+  # Enter services it: the question on the next line; N puts the entry back
+  # as it was asked, empty; Esc again and Y leave for the menu.
   tm send-keys -t main Enter
-  wait_until "the main menu after Esc and Enter" main_menu
+  wait_until "the abandon question under the entry" abandon_asked || return 1
+  tm send-keys -t main n
+  wait_until "line 101 asked again, empty, as first asked" shows_text "$asked" || return 1
+  tm send-keys -t main Escape Enter
+  wait_until "the abandon question again" abandon_asked || return 1
+  tm send-keys -t main y
+  wait_until "the main menu after Y" main_menu
 }
 
 # --- b2. Esc and Enter sent in one write are Esc, then Enter ------------------
@@ -90,7 +102,9 @@ case_escape_enter_one_write() {
   tm send-keys -t main -l 123
   wait_until "the digits typed after the prompt" typed_digits || return 1
   tm send-keys -t main -H 1b 0d
-  wait_until "the main menu after Esc and Enter in one write" main_menu
+  wait_until "the abandon question after Esc and Enter in one write" abandon_asked || return 1
+  tm send-keys -t main Y
+  wait_until "the main menu after Y" main_menu
 }
 
 # --- b3. an invalid byte is dropped alone: the digits and Enter after it count
@@ -511,8 +525,8 @@ if [[ ! -x "$BIN" ]]; then
 fi
 
 case_intro_and_menu; report $? "intro box in yellow, pages turn, main menu"
-case_escape_in_entry; report $? "Esc during an amount entry waits for Enter, then the menu"
-case_escape_enter_one_write; report $? "Esc and Enter in one write during an amount bring the menu back"
+case_escape_in_entry; report $? "Esc during an amount entry waits for Enter, then asks: N gives the entry back empty, Y the menu"
+case_escape_enter_one_write; report $? "Esc and Enter in one write during an amount ask, and Y brings the menu back"
 case_invalid_byte; report $? "an invalid byte is dropped alone; the digits and Enter after it count"
 case_alt_q_at_the_menu; report $? "Alt+Q at the menu (Esc and q in one write) neither quits nor chooses"
 case_ctrl_c_restores_terminal; report $? "Ctrl-C ends the program with status 130, the terminal as it was, the paste after it gone"

@@ -142,7 +142,7 @@ TEST(AnswersReplay, OnlyTheSavedReturnAndItsPrintout) {
   k.end = "p" "\n" "smith\n" "x";  // the key at the printer prompt
   FakeDrives typed;
   FakePrinter printed;
-  run_as_typed("abc" "g" "12000\n" "<Esc>\n" "s" + k.script(), typed, &printed);
+  run_as_typed("abc" "g" "12000\n" "<Esc>\n" "y" "s" + k.script(), typed, &printed);
   const std::string& keys = file_on(typed, 'C', "SMITH.KEYS");
   EXPECT_EQ(keys.find("12000"), std::string::npos);
   EXPECT_NE(keys.find("<# the introduction pages, one key each>s<# ‹S›"), std::string::npos);

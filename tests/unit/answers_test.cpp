@@ -249,7 +249,7 @@ TEST(AnswersFile, AChoiceKeepsOnlyTheLetterItTookWithItsMenuLine) {
 TEST(AnswersFile, EscAndAnAbandonedPassLeaveNothing) {
   // Line 101 typed, then Esc inside line 102: back at the menu, whose pass
   // starts a fresh record; the script ends there.
-  StepHarness h("abcg100\n5<Esc>\n", false);
+  StepHarness h("abcg100\n5<Esc>\ny", false);
   h.run([](Session& s) {
     StartUp(s);
     MainLoop(s);

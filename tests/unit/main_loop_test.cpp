@@ -35,7 +35,7 @@ TEST(MainLoop, KeepsOnlyAValidDataDriveAcrossPasses) {
 
 TEST(MainLoop, TheDriveSurvivesEveryChoiceButI) {
   // H (five help pages), J, an unknown key, G abandoned with Esc: still D:.
-  StepHarness kept("h12345j7g<Esc>\nQ");
+  StepHarness kept("h12345j7g<Esc>\nyQ");
   kept.session().data_drive = "D:";
   EXPECT_EQ(kept.run(MainLoop), StepHarness::Ending::returned);
   EXPECT_EQ(kept.session().data_drive, "D:");

@@ -416,8 +416,8 @@ TEST(SpecialFromTheMenu, SStartsTheSpecialAndEscLeavesItUnsaved) {
   // Esc while typing line 101, and Esc at the last question before the
   // end-of-calculation menu: back at the menu both times, nothing saved.
   SpecialKeys k;
-  k.ontario_credits = "<Esc>";
-  for (const std::string& keys : {std::string("<Esc>\n"), k.income_page() + k.credits_page() +
+  k.ontario_credits = "<Esc>y";
+  for (const std::string& keys : {std::string("<Esc>\ny"), k.income_page() + k.credits_page() +
                                                               k.summary()}) {
     auto run = RunScript("abc" "s" + keys + "q");
     bool saw = false;
