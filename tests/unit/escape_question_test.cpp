@@ -108,17 +108,28 @@ TEST(EscapeQuestion, AskedOnTheNextLineYLeavesAnyOtherKeyAsksAgain) {
 }
 
 TEST(EscapeQuestion, NotAskedOutsideAReturn) {
-  // Esc at the main menu, on a help page, at R's drive question, and at the
-  // drive question after S has been taken at the end-of-calculation menu:
-  // the main menu each time, nothing asked, nothing saved.
-  Page4Keys saved;
-  saved.end_menu = "s<Esc>\n";
-  const std::string keys = "abc" "<Esc>" "h<Esc>" "r<Esc>\n" "g" + Page1Keys{}.script() +
-                           testing::Page2Keys{}.script() + Page3Keys{}.script() + saved.script() + "q";
-  auto run = RunScript(keys);
+  // Esc at the main menu, on a help page and at R's drive question: the
+  // main menu each time, nothing asked.
+  auto run = RunScript("abc" "<Esc>" "h<Esc>" "r<Esc>\n" "q");
   EXPECT_EQ(run->outcome.ending, ProgramOutcome::Ending::quit);
   EXPECT_EQ(run->terminal.steps_left(), 0u);
   for (const auto& shot : run->terminal.snapshots()) EXPECT_EQ(find_row(shot.screen, "Abandon"), 0);
+}
+
+TEST(EscapeQuestion, AskedAgainAtTheChoicesASaveLeftWithEscGoesBackTo) {
+  // Esc at the drive question after S is no question of the return: it
+  // goes back to the end-of-calculation choices, where Esc asks again.
+  Page4Keys end;
+  end.end_menu = "s<Esc>\n" "<Esc>y";
+  auto run = RunScript("abcg" + Page1Keys{}.script() + testing::Page2Keys{}.script() +
+                       Page3Keys{}.script() + end.script() + "q");
+  EXPECT_EQ(run->outcome.ending, ProgramOutcome::Ending::quit);
+  const Shots& shots = run->terminal.snapshots();
+  std::size_t first_asked = 0;
+  while (first_asked < shots.size() && find_row(shots[first_asked].screen, kAbandon) == 0) ++first_asked;
+  ASSERT_LT(first_asked, shots.size());
+  EXPECT_EQ(shots[first_asked].answer, "y");
+  EXPECT_NE(find_row(shots[first_asked].screen, "End of calculations"), 0);
   ASSERT_NE(run->drives.files('C'), nullptr);
   EXPECT_TRUE(run->drives.files('C')->empty());
 }
