@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <sstream>
 #include <utility>
 
 #include "platform/key_decoder.h"
@@ -43,12 +44,33 @@ bool parse_size(std::string_view text, TerminalSize& size) {
   return number(text.substr(0, x), size.columns) && number(text.substr(x + 1), size.rows);
 }
 
+// A key name is short; what is longer than this is no key (a comment is
+// skipped, never kept).
+constexpr std::size_t kLongestName = 256;
+// How much of an unknown name its message shows.
+constexpr std::size_t kShownName = 40;
+
+std::string line_text(long long line) { return "key script line " + std::to_string(line) + ": "; }
+
+// The unknown key's message: its name cut to kShownName characters and
+// with control characters as "?", so that no script can flood the message
+// or reach the terminal it is shown on; `length` is the whole name's.
+[[noreturn]] void unknown_key(std::string_view name, std::size_t length, long long line) {
+  std::string shown;
+  std::size_t count = 0;
+  for (char32_t ch : from_utf8(name)) {
+    if (count++ == kShownName) break;
+    append_utf8(shown, ch < 0x20 || ch == 0x7F || (ch >= 0x80 && ch < 0xA0) ? U'?' : ch);
+  }
+  std::string message = line_text(line) + "unknown key <" + shown;
+  if (length > kShownName) message += "...> (" + std::to_string(length) + " characters)";
+  else message += ">";
+  throw KeyScriptError(message);
+}
+
 // One name between angle brackets, without them.
-ScriptStep parse_name(std::string_view name, int line) {
-  const auto fail = [&] {
-    throw KeyScriptError("key script line " + std::to_string(line) + ": unknown key <" +
-                         std::string(name) + ">");
-  };
+ScriptStep parse_name(std::string_view name, long long line) {
+  const auto fail = [&] { unknown_key(name, from_utf8(name).size(), line); };
   ScriptStep step;
   if (name.substr(0, 7) == "Resize ") {
     step.kind = ScriptStep::Kind::resize;
@@ -84,57 +106,140 @@ ScriptStep parse_name(std::string_view name, int line) {
   return step;
 }
 
-// The keys of one line, without its line end. Sets `comment_only` when the
-// line holds comments and blanks and nothing else.
-void parse_line(const std::u32string& line, int number, std::vector<ScriptStep>& steps,
-                bool& comment_only) {
-  std::vector<ScriptStep> keys;
-  bool any_comment = false;
-  bool any_other = false;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const char32_t ch = line[i];
-    if (ch != U'<') {
-      keys.push_back({ScriptStep::Kind::key, Key::character(ch), {}});
-      if (ch != U' ') any_other = true;
-      continue;
-    }
-    const std::size_t close = line.find(U'>', i + 1);
-    if (close == std::u32string::npos)
-      throw KeyScriptError("key script line " + std::to_string(number) +
-                           ": \"<\" without \">\" (write <lt> for the key itself)");
-    std::string name;
-    for (std::size_t k = i + 1; k < close; ++k) append_utf8(name, line[k]);
-    i = close;
-    if (!name.empty() && name[0] == '#') {
-      any_comment = true;
-    } else {
-      keys.push_back(parse_name(name, number));
-      any_other = true;
-    }
-  }
-  comment_only = any_comment && !any_other;
-  if (!comment_only) steps.insert(steps.end(), keys.begin(), keys.end());
-}
-
 }  // namespace
 
-std::vector<ScriptStep> parse_key_script(std::string_view script) {
-  std::vector<ScriptStep> steps;
-  const std::u32string text = from_utf8(script);
-  std::size_t start = 0;
-  for (int number = 1; start <= text.size(); ++number) {
-    std::size_t end = text.find(U'\n', start);
-    const bool has_line_end = end != std::u32string::npos;
-    if (!has_line_end) end = text.size();
-    std::u32string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == U'\r') line.pop_back();
-    bool comment_only = false;
-    parse_line(line, number, steps, comment_only);
-    if (has_line_end && !comment_only)
-      steps.push_back({ScriptStep::Kind::key, Key::character(ascii::enter), {}});
-    if (!has_line_end) break;
-    start = end + 1;
+// A block of the stream, decoded. A character cut by the block's end waits
+// for the next block, so that blocks decode as the whole text would.
+bool KeyScriptReader::fill() {
+  chars_.clear();
+  at_ = 0;
+  while (chars_.empty() && !input_ended_) {
+    char block[65536];
+    in_.read(block, sizeof block);
+    const std::size_t got = static_cast<std::size_t>(in_.gcount());
+    undecoded_.append(block, got);
+    if (got < sizeof block) input_ended_ = true;
+    std::size_t cut = undecoded_.size();
+    if (!input_ended_) {
+      // A lead byte among the last three whose sequence goes past the end.
+      for (std::size_t back = 1; back <= 3 && back <= undecoded_.size(); ++back) {
+        const auto byte = static_cast<unsigned char>(undecoded_[undecoded_.size() - back]);
+        if (byte < 0x80) break;
+        if (byte >= 0xC0) {
+          const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
+          if (length > back) cut = undecoded_.size() - back;
+          break;
+        }
+      }
+    }
+    chars_ = from_utf8(std::string_view(undecoded_).substr(0, cut));
+    undecoded_.erase(0, cut);
   }
+  return !chars_.empty();
+}
+
+bool KeyScriptReader::peek(char32_t& ch) {
+  if (at_ == chars_.size() && !fill()) return false;
+  ch = chars_[at_];
+  return true;
+}
+
+bool KeyScriptReader::get(char32_t& ch) {
+  if (!peek(ch)) return false;
+  ++at_;
+  return true;
+}
+
+// After a "<": the name up to the ">" as a step; nothing for a comment.
+std::optional<ScriptStep> KeyScriptReader::read_name() {
+  std::string name;
+  std::size_t length = 0;
+  bool comment = false;
+  for (char32_t ch;;) {
+    if (!get(ch) || ch == U'\n')
+      throw KeyScriptError(line_text(line_) + "\"<\" without \">\" (write <lt> for the key itself)");
+    if (ch == U'>') break;
+    if (length == 0 && ch == U'#') comment = true;
+    if (!comment && length < kLongestName) append_utf8(name, ch);
+    ++length;
+  }
+  if (comment) {
+    any_comment_ = true;
+    return std::nullopt;
+  }
+  if (length > kLongestName) unknown_key(name, length, line_);
+  return parse_name(name, line_);
+}
+
+// A line that holds comments and blanks and nothing else gives no keys at
+// all, not even its Enter.
+void KeyScriptReader::end_line(bool has_line_end) {
+  if (!(any_comment_ && !any_other_)) {
+    blanks_out_ = held_blanks_;
+    enter_out_ = has_line_end;
+  }
+  held_blanks_ = 0;
+  any_comment_ = false;
+  any_other_ = false;
+}
+
+std::optional<ScriptStep> KeyScriptReader::next() {
+  for (;;) {
+    if (blanks_out_ > 0) {
+      --blanks_out_;
+      return ScriptStep{ScriptStep::Kind::key, Key::character(U' '), {}};
+    }
+    if (step_out_) {
+      const ScriptStep step = *step_out_;
+      step_out_.reset();
+      return step;
+    }
+    if (enter_out_) {
+      enter_out_ = false;
+      return ScriptStep{ScriptStep::Kind::key, Key::character(ascii::enter), {}};
+    }
+    if (ended_) return std::nullopt;
+
+    char32_t ch = 0;
+    if (!get(ch)) {
+      end_line(false);
+      ended_ = true;
+      continue;
+    }
+    if (ch == U'\n') {
+      end_line(true);
+      ++line_;
+      continue;
+    }
+    if (ch == U'\r') {
+      char32_t after = 0;
+      if (!peek(after) || after == U'\n') continue;  // the CR of a CR LF line end
+    }
+    if (ch == U' ' && !any_other_) {
+      ++held_blanks_;
+      continue;
+    }
+    ScriptStep step{ScriptStep::Kind::key, Key::character(ch), {}};
+    if (ch == U'<') {
+      const std::optional<ScriptStep> named = read_name();
+      if (!named) continue;  // a comment
+      step = *named;
+    }
+    // A key that is not a blank: the blanks held before it count.
+    if (ch != U' ') {
+      any_other_ = true;
+      blanks_out_ = held_blanks_;
+      held_blanks_ = 0;
+    }
+    step_out_ = step;
+  }
+}
+
+std::vector<ScriptStep> parse_key_script(std::string_view script) {
+  std::istringstream in{std::string(script)};
+  KeyScriptReader reader(in);
+  std::vector<ScriptStep> steps;
+  while (const std::optional<ScriptStep> step = reader.next()) steps.push_back(*step);
   return steps;
 }
 

@@ -14,14 +14,33 @@ namespace quill {
 ScriptedTerminal::ScriptedTerminal(std::vector<ScriptStep> steps, bool keep_snapshots)
     : steps_(std::move(steps)), keep_snapshots_(keep_snapshots) {}
 
+ScriptedTerminal::ScriptedTerminal(NextStep next_step, Watcher* watcher)
+    : next_step_(std::move(next_step)), watcher_(watcher), keep_snapshots_(false) {}
+
 void ScriptedTerminal::present(const Screen& screen) {
   shown_ = screen;
   ++presents_;
 }
 
-void ScriptedTerminal::take_snapshot(const Screen& screen, std::string answer) {
+void ScriptedTerminal::take_snapshot(const Screen& screen, const std::optional<ScriptStep>& step) {
   ++reads_;
+  if (!keep_snapshots_ && watcher_ == nullptr) return;
+  std::string answer = step ? describe_step(*step) : std::string();
+  if (watcher_ != nullptr) watcher_->key_read(screen, answer);
   if (keep_snapshots_) snapshots_.push_back({screen, std::move(answer), presents_});
+}
+
+// The step the next key read takes, without taking it; nothing at the end.
+std::optional<ScriptStep> ScriptedTerminal::peek_step() {
+  if (!next_step_) return next_ < steps_.size() ? std::optional<ScriptStep>(steps_[next_]) : std::nullopt;
+  if (!ahead_ && script_error_.empty()) {
+    try {
+      ahead_ = next_step_();
+    } catch (const KeyScriptError& error) {
+      script_error_ = error.what();
+    }
+  }
+  return ahead_;
 }
 
 Screen ScriptedTerminal::notice_screen() const {
@@ -36,15 +55,19 @@ Screen ScriptedTerminal::notice_screen() const {
 InputEvent ScriptedTerminal::read_key() {
   for (;;) {
     const bool too_small = !size_.fits_screen();
-    const bool ended = next_ == steps_.size();
-    const std::string answer = ended ? std::string() : describe_step(steps_[next_]);
+    const std::optional<ScriptStep> next = peek_step();
     if (too_small) {
-      take_snapshot(notice_screen(), answer);
+      take_snapshot(notice_screen(), next);
     } else {
-      take_snapshot(shown_, answer);
+      take_snapshot(shown_, next);
     }
-    if (ended) return InputEvent::ended();
-    const ScriptStep& step = steps_[next_++];
+    if (!next) return InputEvent::ended();
+    if (next_step_) {
+      ahead_.reset();
+    } else {
+      ++next_;
+    }
+    const ScriptStep& step = *next;
     switch (step.kind) {
       case ScriptStep::Kind::ctrl_break:
         return InputEvent::interrupted();
@@ -61,11 +84,19 @@ InputEvent ScriptedTerminal::read_key() {
   }
 }
 
-void ScriptedTerminal::tone(int hertz, int ticks) { tones_.push_back({hertz, ticks, reads_}); }
+void ScriptedTerminal::tone(int hertz, int ticks) {
+  if (watcher_ != nullptr) watcher_->tone(hertz, ticks);
+  if (!next_step_) tones_.push_back({hertz, ticks, reads_});
+}
 
-void ScriptedTerminal::pause(int seconds) { pauses_.push_back({seconds, reads_}); }
+void ScriptedTerminal::pause(int seconds) {
+  if (watcher_ != nullptr) watcher_->pause(seconds);
+  if (!next_step_) pauses_.push_back({seconds, reads_});
+}
 
-void ScriptedTerminal::suspend(const Screen& screen) { suspensions_.push_back(screen); }
+void ScriptedTerminal::suspend(const Screen& screen) {
+  if (!next_step_) suspensions_.push_back(screen);
+}
 
 void ScriptedTerminal::resume() {}
 

@@ -3,7 +3,14 @@
 // person would have seen: the screen at every key read, the tones and the
 // pauses. Pauses are recorded, not slept. When the script runs out the run
 // ends cleanly (end of input), so no scripted run can hang.
+//
+// For the replay tool the keys can instead be read from the script as they
+// are needed, and what a person would have seen handed to a watcher as it
+// happens, so that nothing grows with the script.
 
+#include <functional>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/key_script.h"
@@ -29,9 +36,26 @@ class ScriptedTerminal final : public Terminal {
     std::size_t at_snapshot;
   };
 
+  // Told of the screen at each key read (with the step that answered it,
+  // empty at the end), of each tone and each pause, as they come.
+  class Watcher {
+   public:
+    virtual ~Watcher() = default;
+    virtual void key_read(const Screen& screen, std::string_view answer) = 0;
+    virtual void tone(int hertz, int ticks) = 0;
+    virtual void pause(int seconds) = 0;
+  };
+  // The next step of a script read as it goes, nothing at its end; it may
+  // throw KeyScriptError.
+  using NextStep = std::function<std::optional<ScriptStep>()>;
+
   // Without `keep_snapshots` only the tones, pauses and the count of key
   // reads are recorded, for long runs where the screens are not wanted.
   explicit ScriptedTerminal(std::vector<ScriptStep> steps, bool keep_snapshots = true);
+  // Steps from `next_step` as they are needed; nothing is recorded but the
+  // count of key reads, and `watcher` (when given) is told of the rest. A
+  // step that cannot be read ends the input, and script_error() says why.
+  ScriptedTerminal(NextStep next_step, Watcher* watcher);
 
   void present(const Screen& screen) override;
   InputEvent read_key() override;
@@ -56,13 +80,20 @@ class ScriptedTerminal final : public Terminal {
   const Screen& screen() const { return shown_; }
   std::size_t steps_left() const { return steps_.size() - next_; }
   std::size_t key_reads() const { return reads_; }
+  // Why a script read as it goes ended early; empty when it did not.
+  const std::string& script_error() const { return script_error_; }
 
  private:
-  void take_snapshot(const Screen& screen, std::string answer);
+  std::optional<ScriptStep> peek_step();
+  void take_snapshot(const Screen& screen, const std::optional<ScriptStep>& step);
   Screen notice_screen() const;
 
   std::vector<ScriptStep> steps_;
   std::size_t next_ = 0;
+  NextStep next_step_;
+  std::optional<ScriptStep> ahead_;  // read from next_step_, not yet taken
+  Watcher* watcher_ = nullptr;
+  std::string script_error_;
   std::size_t reads_ = 0;
   std::size_t presents_ = 0;
   int stopped_by_ = 0;

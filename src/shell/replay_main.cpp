@@ -12,10 +12,10 @@
 #include <getopt.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "platform/clock.h"
@@ -23,7 +23,11 @@
 #include "platform/lp_printer.h"
 #include "shell/build_id.h"
 #include "shell/replay_report.h"
-#include "shell/scripted_run.h"
+#include "platform/command_shell.h"
+#include "platform/key_script.h"
+#include "platform/platform.h"
+#include "platform/scripted_terminal.h"
+#include "shell/program.h"
 
 namespace {
 
@@ -97,6 +101,22 @@ void print_screen(const quill::Screen& screen) {
   std::cout << "cursor: row " << screen.row() << ", column " << screen.column() << "\n";
 }
 
+// With --screens: each screen printed as a key read finds it, with the
+// tones and pauses before it.
+class ScreenPrinter final : public quill::ScriptedTerminal::Watcher {
+ public:
+  void key_read(const quill::Screen& screen, std::string_view answer) override {
+    std::cout << "=== screen " << ++shown_ << ", answered by " << (answer.empty() ? "(end of script)" : answer)
+              << " ===\n";
+    print_screen(screen);
+  }
+  void tone(int hertz, int ticks) override { std::cout << "[tone " << hertz << " Hz for " << ticks << " ticks]\n"; }
+  void pause(int seconds) override { std::cout << "[pause " << seconds << " s]\n"; }
+
+ private:
+  std::size_t shown_ = 0;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -109,59 +129,58 @@ int main(int argc, char** argv) {
     std::cerr << "quill-replay: cannot read " << path << "\n";
     return 2;
   }
-  std::ostringstream script;
-  script << file.rdbuf();
-
-  std::unique_ptr<quill::ScriptedRun> run;
-  try {
-    run = std::make_unique<quill::ScriptedRun>(quill::parse_key_script(script.str()), every_screen);
-  } catch (const quill::KeyScriptError& error) {
-    std::cerr << "quill-replay: " << error.what() << "\n";
-    return 2;
+  // A script in a file is read through once first, so that one that
+  // cannot be read does nothing at all; a pipe is read once, and stops at
+  // a key it cannot read.
+  std::error_code no_error;
+  if (std::filesystem::is_regular_file(path, no_error)) {
+    try {
+      quill::KeyScriptReader check(file);
+      while (check.next()) {
+      }
+    } catch (const quill::KeyScriptError& error) {
+      std::cerr << "quill-replay: " << error.what() << "\n";
+      return 2;
+    }
+    file.clear();
+    file.seekg(0);
   }
+
+  // The keys are read as they are needed and each screen is printed as it
+  // is shown, so that nothing grows with the script.
+  quill::KeyScriptReader keys(file);
+  ScreenPrinter screens;
+  quill::ScriptedTerminal terminal([&keys] { return keys.next(); }, every_screen ? &screens : nullptr);
   // A return saved by the script is written here, in the current folder,
   // and printed, as QUILL itself would save and print it: a file of answers
   // that chose P prints the corrected return again.
   quill::FolderDrives drives;
-  quill::LpPrinter printer(run->terminal);
+  quill::LpPrinter printer(terminal);
   quill::ReplayReport report(drives, printer);
-  {
-    quill::SystemClock time_of_day;
-    quill::Clock& clock = options.clock ? static_cast<quill::Clock&>(*options.clock) : time_of_day;
-    quill::Platform platform{run->terminal, clock, run->shell, report.printer(), report.drives()};
-    run->outcome = quill::RunProgram(platform);
-  }
+  quill::SystemClock time_of_day;
+  quill::Clock& clock = options.clock ? static_cast<quill::Clock&>(*options.clock) : time_of_day;
+  quill::FakeShell shell;
+  quill::Platform platform{terminal, clock, shell, report.printer(), report.drives()};
+  const quill::ProgramOutcome outcome = quill::RunProgram(platform);
+
   // A termination signal taken while the printer's `lp` ran ended `lp`
   // first; now it ends the replay as it would have.
-  if (const int signal_number = run->terminal.stopped_by(); signal_number != 0) {
+  if (const int signal_number = terminal.stopped_by(); signal_number != 0) {
     std::cout.flush();
     std::signal(signal_number, SIG_DFL);
     std::raise(signal_number);
     return 128 + signal_number;
   }
-
-  const quill::ScriptedTerminal& terminal = run->terminal;
-  if (every_screen) {
-    std::size_t tone = 0, pause = 0;
-    const auto& snapshots = terminal.snapshots();
-    for (std::size_t i = 0; i < snapshots.size(); ++i) {
-      for (; tone < terminal.tones().size() && terminal.tones()[tone].at_snapshot <= i; ++tone)
-        std::cout << "[tone " << terminal.tones()[tone].hertz << " Hz for " << terminal.tones()[tone].ticks
-                  << " ticks]\n";
-      for (; pause < terminal.pauses().size() && terminal.pauses()[pause].at_snapshot <= i; ++pause)
-        std::cout << "[pause " << terminal.pauses()[pause].seconds << " s]\n";
-      std::cout << "=== screen " << i + 1 << ", answered by "
-                << (snapshots[i].answer.empty() ? "(end of script)" : snapshots[i].answer) << " ===\n";
-      print_screen(snapshots[i].screen);
-    }
-  } else {
-    print_screen(run->outcome.final_screen);
+  if (!terminal.script_error().empty()) {
+    std::cerr << "quill-replay: " << terminal.script_error() << "\n";
+    return 2;
   }
+  if (!every_screen) print_screen(outcome.final_screen);
   for (const std::string& line : report.lines()) std::cout << line << "\n";
   // A file of answers holds no keys for an error screen, so a save or a
   // printout that failed leaves the run waiting there when the keys run
   // out. Say so in the status, so that a calling script sees the failure.
-  const quill::Screen& last = run->outcome.final_screen;
+  const quill::Screen& last = outcome.final_screen;
   for (int row = 1; row <= quill::Screen::kRows; ++row) {
     if (last.row_text(row).find("SYSTEM ERROR") != std::string::npos) {
       std::cerr << "quill-replay: the keys ran out at a SYSTEM ERROR screen; what it reports was not done\n";

@@ -1,4 +1,12 @@
+// Key scripts as the tests and the replay tool read them: the notation,
+// the reader that takes a script a block at a time, and the scripted
+// terminal that takes its keys from it as they are needed.
+
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <streambuf>
 
 #include "harness.h"
 #include "platform/key_script.h"
@@ -47,6 +55,147 @@ TEST(KeyScript, NamesTheLineOfAnUnknownKey) {
       EXPECT_NE(std::string(error.what()).find("line"), std::string::npos);
     }
   }
+}
+
+TEST(KeyScript, LinesOfBlanksCommentsAndLineEndsGiveTheirKeys) {
+  struct Case {
+    const char* script;
+    const char* keys;
+  };
+  for (const Case c : {Case{"  \n", "<Space><Space><Enter>"},  // blanks alone are keys
+                       Case{"  <# c>  \nx", "x"},                 // with a comment they go with it
+                       Case{" <# c> x\n", "<Space><Space>x<Enter>"},  // a key keeps the blanks before it
+                       Case{"<#>\n", ""},
+                       Case{"a\r\rb\r\n", "a<Enter><Enter>b<Enter>"},  // only the CR of CR LF goes
+                       Case{"x\r", "x"}})
+    EXPECT_EQ(round_trip(c.script), c.keys) << c.script;
+}
+
+TEST(KeyScript, ACharacterCutByTheEndOfABlockIsReadWhole) {
+  // The reader takes 64 KiB at a time: the é and the ü straddle the first
+  // two block ends.
+  std::string script(65535, 'a');
+  script += "é";
+  script.append(65536 - 65535 - 2 + 65535, 'b');
+  script += "ü\r\n<# the end>\n";
+  ASSERT_EQ(static_cast<unsigned char>(script[65535]), 0xC3);
+  ASSERT_EQ(static_cast<unsigned char>(script[131071]), 0xC3);
+  const auto steps = parse_key_script(script);
+  ASSERT_EQ(steps.size(), 65535u + 1 + 65534 + 1 + 1);
+  EXPECT_EQ(steps[65535].key.ch, U'é');
+  EXPECT_EQ(steps[65536].key.ch, U'b');
+  EXPECT_EQ(steps[131070].key.ch, U'ü');
+  EXPECT_EQ(steps.back().key.ch, ascii::enter);
+}
+
+TEST(KeyScript, AnUnknownNameIsShownCutAndWithoutControlCharacters) {
+  const auto message = [](const std::string& script) {
+    try {
+      parse_key_script(script);
+    } catch (const KeyScriptError& error) {
+      return std::string(error.what());
+    }
+    return std::string("no error");
+  };
+  const std::string huge = "<" + std::string(1 << 20, 'Q') + ">";
+  EXPECT_EQ(message("12\n" + huge),
+            "key script line 2: unknown key <" + std::string(40, 'Q') + "...> (1048576 characters)");
+  EXPECT_EQ(message("<\x1b]0;owned\x07>"), "key script line 1: unknown key <?]0;owned?>");
+  // A comment of any length is no key, and a long row of prefixes is one.
+  EXPECT_EQ(round_trip("<#" + std::string(1 << 20, 'c') + ">x"), "x");
+  EXPECT_EQ(round_trip("<S-S-S-S-Esc>"), "<S-Esc>");
+}
+
+// Counts the bytes a stream has handed out.
+class CountingBuffer final : public std::streambuf {
+ public:
+  explicit CountingBuffer(std::string text) : text_(std::move(text)) {}
+  std::size_t handed_out = 0;
+
+ protected:
+  std::streamsize xsgetn(char* out, std::streamsize wanted) override {
+    const std::size_t n = std::min(static_cast<std::size_t>(wanted), text_.size() - handed_out);
+    text_.copy(out, n, handed_out);
+    handed_out += n;
+    return static_cast<std::streamsize>(n);
+  }
+  int_type underflow() override {
+    return handed_out < text_.size() ? traits_type::to_int_type(text_[handed_out]) : traits_type::eof();
+  }
+  int_type uflow() override {
+    return handed_out < text_.size() ? traits_type::to_int_type(text_[handed_out++]) : traits_type::eof();
+  }
+
+ private:
+  std::string text_;
+};
+
+// What a watcher of the scripted terminal was told, in one text.
+struct Told final : ScriptedTerminal::Watcher {
+  void key_read(const Screen& screen, std::string_view answer) override {
+    text += "screen " + std::string(answer) + "\n" + screen.text();
+  }
+  void tone(int hertz, int ticks) override { text += "tone " + std::to_string(hertz) + " " + std::to_string(ticks) + "\n"; }
+  void pause(int seconds) override { text += "pause " + std::to_string(seconds) + "\n"; }
+  std::string text;
+};
+
+ProgramOutcome run_streamed(ScriptedTerminal& terminal) {
+  FixedClock clock;
+  FakeShell shell;
+  FakePrinter printer;
+  FakeDrives drives;
+  Platform platform{terminal, clock, shell, printer, drives};
+  return RunProgram(platform);
+}
+
+TEST(StreamedScript, KeysAreReadAsTheProgramWantsThem) {
+  // Q at the main menu ends the run; the megabytes after it are never read.
+  CountingBuffer buffer("abcq" + std::string(4 << 20, 'x'));
+  std::istream in(&buffer);
+  KeyScriptReader keys(in);
+  ScriptedTerminal terminal([&keys] { return keys.next(); }, nullptr);
+  EXPECT_EQ(run_streamed(terminal).ending, ProgramOutcome::Ending::quit);
+  EXPECT_LE(buffer.handed_out, 65536u);
+  EXPECT_EQ(terminal.key_reads(), 4u);
+  EXPECT_TRUE(terminal.snapshots().empty());
+}
+
+TEST(StreamedScript, TheWatcherIsToldWhatARecordedRunKeeps) {
+  // A whole return with its pauses and tones, once recorded and once told
+  // as it goes: the same screens, answers, tones and pauses in the same order.
+  std::ifstream file(std::string(QUILL_EXAMPLES_DIR) + "/general_simple.keys", std::ios::binary);
+  std::ostringstream script;
+  script << file.rdbuf();
+  auto recorded = RunScript(script.str());
+  const ScriptedTerminal& kept = recorded->terminal;
+  Told expected;
+  std::size_t tone = 0, pause = 0;
+  for (std::size_t i = 0; i < kept.snapshots().size(); ++i) {
+    for (; tone < kept.tones().size() && kept.tones()[tone].at_snapshot <= i; ++tone)
+      expected.tone(kept.tones()[tone].hertz, kept.tones()[tone].ticks);
+    for (; pause < kept.pauses().size() && kept.pauses()[pause].at_snapshot <= i; ++pause)
+      expected.pause(kept.pauses()[pause].seconds);
+    expected.key_read(kept.snapshots()[i].screen, kept.snapshots()[i].answer);
+  }
+  ASSERT_GT(kept.pauses().size(), 0u);
+
+  std::istringstream in(script.str());
+  KeyScriptReader keys(in);
+  Told told;
+  ScriptedTerminal terminal([&keys] { return keys.next(); }, &told);
+  const ProgramOutcome outcome = run_streamed(terminal);
+  EXPECT_EQ(outcome.final_screen, recorded->outcome.final_screen);
+  EXPECT_TRUE(told.text == expected.text) << "the told run differs from the recorded one";
+  EXPECT_TRUE(terminal.tones().empty());
+}
+
+TEST(StreamedScript, AKeyThatCannotBeReadEndsTheInputAndSaysWhy) {
+  std::istringstream in("abc\n<Foo>q");
+  KeyScriptReader keys(in);
+  ScriptedTerminal terminal([&keys] { return keys.next(); }, nullptr);
+  EXPECT_EQ(run_streamed(terminal).ending, ProgramOutcome::Ending::input_ended);
+  EXPECT_EQ(terminal.script_error(), "key script line 2: unknown key <Foo>");
 }
 
 // Alt with a letter is an extended key, Ctrl with a letter its control
