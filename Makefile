@@ -57,8 +57,11 @@ build: configure
 INSTALLED := quill quill-replay quill_man_pages
 
 # The programs in $(PREFIX)/bin, the manual pages in share/man/man1, the
-# README and the examples in share/doc/quill.
-install: configure
+# README and the examples in share/doc/quill. A build folder already made
+# is not set up again, so that `sudo make install` after a build leaves
+# the folder to its owner.
+install:
+	@[ -f $(BUILD)/CMakeCache.txt ] || $(MAKE) --no-print-directory configure
 	cmake --build $(BUILD) -j $(JOBS) --target $(INSTALLED)
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
 
