@@ -25,6 +25,7 @@ double count_entry(Session& s, std::string_view prompt, bool question) {
   for (;;) {
     const double count = s.console.input_amount(prompt, question);
     if (count <= kMostDependants) return count;
+    s.console.answers().forget_last_line();  // only the count taken is an answer
     warning_beep(s);
     text_row(s, "No more than" + plain_number(kMostDependants) +
                     "can be claimed here - please enter the number again");

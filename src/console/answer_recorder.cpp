@@ -114,6 +114,11 @@ void AnswerRecorder::forget_last_key() {
     answers_.pop_back();
 }
 
+void AnswerRecorder::forget_last_line() {
+  if (mode_ == Mode::pass && !answers_.empty() && answers_.back().kind == Answer::Kind::line)
+    answers_.pop_back();
+}
+
 void AnswerRecorder::restate_last_line(std::string line) {
   if (mode_ == Mode::pass && !answers_.empty() && answers_.back().kind == Answer::Kind::line)
     answers_.back().line = std::move(line);

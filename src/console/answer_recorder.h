@@ -66,6 +66,8 @@ class AnswerRecorder {
   void record_line(std::string line, bool amount, std::string asked);
   // The last key was no answer after all: a choice menu ignored it.
   void forget_last_key();
+  // The last typed line was no answer after all: it was refused.
+  void forget_last_line();
   // The last typed line is kept as `line` instead: what it meant here,
   // where the same line would mean something else on a replay.
   void restate_last_line(std::string line);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "both_forms/dependant_claims.h"
 #include "both_forms/dependent_children.h"
@@ -171,6 +172,11 @@ TEST(DependentChildrenScreen, ACountAboveTheBoundIsAskedAgain) {
   EXPECT_EQ(h.ret().children.size(), 1u);
   EXPECT_EQ(h.ret().infirm_children_count, 0);
   EXPECT_EQ(h.ret().line304, 417);
+  // Only the counts taken are answers.
+  std::vector<std::string> lines;
+  for (const Answer& a : h.session().console.answers().answers())
+    if (a.kind == Answer::Kind::line) lines.push_back(a.line);
+  EXPECT_EQ(lines, (std::vector<std::string>{"1", "ANN", "0", "0"}));
 
   const Screen* seen = h.seen_showing("What is the name of child # 1");
   ASSERT_NE(seen, nullptr);
