@@ -1,5 +1,7 @@
 #include "console/answers_script.h"
 
+#include <cstdio>
+
 #include "platform/key_script.h"
 
 namespace quill {
@@ -51,6 +53,14 @@ std::string shell_word(std::string_view name) {
   return out + (spelt_out ? "')\"" : "'");
 }
 
+// The header lines that tie the answers to their save, read back by
+// read_answers_stamp.
+constexpr std::string_view kSavedAsLead = "<# QUILL: the answers given for the return saved as ";
+constexpr std::string_view kSavedLead = "Saved ";
+constexpr std::string_view kCrcLead = "; the data file's CRC-32 is ";
+
+std::string crc_text(std::uint32_t crc);
+
 void header(std::string& out, const AnswersFileNotes& notes) {
   out += script_comment("QUILL: the answers given for the return saved as " + std::string(notes.saved_as) + ".");
   out += "\n";
@@ -67,6 +77,17 @@ void header(std::string& out, const AnswersFileNotes& notes) {
   out += "\n";
   out += script_comment("to compute the return again and save it again under the same name.");
   out += "\n";
+  if (!notes.stamp.date.empty()) {
+    out += script_comment(std::string(kSavedLead) + notes.stamp.date + " " + notes.stamp.time + std::string(kCrcLead) +
+                          crc_text(notes.stamp.data_crc) + ".");
+    out += "\n";
+  }
+}
+
+std::string crc_text(std::uint32_t crc) {
+  char text[9];
+  std::snprintf(text, sizeof text, "%08X", crc);
+  return text;
 }
 
 }  // namespace
@@ -112,6 +133,39 @@ std::string answers_script(const AnswerRecorder& answers, const AnswersFileNotes
   if (notes.printer_prompt_follows)
     pending += written_key(Key::character(U' ')) + script_comment("any key at the printer prompt");
   return out + pending;
+}
+
+std::optional<AnswersStamp> read_answers_stamp(std::string_view script) {
+  AnswersStamp stamp;
+  bool stamped = false;
+  // The header: the comment lines the file begins with.
+  while (script.starts_with("<#")) {
+    const std::size_t end = script.find('\n');
+    std::string_view line = script.substr(0, end);
+    script = end == std::string_view::npos ? std::string_view{} : script.substr(end + 1);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (line.starts_with(kSavedAsLead) && line.ends_with(".>")) {
+      line.remove_prefix(kSavedAsLead.size());
+      stamp.saved_as = line.substr(0, line.size() - 2);
+      continue;
+    }
+    // <# Saved 04-30-1993 12:00:00; the data file's CRC-32 is 1A2B3C4D.>
+    const std::string lead = "<# " + std::string(kSavedLead);
+    const std::size_t crc_at = line.find(kCrcLead);
+    if (!line.starts_with(lead) || crc_at == std::string_view::npos || !line.ends_with(".>")) continue;
+    const std::string_view moment = line.substr(lead.size(), crc_at - lead.size());
+    const std::string_view crc = line.substr(crc_at + kCrcLead.size(), line.size() - 2 - crc_at - kCrcLead.size());
+    const std::size_t blank = moment.find(' ');
+    if (blank == std::string_view::npos || crc.size() != 8 ||
+        crc.find_first_not_of("0123456789ABCDEF") != std::string_view::npos)
+      continue;
+    stamp.date = moment.substr(0, blank);
+    stamp.time = moment.substr(blank + 1);
+    stamp.data_crc = static_cast<std::uint32_t>(std::stoul(std::string(crc), nullptr, 16));
+    stamped = true;
+  }
+  if (!stamped || stamp.saved_as.empty()) return std::nullopt;
+  return stamp;
 }
 
 }  // namespace quill

@@ -21,6 +21,8 @@
 // same amount; an empty or blank text answer is written as an empty line
 // below its comment.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,15 +30,31 @@
 
 namespace quill {
 
+struct AnswersStamp {
+  std::string saved_as;  // the data file, as the header names it
+  std::string date;
+  std::string time;
+  std::uint32_t data_crc = 0;
+};
+
 struct AnswersFileNotes {
   std::string_view saved_as;  // the data file the answers were saved with
   std::string_view run_as;    // how the file is named to quill-replay
   // The printer prompt follows the saving: the file ends with the key
   // that answers it, so that a replay prints as the person did.
   bool printer_prompt_follows = false;
+  // The save the answers belong to: the moment of saving and the CRC-32 of
+  // the data file's bytes, stated in the header; no statement when the
+  // date is empty.
+  AnswersStamp stamp{};
 };
 
 std::string answers_script(const AnswerRecorder& answers, const AnswersFileNotes& notes);
+
+// The save an answers file states it belongs to, read from its header;
+// nullopt for a file that states none (one written before answers were
+// stamped, or a script of another kind).
+std::optional<AnswersStamp> read_answers_stamp(std::string_view script);
 
 // A comment in key-script notation: "<# text>", with the angle brackets of
 // the text shown as ‹ and › so that the comment cannot end early.

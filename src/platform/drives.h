@@ -31,14 +31,29 @@ struct FolderListing {
 // A data file is a few kilobytes; nothing QUILL reads is near this.
 inline constexpr std::size_t kLargestFile = 1 << 20;
 
+// One file of a save: its DOS name and its whole content.
+struct FileToSave {
+  std::string file;
+  std::string bytes;
+};
+
 class Drives {
  public:
   virtual ~Drives() = default;
 
-  // Create `file`, or replace it, with exactly `bytes`: written beside it
-  // under a temporary name and put in its place only once complete, so
-  // that no failure leaves a half-written file or loses the old one.
-  virtual void replace_file(std::string_view file, std::string_view bytes) = 0;
+  // Create each of `files`, or replace it, with exactly its bytes: the
+  // files of one save (NAME.TAX, NAME.KEYS, NAME.TXT), all on one drive.
+  // Each is written in full beside its target under a temporary name, and
+  // only once every one is written are they put in their places, so that a
+  // failure while writing leaves every earlier file as it was, and no
+  // failure leaves a half-written file. It returns once all are on disk.
+  // A second save of the same name waits for the first to finish.
+  virtual void save_files(const std::vector<FileToSave>& files) = 0;
+
+  // One file saved that way.
+  void replace_file(std::string_view file, std::string_view bytes) {
+    save_files({{std::string(file), std::string(bytes)}});
+  }
 
   // The whole content of `file`. The exact name is taken first; failing
   // that, the one name in the folder that differs from it only in the case

@@ -35,16 +35,24 @@ std::uint64_t FakeDrives::used_bytes() const {
   return used;
 }
 
-void FakeDrives::replace_file(std::string_view file, std::string_view bytes) {
-  count(Operation::replace);
-  const DriveAndName where = split_drive(file);
-  auto& files = folder(where.drive);
-  if (!is_plain_name(where.name))
-    throw DeviceFailure{failure::path_not_found, "\"" + std::string(where.name) + "\" is not a file name"};
-  const auto old = files.find(std::string(where.name));
-  const std::uint64_t used = used_bytes() - (old == files.end() ? 0 : old->second.size());
-  if (used + bytes.size() > space_) throw failure_from_errno(ENOSPC, Access::writing);
-  files[std::string(where.name)] = std::string(bytes);
+// Each file counts as one call of replace; the files are put in place only
+// once every one has been written, as on the real drives.
+void FakeDrives::save_files(const std::vector<FileToSave>& files) {
+  std::map<char, std::map<std::string, std::string>> after = folders_;
+  for (const FileToSave& file : files) {
+    count(Operation::replace);
+    const DriveAndName where = split_drive(file.file);
+    folder(where.drive);  // ready, or the failure
+    auto& held = after[where.drive];
+    if (!is_plain_name(where.name))
+      throw DeviceFailure{failure::path_not_found, "\"" + std::string(where.name) + "\" is not a file name"};
+    held[std::string(where.name)] = file.bytes;
+    std::uint64_t used = 0;
+    for (const auto& [letter, names] : after)
+      for (const auto& [name, content] : names) used += content.size();
+    if (used > space_) throw failure_from_errno(ENOSPC, Access::writing);
+  }
+  folders_ = std::move(after);
 }
 
 std::string FakeDrives::read_file(std::string_view file) {

@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/save_lock.h"
+
 namespace quill {
 namespace {
 
@@ -93,40 +95,66 @@ void FolderDrives::write_all(int fd, std::string_view bytes) {
   }
 }
 
-void FolderDrives::replace_file(std::string_view file, std::string_view bytes) {
-  const DriveAndName where = split_drive(file);
-  const std::string folder = folder_of(where.drive);
-  if (!is_plain_name(where.name))
-    throw DeviceFailure{failure::path_not_found, "\"" + std::string(where.name) + "\" is not a file name"};
-  const std::string target = folder + "/" + std::string(where.name);
-
-  // A file of that name that we may not write stays as it is, as it would
-  // if it were opened for output in place; on a read-only disk that is the
-  // disk's write protection, which the user can put right.
-  mode_t mode = new_file_mode();
-  struct stat existing {};
-  if (stat(target.c_str(), &existing) == 0) {
-    if (S_ISDIR(existing.st_mode)) throw DeviceFailure{failure::unknown, full_path(target) + " is a folder"};
-    if (access(target.c_str(), W_OK) != 0)
-      throw DeviceFailure{errno == EROFS ? failure::write_protected : failure::unknown, std::strerror(errno)};
-    mode = existing.st_mode & 07777;
+void FolderDrives::save_files(const std::vector<FileToSave>& files) {
+  if (files.empty()) return;
+  const char drive = split_drive(files.front().file).drive;
+  const std::string folder = folder_of(drive);
+  struct Target {
+    std::string path;
+    mode_t mode;
+    std::string temporary;  // once made
+  };
+  std::vector<Target> targets;
+  for (const FileToSave& file : files) {
+    const DriveAndName where = split_drive(file.file);
+    if (where.drive != drive) throw DeviceFailure{failure::unknown, "the files of one save are on one drive"};
+    if (!is_plain_name(where.name))
+      throw DeviceFailure{failure::path_not_found, "\"" + std::string(where.name) + "\" is not a file name"};
+    const std::string path = folder + "/" + std::string(where.name);
+    // A file of that name that we may not write stays as it is, as it
+    // would if it were opened for output in place; on a read-only disk that
+    // is the disk's write protection, which the user can put right.
+    mode_t mode = new_file_mode();
+    struct stat existing {};
+    if (stat(path.c_str(), &existing) == 0) {
+      if (S_ISDIR(existing.st_mode)) throw DeviceFailure{failure::unknown, full_path(path) + " is a folder"};
+      if (access(path.c_str(), W_OK) != 0)
+        throw DeviceFailure{errno == EROFS ? failure::write_protected : failure::unknown, std::strerror(errno)};
+      mode = existing.st_mode & 07777;
+    }
+    targets.push_back({path, mode, {}});
   }
 
-  std::string temporary = folder + "/.quill-XXXXXX";
-  Descriptor out{mkstemp(temporary.data())};
-  if (out.fd < 0) fail(errno, Access::writing);
+  const std::string first_name(split_drive(files.front().file).name);
+  const SaveLock lock(folder, first_name, lock_wait_);
+  remove_left_temporaries(folder, first_name);
+
+  std::size_t renamed = 0;
   try {
-    write_all(out.fd, bytes);
-    if (fchmod(out.fd, mode) != 0 || fsync(out.fd) != 0) fail(errno, Access::writing);
-    const int fd = out.fd;
-    out.fd = -1;
-    if (close(fd) != 0) fail(errno, Access::writing);
-    if (rename(temporary.c_str(), target.c_str()) != 0) fail(errno, Access::writing);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      Target& target = targets[i];
+      std::string temporary = folder + "/" + temporary_pattern(split_drive(files[i].file).name);
+      Descriptor out{mkstemp(temporary.data())};
+      if (out.fd < 0) fail(errno, Access::writing);
+      target.temporary = temporary;
+      write_all(out.fd, files[i].bytes);
+      if (fchmod(out.fd, target.mode) != 0 || fsync(out.fd) != 0) fail(errno, Access::writing);
+      const int fd = out.fd;
+      out.fd = -1;
+      if (close(fd) != 0) fail(errno, Access::writing);
+      step_done("written " + files[i].file);
+    }
+    for (; renamed < targets.size(); ++renamed) {
+      if (rename(targets[renamed].temporary.c_str(), targets[renamed].path.c_str()) != 0)
+        fail(errno, Access::writing);
+      step_done("renamed " + files[renamed].file);
+    }
   } catch (const DeviceFailure&) {
-    unlink(temporary.c_str());
+    for (std::size_t i = renamed; i < targets.size(); ++i)
+      if (!targets[i].temporary.empty()) unlink(targets[i].temporary.c_str());
     throw;
   }
-  // The new name is on disk once the folder itself is.
+  // The new names are on disk once the folder itself is: one sync for all.
   Descriptor dir{open(folder.c_str(), O_RDONLY | O_DIRECTORY)};
   if (dir.fd < 0 || fsync(dir.fd) != 0) fail(errno, Access::writing);
 }

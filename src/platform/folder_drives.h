@@ -4,7 +4,9 @@
 // (any of them may be a link to a mounted stick). A drive whose folder is
 // missing is not ready; any other drive letter is a path not found.
 
+#include <chrono>
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include "platform/drives.h"
@@ -13,9 +15,11 @@ namespace quill {
 
 class FolderDrives final : public Drives {
  public:
-  explicit FolderDrives(std::string root = ".") : root_(std::move(root)) {}
+  // A save waits up to `lock_wait` for another save of its name.
+  explicit FolderDrives(std::string root = ".", std::chrono::milliseconds lock_wait = std::chrono::seconds(3))
+      : root_(std::move(root)), lock_wait_(lock_wait) {}
 
-  void replace_file(std::string_view file, std::string_view bytes) override;
+  void save_files(const std::vector<FileToSave>& files) override;
   std::string read_file(std::string_view file) override;
   FolderListing list(std::string_view drive) override;
 
@@ -25,12 +29,21 @@ class FolderDrives final : public Drives {
     write_budget_ = bytes;
     write_error_ = error;
   }
+  // For tests of a save killed half-way: called with "written NAME" once
+  // each temporary file is complete and "renamed NAME" once it is in place.
+  void watch_steps(std::function<void(const std::string& step)> watcher) { watcher_ = std::move(watcher); }
 
  private:
   std::string folder_of(char drive) const;
   void write_all(int fd, std::string_view bytes);
 
+  void step_done(const std::string& step) const {
+    if (watcher_) watcher_(step);
+  }
+
   std::string root_;
+  std::chrono::milliseconds lock_wait_;
+  std::function<void(const std::string& step)> watcher_;
   std::size_t write_budget_ = static_cast<std::size_t>(-1);
   int write_error_ = 0;
 };

@@ -38,7 +38,7 @@ void PrinterRun(Session& s, FormRule rule) {
   channel.close();
 }
 
-void TextFileRun(Session& s) {
+std::string TextFilePrintout(Session& s) {
   Console& c = s.console;
   std::string& name = s.ret.data_file_name;
   name = name.substr(0, name.find('.')) + ".TXT";
@@ -49,10 +49,12 @@ void TextFileRun(Session& s) {
   c.delay(3);
 
   s.ret.output_channel = static_cast<float>(OutputChannel::Kind::text_file);
-  OutputChannel channel([&s](std::string_view text) { ReplaceFile(s, s.ret.data_file_name, text); });
+  std::string printout;
+  OutputChannel channel([&printout](std::string_view text) { printout = text; });
   LineBuilder out(channel);
   PrintReturnForm(s, out, FormRule::general_or_special);
   channel.close();
+  return printout;
 }
 
 }  // namespace quill

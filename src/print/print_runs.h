@@ -5,6 +5,8 @@
 // the printer prompt, or the restart of a fault that cannot be put right)
 // loses only the printout.
 
+#include <string>
+
 #include "print/line_builder.h"
 #include "screen/session.h"
 
@@ -25,8 +27,8 @@ void PrinterRun(Session& s, FormRule rule = FormRule::general_or_special);
 
 // The text file: data_file_name becomes the .TXT name, the "Saving file
 // named" line three rows up is rewritten with it, a three-second pause,
-// and the printout is written as that file (replacing one of that name)
-// with no prompt and no progress lines.
-void TextFileRun(Session& s);
+// and the printout is made, with no prompt and no progress lines, as the
+// bytes of that file, which the save writes with the data file.
+std::string TextFilePrintout(Session& s);
 
 }  // namespace quill

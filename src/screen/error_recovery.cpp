@@ -152,8 +152,8 @@ void ShowSystemError(Session& s, const DeviceFailure& failure, StepKind step) {
   if (!(saving ? message.retry_when_saving : message.retry)) throw EscapeToMenu{};
 }
 
-void ReplaceFile(Session& s, std::string_view file, std::string_view bytes) {
-  ErrorRecovery(s, [&] { s.platform.drives.replace_file(file, bytes); }, StepKind::save);
+void SaveFiles(Session& s, const std::vector<FileToSave>& files) {
+  ErrorRecovery(s, [&] { s.platform.drives.save_files(files); }, StepKind::save);
 }
 
 void ErrorRecovery(Session& s, const std::function<void()>& step, StepKind kind) {

@@ -11,8 +11,10 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "platform/device_failure.h"
+#include "platform/drives.h"
 #include "screen/session.h"
 
 namespace quill {
@@ -34,9 +36,9 @@ void ErrorRecovery(Session& s, const std::function<void()>& step, StepKind kind 
 // Returns when the step is to be retried; throws EscapeToMenu otherwise.
 void ShowSystemError(Session& s, const DeviceFailure& failure, StepKind kind = StepKind::any);
 
-// Write `bytes` as `file` ("A:NAME.EXT", or a bare name for C:) under the
-// handler as a save, all or nothing: the data file, its answers and the
+// Save `files` ("A:NAME.EXT", or a bare name for C:) together under the
+// handler, as Drives::save_files does: the data file, its answers and the
 // text-file printout.
-void ReplaceFile(Session& s, std::string_view file, std::string_view bytes);
+void SaveFiles(Session& s, const std::vector<FileToSave>& files);
 
 }  // namespace quill

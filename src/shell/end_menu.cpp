@@ -36,8 +36,11 @@ void SaveAsChosen(Session& s, const std::string& choice) {
     return;
   }
   AskFileName(s);
-  SaveReturn(s);
-  if (choice == "T") TextFileRun(s);
+  if (choice == "T") {
+    SaveReturnAndTextFile(s);
+  } else {
+    SaveReturn(s);
+  }
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 // or with WHEN for files that must come out the same every time. The
 // status is 1 when the keys ran out at an error screen (a save or a
 // printout that failed), 2 for a wrong option or a script that cannot be
-// read.
+// read, 3 for answers that belong to another save of their data file than
+// the one in the folder (nothing is replayed over it).
 
 #include <getopt.h>
 
@@ -28,6 +29,7 @@
 #include "platform/platform.h"
 #include "platform/scripted_terminal.h"
 #include "shell/program.h"
+#include "storage/answers_file.h"
 
 namespace {
 
@@ -47,7 +49,8 @@ constexpr const char* kUsage =
     "\n"
     "Exit status: 0; 1 when the keys ran out at a SYSTEM ERROR screen (a save or\n"
     "a printout that failed); 2 for a wrong option or a script that cannot be\n"
-    "read. See quill-replay(1).\n";
+    "read; 3 for answers that belong to another save of their data file than\n"
+    "the one here, which is left as it is. See quill-replay(1).\n";
 
 struct Options {
   std::string path;
@@ -117,6 +120,14 @@ class ScreenPrinter final : public quill::ScriptedTerminal::Watcher {
   std::size_t shown_ = 0;
 };
 
+// The comment lines a script begins with, where an answers file states
+// the save it belongs to.
+std::string header_of(std::istream& in) {
+  std::string header, line;
+  for (int lines = 0; lines < 40 && std::getline(in, line) && line.starts_with("<#"); ++lines) header += line + "\n";
+  return header;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -141,6 +152,16 @@ int main(int argc, char** argv) {
     } catch (const quill::KeyScriptError& error) {
       std::cerr << "quill-replay: " << error.what() << "\n";
       return 2;
+    }
+    file.clear();
+    file.seekg(0);
+    // Answers that belong to another save of their data file than the one
+    // here would be saved over it: say so, and leave it.
+    quill::FolderDrives here;
+    if (const std::string notice = quill::another_save_notice(header_of(file), here); !notice.empty()) {
+      std::cerr << "quill-replay: " << path << ": " << notice
+                << " Nothing was replayed; to replay them over it, delete their line \"<# Saved ...>\".\n";
+      return 3;
     }
     file.clear();
     file.seekg(0);

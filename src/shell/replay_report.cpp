@@ -47,10 +47,12 @@ std::string printed_file(std::string_view first_line) {
 
 }  // namespace
 
-void ReplayReport::NotingDrives::replace_file(std::string_view file, std::string_view bytes) {
-  drives_.replace_file(file, bytes);
-  const bool data_file = rank_of(file) == 0;
-  report_.done_.push_back({Done::Kind::saved, on_its_drive(file), data_file ? std::string(bytes) : std::string()});
+void ReplayReport::NotingDrives::save_files(const std::vector<FileToSave>& files) {
+  drives_.save_files(files);
+  for (const FileToSave& file : files) {
+    const bool data_file = rank_of(file.file) == 0;
+    report_.done_.push_back({Done::Kind::saved, on_its_drive(file.file), data_file ? file.bytes : std::string()});
+  }
 }
 
 std::string ReplayReport::NotingDrives::read_file(std::string_view file) {

@@ -40,7 +40,7 @@ class ReplayReport {
   class NotingDrives final : public Drives {
    public:
     NotingDrives(ReplayReport& report, Drives& drives) : report_(report), drives_(drives) {}
-    void replace_file(std::string_view file, std::string_view bytes) override;
+    void save_files(const std::vector<FileToSave>& files) override;
     std::string read_file(std::string_view file) override;
     FolderListing list(std::string_view drive) override { return drives_.list(drive); }
 

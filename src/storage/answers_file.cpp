@@ -2,6 +2,7 @@
 
 #include "console/answers_script.h"
 #include "platform/drives.h"
+#include "storage/checksum.h"
 
 namespace quill {
 
@@ -15,7 +16,7 @@ std::string answers_file_path(std::string_view answers_file_name) {
   return std::string(1, where.drive) + "/" + std::string(where.name);
 }
 
-std::string TakeAnswers(Session& s) {
+std::string TakeAnswers(Session& s, std::string_view data_file) {
   s.console.answers().stop();
   const std::string keys_file = answers_file_name(s.ret.data_file_name);
   const std::string run_as = answers_file_path(keys_file);
@@ -23,7 +24,34 @@ std::string TakeAnswers(Session& s) {
   // and file-name questions are typed lines); P prints after the save and
   // first waits for a key at the printer prompt.
   const bool printing = s.console.last_key() == "P";
-  return answers_script(s.console.answers(), {s.ret.data_file_name, run_as, printing});
+  const AnswersStamp stamp{s.ret.data_file_name, s.ret.saved_date, s.ret.saved_time, crc32(data_file)};
+  return answers_script(s.console.answers(), {s.ret.data_file_name, run_as, printing, stamp});
+}
+
+AnswersBelong answers_belong(std::string_view answers, std::string_view data_file) {
+  const std::optional<AnswersStamp> stamp = read_answers_stamp(answers);
+  if (!stamp) return AnswersBelong::unstamped;
+  return stamp->data_crc == crc32(data_file) ? AnswersBelong::to_this_save : AnswersBelong::to_another_save;
+}
+
+std::string another_save_line(std::string_view answers) {
+  const std::optional<AnswersStamp> stamp = read_answers_stamp(answers);
+  if (!stamp) return {};
+  return "These answers belong to another save of " + stamp->saved_as + ", made " + stamp->date + " " +
+         stamp->time + ".";
+}
+
+std::string another_save_notice(std::string_view answers, Drives& drives) {
+  const std::optional<AnswersStamp> stamp = read_answers_stamp(answers);
+  if (!stamp) return {};
+  std::string data_file;
+  try {
+    data_file = drives.read_file(stamp->saved_as);
+  } catch (const DeviceFailure&) {
+    return {};  // nothing there to replay over
+  }
+  return answers_belong(answers, data_file) == AnswersBelong::to_another_save ? another_save_line(answers)
+                                                                                : std::string();
 }
 
 }  // namespace quill

@@ -1,16 +1,22 @@
 #include "storage/save_return.h"
 
 #include <string>
+#include <vector>
 
 #include "screen/dialogue.h"
 #include "screen/error_recovery.h"
 #include "storage/answers_file.h"
+#include "print/print_runs.h"
 #include "storage/data_file_writer.h"
 
 namespace quill {
 
-void SaveReturn(Session& s) {
-  const std::string answers = TakeAnswers(s);
+namespace {
+
+enum class SaveWith { data_only, text_file };
+
+void Save(Session& s, SaveWith with) {
+  s.console.answers().stop();
   s.console.print_line();
   s.console.tab_to(15);
   s.console.print_text("Saving file named  > ");
@@ -21,11 +27,21 @@ void SaveReturn(Session& s) {
 
   s.ret.saved_date = s.platform.clock.date_text();
   s.ret.saved_time = s.platform.clock.time_text();
-  // The answers first: if they cannot be written, the earlier return and
-  // its answers stay together; if the data file then fails, the answers
-  // that were kept are this return's, and replaying them makes it again.
-  ReplaceFile(s, answers_file_name(s.ret.data_file_name), answers);
-  ReplaceFile(s, s.ret.data_file_name, write_data_file(s.ret, s.year.version_text));
+  const std::string data_file_name = s.ret.data_file_name;
+  std::vector<FileToSave> files;
+  files.push_back({data_file_name, write_data_file(s.ret, s.year.version_text)});
+  files.push_back({answers_file_name(data_file_name), TakeAnswers(s, files.front().bytes)});
+  if (with == SaveWith::text_file) {
+    std::string printout = TextFilePrintout(s);
+    files.push_back({s.ret.data_file_name, std::move(printout)});
+  }
+  SaveFiles(s, files);
 }
+
+}  // namespace
+
+void SaveReturn(Session& s) { Save(s, SaveWith::data_only); }
+
+void SaveReturnAndTextFile(Session& s) { Save(s, SaveWith::text_file); }
 
 }  // namespace quill

@@ -6,13 +6,18 @@
 namespace quill {
 
 // Show "Saving file named  > " with data_file_name, pause two seconds,
-// stamp the return with the date and time, and write the data file under
-// data_file_name, replacing any file of that name. The name line stands
+// stamp the return with the date and time, and save the data file under
+// data_file_name, replacing any file of that name, together with the
+// answers of the interview as NAME.KEYS (storage/answers_file.h): the
+// files are written as one save (Drives::save_files). The name line stands
 // three rows above the cursor afterwards. A failure goes to the error
-// handler: a drive not ready or write-protected is tried again after a
-// key; a full disk loses this return (the earlier file of the name stays)
-// and goes back to the main menu. The answers of the interview are saved
-// beside it in the same way, as NAME.KEYS (storage/answers_file.h).
+// handler as a save: a drive not ready, a write-protected disk or an I/O
+// fault is tried again after a key; any other failure, and Esc there,
+// leaves by EscapeToMenu with the earlier files of the name as they were.
 void SaveReturn(Session& s);
+
+// The same, with the printout as the text file NAME.TXT in the same save
+// (print/print_runs.h).
+void SaveReturnAndTextFile(Session& s);
 
 }  // namespace quill

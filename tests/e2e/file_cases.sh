@@ -101,8 +101,14 @@ every_failure() {
   fi
 }
 
-# The bytes of a data file after its date and time of saving.
-after_the_moment() { tail -c +25 "$1"; }
+# A data file after its date and time of saving; answers without the line
+# that names the moment and the data file's checksum.
+after_the_moment() {
+  case "$1" in
+  *.TAX) tail -c +25 "$1" ;;
+  *) grep -v '^<# Saved ' "$1" ;;
+  esac
+}
 
 case_failed_saves_keep_the_return() {
   local failing="$WORK/failing" once="$WORK/at-once"
@@ -126,8 +132,20 @@ case_failed_saves_keep_the_return() {
       return 1
     fi
   done
+  # The answers saved at once do not belong to the later save of SMITH:
+  # quill-replay says so and leaves that save as it is.
+  local replay status
+  replay="$(dirname "$BIN")/quill-replay"
+  cp "$failing/SMITH.TAX" "$once/SMITH.TAX" || return 1
+  (cd "$once" && "$replay" SMITH.KEYS >/dev/null 2>"$once/replay.err")
+  status=$?
+  if ((status != 3)) || ! grep -q "These answers belong to another save of C:SMITH.TAX" "$once/replay.err" ||
+    ! cmp -s "$once/SMITH.TAX" "$failing/SMITH.TAX"; then
+    FAILURE="quill-replay of answers of another save: status $status, $(head -c 200 "$once/replay.err")"
+    return 1
+  fi
 }
 
 case_retrieve_a_pipe; report $? "R on a pipe named X.TAX shows a damaged file at once; a key brings the menu"
 case_retrieve_an_endless_file; report $? "R on a link to /dev/zero shows a damaged file at once, in bounded memory"
-case_failed_saves_keep_the_return; report $? "a whole return survives every kind of failed save and is then saved as if at once"
+case_failed_saves_keep_the_return; report $? "a whole return survives every kind of failed save and is then saved as if at once; quill-replay leaves a save its answers are not of"

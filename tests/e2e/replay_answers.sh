@@ -58,7 +58,11 @@ cp SMITH.KEYS corrected.keys
 "$REPLAY" --clock "04-30-1993 12:00:00" SMITH.KEYS >/dev/null
 [ "$(sed -n 8p SMITH.TAX | cut -d, -f1)" = 45000 ] || fail "the replay did not save line 101 as 45000"
 [ "$(stamp SMITH.TAX)" = '"04-30-1993","12:00:00"' ] || fail "--clock saved the return at $(stamp SMITH.TAX)"
-cmp -s SMITH.KEYS corrected.keys || fail "the replay's answers differ from the corrected file"
+# The same answers, stamped anew with the save they now belong to.
+cmp -s <(grep -v '^<# Saved ' SMITH.KEYS) <(grep -v '^<# Saved ' corrected.keys) ||
+  fail "the replay's answers differ from the corrected file"
+grep -q "^<# Saved 04-30-1993 12:00:00; the data file's CRC-32 is [0-9A-F]\{8\}\.>$" SMITH.KEYS ||
+  fail "the replay's answers do not name the moment of their save"
 [ "$(printed)" = 2 ] || fail "the replay did not print again"
 grep -aq '(line 101) *\$45,000\.00' "$WORK"/jobs/queue/*.job || fail "no printout shows line 101 as 45,000.00"
 

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "harness.h"
 #include "special_keys.h"
+#include "storage/checksum.h"
 #include "storage/data_file_reader.h"
 
 namespace quill {
@@ -22,6 +24,19 @@ using testing::SpecialKeys;
 // The moment the typed return was saved, and the replay's fixed one.
 constexpr std::string_view kTypedDate = "12-20-2026", kTypedTime = "07:41:09";
 constexpr std::string_view kReplayDate = "04-30-1993", kReplayTime = "12:00:00";
+
+// The answers as the replay saves them again: the same answers, stamped
+// with the replay's moment and the checksum of the data file it wrote.
+std::string restamped(std::string keys, const std::string& data_file) {
+  const std::size_t at = keys.find("<# Saved ");
+  if (at == std::string::npos) return "(no stamp in) " + keys;
+  char crc[9];
+  std::snprintf(crc, sizeof crc, "%08X", crc32(data_file));
+  keys.replace(at, keys.find('\n', at) - at,
+               "<# Saved " + std::string(kReplayDate) + " " + std::string(kReplayTime) +
+                   "; the data file's CRC-32 is " + crc + ".>");
+  return keys;
+}
 
 // A file written by the typed run as the replay would write it: with the
 // replay's date and time wherever the date and time of saving stand.
@@ -96,7 +111,7 @@ TEST(AnswersReplay, AWholeSpecialReturnComesBackTheSame) {
   auto run = RunScript(keys, false, &replayed);
   EXPECT_EQ(run->outcome.ending, ProgramOutcome::Ending::input_ended);
   expect_same_but_the_moment(typed, replayed, "SMITH");
-  EXPECT_EQ(file_on(replayed, 'C', "SMITH.KEYS"), keys);
+  EXPECT_EQ(file_on(replayed, 'C', "SMITH.KEYS"), restamped(keys, file_on(replayed, 'C', "SMITH.TAX")));
 }
 
 std::string read_example(const std::string& name) {
@@ -130,7 +145,8 @@ TEST(AnswersReplay, EveryExampleReturnComesBackTheSame) {
     FakeDrives replayed;
     RunScript(keys, false, &replayed);
     expect_same_but_the_moment(typed, replayed, e.saved_as);
-    EXPECT_EQ(file_on(replayed, 'C', std::string(e.saved_as) + ".KEYS"), keys);
+    EXPECT_EQ(file_on(replayed, 'C', std::string(e.saved_as) + ".KEYS"),
+              restamped(keys, file_on(replayed, 'C', std::string(e.saved_as) + ".TAX")));
   }
 }
 
@@ -176,7 +192,7 @@ TEST(AnswersReplay, ADriveKeptFromAnEarlierPassIsSavedToAgain) {
   RunScript(keys, false, &replayed);
   EXPECT_EQ(file_on(replayed, 'D', "SMITH.TAX"), at_replay_moment(file_on(typed, 'D', "SMITH.TAX")));
   EXPECT_EQ(file_on(replayed, 'C', "SMITH.TAX"), "(no such file)");
-  EXPECT_EQ(file_on(replayed, 'D', "SMITH.KEYS"), keys);
+  EXPECT_EQ(file_on(replayed, 'D', "SMITH.KEYS"), restamped(keys, file_on(replayed, 'D', "SMITH.TAX")));
 }
 
 // The cent an amount shows as.

@@ -284,10 +284,8 @@ TEST(AnswersFile, SavedBesideTheDataFileUnderTheErrorHandler) {
   EXPECT_EQ(lines.back(), "1500<# Employment income>");
   EXPECT_TRUE(files.at("HUSBAND.KEYS").ends_with(">\n"));
 
-  // The answers are written first. A full disk there loses the return and
-  // goes back to the menu, and the earlier return keeps its own answers; a
-  // full disk at the data file keeps this return's answers, which make it
-  // again.
+  // The answers are saved with the data file: a full disk at either leaves
+  // the earlier return with its own answers.
   for (const int failing_write : {1, 2}) {
     StepHarness full("x");
     full.ret().data_file_name = "LAST.TAX";
@@ -297,7 +295,7 @@ TEST(AnswersFile, SavedBesideTheDataFileUnderTheErrorHandler) {
     ASSERT_NE(full.seen_showing("DISK IS FULL"), nullptr);
     const auto& kept = *full.drives().files('C');
     EXPECT_EQ(kept.at("LAST.TAX"), "earlier return") << failing_write;
-    EXPECT_EQ(kept.at("LAST.KEYS") == "earlier answers", failing_write == 1) << failing_write;
+    EXPECT_EQ(kept.at("LAST.KEYS"), "earlier answers") << failing_write;
   }
 }
 

@@ -146,15 +146,11 @@ TEST(PrinterRun, EscAbandonsOnlyThePrintoutAndATimeOutGoesBackToTheMenu) {
   }
 }
 
-TEST(TextFileRun, WritesThePrintoutBesideTheDataFileAndRenamesTheSavingLine) {
+TEST(TextFilePrintout, IsSavedBesideTheDataFileAndRenamesTheSavingLine) {
   StepHarness h("");
   fill(h.ret());
   h.ret().show_print_progress = 0;
-  ASSERT_EQ(h.run([](Session& s) {
-              SaveReturn(s);
-              TextFileRun(s);
-            }),
-            Ending::returned);
+  ASSERT_EQ(h.run(SaveReturnAndTextFile), Ending::returned);
   const auto& files = h.drives().files_of('C');
   ASSERT_TRUE(files.contains("HUSBAND.TAX"));
   ASSERT_TRUE(files.contains("HUSBAND.TXT"));
@@ -174,13 +170,19 @@ TEST(TextFileRun, WritesThePrintoutBesideTheDataFileAndRenamesTheSavingLine) {
   EXPECT_EQ(h.ret().output_channel, 3);
 }
 
-TEST(TextFileRun, AFullDiskKeepsTheOldTextFileAndGoesBackToTheMenu) {
+// The text file is part of the save: when it cannot be written, none of
+// the three files of the save is, and the earlier ones stay together.
+TEST(TextFilePrintout, AFullDiskKeepsTheEarlierFilesOfTheName) {
   StepHarness h("x");
   fill(h.ret());
-  h.drives().files_of('C')["HUSBAND.TXT"] = "last year's";
-  h.drives().set_space(2000);
-  EXPECT_EQ(h.run(TextFileRun), Ending::escaped);
-  EXPECT_EQ(h.drives().files_of('C').at("HUSBAND.TXT"), "last year's");
+  auto& files = h.drives().files_of('C');
+  files["HUSBAND.TAX"] = "last year's return";
+  files["HUSBAND.KEYS"] = "last year's answers";
+  files["HUSBAND.TXT"] = "last year's printout";
+  const auto before = files;
+  h.drives().set_space(8000);
+  EXPECT_EQ(h.run(SaveReturnAndTextFile), Ending::escaped);
+  EXPECT_EQ(h.drives().files_of('C'), before);
   EXPECT_NE(h.seen_showing("DISK IS FULL"), nullptr);
 }
 

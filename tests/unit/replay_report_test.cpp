@@ -70,12 +70,11 @@ TEST(ReplayReport, ARefundIsCalledOne) {
 TEST(ReplayReport, LeavesOutWhatFailed) {
   const std::string to_end_menu = minimal_return_to_end_menu();
   {
-    SCOPED_TRACE("the data file on a full disk, after its answers");
+    SCOPED_TRACE("the answers on a full disk, which leaves the whole save");
     FakeDrives drives;
     FakePrinter printer;
     drives.fail_call(FakeDrives::Operation::replace, 2, ENOSPC);
-    EXPECT_EQ(report_of(to_end_menu + "s\nminimal\nx", drives, printer),
-              std::vector<std::string>{"saved C:MINIMAL.KEYS"});
+    EXPECT_EQ(report_of(to_end_menu + "s\nminimal\nx", drives, printer), std::vector<std::string>{});
   }
   {
     SCOPED_TRACE("a printer that fails the job once, then takes it");

@@ -137,7 +137,8 @@ TEST(FolderDrives, SavesListsAndReadsInTheFoldersOfTheDrives) {
   FolderDrives drives(c.path());
   drives.replace_file("C:HUSBAND.TAX", "first");
   drives.replace_file("HUSBAND.TAX", "second");  // no drive is C:
-  EXPECT_EQ(c.names(), std::vector<std::string>{"HUSBAND.TAX"});
+  // Beside it stays the lock file of the saves of HUSBAND, and no other.
+  EXPECT_EQ(c.names(), (std::vector<std::string>{".HUSBAND.quill-lock", "HUSBAND.TAX"}));
   EXPECT_EQ(drives.read_file("C:HUSBAND.TAX"), "second");
 
   // A: is the folder A inside; without it the drive is not ready.
@@ -163,20 +164,27 @@ TEST(FolderDrives, SavesListsAndReadsInTheFoldersOfTheDrives) {
   std::vector<std::string> listed;
   for (const FolderEntry& e : listing.entries) listed.push_back(e.name + (e.directory ? "/" : ""));
   std::sort(listed.begin(), listed.end());
-  EXPECT_EQ(listed, (std::vector<std::string>{"A/", "HUSBAND.TAX", "john.tax"}));
+  EXPECT_EQ(listed, (std::vector<std::string>{".HUSBAND.quill-lock", "A/", "HUSBAND.TAX", "john.tax"}));
   EXPECT_GT(listing.free_bytes, 0u);
 }
 
-TEST(FolderDrives, ASaveCutOffHalfWayLeavesTheOldFileAndNoOther) {
+// The three files of a save cut off in the last of them: none is put in
+// place, so the earlier three stay together, and no temporary file stays.
+TEST(FolderDrives, ASaveCutOffHalfWayLeavesTheEarlierFilesAndNoOther) {
   Folder c;
   FolderDrives drives(c.path());
-  drives.replace_file("C:HUSBAND.TAX", "the earlier return");
-  drives.fail_writes_after(5, ENOSPC);
-  EXPECT_EQ(failure_of([&] { drives.replace_file("C:HUSBAND.TAX", std::string(10000, 'x')); }),
-            failure::disk_full);
+  const std::vector<FileToSave> earlier{{"HUSBAND.TAX", "the earlier return"},
+                                        {"HUSBAND.KEYS", "its answers"},
+                                        {"HUSBAND.TXT", "its printout"}};
+  drives.save_files(earlier);
+  drives.fail_writes_after(2000 + 5, ENOSPC);
+  const std::vector<FileToSave> later{{"HUSBAND.TAX", std::string(1000, 'r')},
+                                      {"HUSBAND.KEYS", std::string(1000, 'k')},
+                                      {"HUSBAND.TXT", std::string(1000, 't')}};
+  EXPECT_EQ(failure_of([&] { drives.save_files(later); }), failure::disk_full);
   EXPECT_EQ(cause_of([&] { drives.replace_file("C:HUSBAND.TAX", "x"); }), "No space left on device");
-  EXPECT_EQ(c.read("HUSBAND.TAX"), "the earlier return");
-  EXPECT_EQ(c.names(), std::vector<std::string>{"HUSBAND.TAX"});
+  for (const FileToSave& file : earlier) EXPECT_EQ(c.read(file.file), file.bytes);
+  EXPECT_EQ(c.names(), (std::vector<std::string>{".HUSBAND.quill-lock", "HUSBAND.KEYS", "HUSBAND.TAX", "HUSBAND.TXT"}));
 }
 
 // Write `text` to the file `path`; false when it cannot be.

@@ -1,0 +1,278 @@
+// The files of one save belong together: the answers name the data file
+// they were saved with; two saves of one name never mix their files; a
+// save killed half-way leaves each file whole, says when the answers and
+// the data file part company, and its temporary files go at the next save.
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fcntl.h>
+#include <filesystem>
+#include <thread>
+
+#include "console/answers_script.h"
+#include "folder.h"
+#include "harness.h"
+#include "platform/folder_drives.h"
+#include "platform/save_lock.h"
+#include "storage/answers_file.h"
+#include "storage/checksum.h"
+#include "storage/save_return.h"
+
+namespace quill {
+namespace {
+
+using testing::failure_of;
+using testing::Folder;
+using testing::StepHarness;
+
+TEST(Checksum, IsTheCrc32OfZipAndPng) {
+  EXPECT_EQ(crc32(""), 0u);
+  EXPECT_EQ(crc32("123456789"), 0xCBF43926u);
+}
+
+// The answers of a save, as the save writes them: stamped with the data
+// file they were saved with.
+std::string answers_for(std::string_view data_file, std::string_view time = "12:00:00") {
+  const AnswersStamp stamp{"C:HUSBAND.TAX", "04-30-1993", std::string(time), crc32(data_file)};
+  return answers_script(AnswerRecorder{}, {"C:HUSBAND.TAX", "HUSBAND.KEYS", false, stamp});
+}
+
+TEST(AnswersFile, StatesTheSaveItBelongsTo) {
+  StepHarness h("");
+  h.ret().data_file_name = "C:HUSBAND.TAX";
+  h.ret().line101 = 45000;
+  ASSERT_EQ(h.run(SaveReturn), StepHarness::Ending::returned);
+  const std::string& keys = h.drives().files('C')->at("HUSBAND.KEYS");
+  const std::string& data = h.drives().files('C')->at("HUSBAND.TAX");
+  char crc[9];
+  std::snprintf(crc, sizeof crc, "%08X", crc32(data));
+  EXPECT_NE(keys.find("\n<# Saved 04-30-1993 12:00:00; the data file's CRC-32 is " + std::string(crc) + ".>\n"),
+            std::string::npos)
+      << keys;
+  const std::optional<AnswersStamp> stamp = read_answers_stamp(keys);
+  ASSERT_TRUE(stamp);
+  EXPECT_EQ(stamp->saved_as, "C:HUSBAND.TAX");
+  EXPECT_EQ(stamp->date, "04-30-1993");
+  EXPECT_EQ(stamp->time, "12:00:00");
+  EXPECT_EQ(answers_belong(keys, data), AnswersBelong::to_this_save);
+}
+
+TEST(AnswersFile, BelongsToTheDataFileItsStampNames) {
+  const std::string data = "\"04-30-1993\",\"12:00:00\",\"C:HUSBAND.TAX\"\r\n45000\r\n";
+  std::string one_byte_changed = data;
+  one_byte_changed[30] = 'X';
+  std::string unstamped = answers_for(data);
+  unstamped.erase(unstamped.find("<# Saved "), unstamped.find('\n', unstamped.find("<# Saved ")) + 1 -
+                                                  unstamped.find("<# Saved "));
+  struct Case {
+    const char* what;
+    std::string answers;
+    std::string data_file;
+    AnswersBelong belong;
+  };
+  const Case cases[] = {
+      {"the data file saved with them", answers_for(data), data, AnswersBelong::to_this_save},
+      {"a data file one byte apart", answers_for(data), one_byte_changed, AnswersBelong::to_another_save},
+      {"answers from before the stamp", unstamped, data, AnswersBelong::unstamped},
+      {"a script that is no answers file", "s\nsmith\n", data, AnswersBelong::unstamped},
+  };
+  for (const Case& c : cases) EXPECT_EQ(answers_belong(c.answers, c.data_file), c.belong) << c.what;
+  EXPECT_EQ(another_save_line(answers_for(data, "09:15:00")),
+            "These answers belong to another save of C:HUSBAND.TAX, made 04-30-1993 09:15:00.");
+}
+
+// What quill-replay is told before it replays answers: only answers of
+// another save than the data file there now are worth a word.
+TEST(AnswersFile, TheNoticeBeforeAReplay) {
+  const std::string data = "the data file";
+  FakeDrives drives;
+  EXPECT_EQ(another_save_notice(answers_for(data), drives), "") << "no data file there";
+  drives.files_of('C')["HUSBAND.TAX"] = data;
+  EXPECT_EQ(another_save_notice(answers_for(data), drives), "");
+  drives.files_of('C')["HUSBAND.TAX"] = "a later save";
+  EXPECT_EQ(another_save_notice(answers_for(data), drives),
+            "These answers belong to another save of C:HUSBAND.TAX, made 04-30-1993 12:00:00.");
+}
+
+// The three files of a save of HUSBAND in round `round` by `writer`.
+std::vector<FileToSave> save_of(char writer, int round) {
+  const std::string data = std::string(1, writer) + std::to_string(round) + std::string(3000, writer);
+  return {{"HUSBAND.TAX", data},
+          {"HUSBAND.KEYS", answers_for(data)},
+          {"HUSBAND.TXT", std::string(1, writer) + std::to_string(round) + " printout"}};
+}
+
+// Whether the three files in `folder` come from one save.
+bool from_one_save(const Folder& folder) {
+  const std::string data = folder.read("HUSBAND.TAX");
+  return answers_belong(folder.read("HUSBAND.KEYS"), data) == AnswersBelong::to_this_save &&
+         folder.read("HUSBAND.TXT").starts_with(data.substr(0, data.find(data.back())));
+}
+
+// Fork a child that runs `body` and exits with its status.
+pid_t child(const std::function<int()>& body) {
+  const pid_t pid = fork();
+  if (pid == 0) _exit(body());
+  return pid;
+}
+
+int status_of(pid_t pid) {
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Two processes saving one name at the same moment, many times over: each
+// looks, while its save still holds the lock, at the files it has just put
+// in place, and finds all three its own.
+TEST(SavesTogether, TwoProcessesSavingOneNameNeverMixTheirFiles) {
+  Folder folder;
+  const auto saver = [&](char writer) {
+    return [&folder, writer] {
+      FolderDrives drives(folder.path());
+      bool mixed = false;
+      drives.watch_steps([&](const std::string& step) {
+        if (step == "renamed HUSBAND.TAX") std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        if (step == "renamed HUSBAND.TXT" && !from_one_save(folder)) mixed = true;
+      });
+      for (int round = 0; round < 15; ++round) drives.save_files(save_of(writer, round));
+      return mixed ? 1 : 0;
+    };
+  };
+  const pid_t a = child(saver('a')), b = child(saver('b'));
+  EXPECT_EQ(status_of(a), 0) << "a found files of another save beside its own";
+  EXPECT_EQ(status_of(b), 0) << "b found files of another save beside its own";
+  EXPECT_TRUE(from_one_save(folder));
+}
+
+// A second save waits for the first; past its time it gives up, as a
+// fault of unknown origin that says why.
+TEST(SavesTogether, ASecondSaveWaitsForTheFirstThenGivesUp) {
+  Folder folder;
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t first = child([&] {
+    FolderDrives drives(folder.path());
+    drives.watch_steps([&](const std::string& step) {
+      if (step != "written HUSBAND.TAX") return;
+      (void)!write(ready[1], "x", 1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    });
+    drives.save_files(save_of('a', 1));
+    return 0;
+  });
+  char byte;
+  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+
+  FolderDrives impatient(folder.path(), std::chrono::milliseconds(200));
+  try {
+    impatient.save_files(save_of('b', 1));
+    ADD_FAILURE() << "the second save did not wait";
+  } catch (const DeviceFailure& failure) {
+    EXPECT_EQ(failure.kind, failure::unknown);
+    EXPECT_EQ(failure.cause, "another save of HUSBAND is still writing it after 0 seconds");
+  }
+  FolderDrives patient(folder.path());
+  patient.save_files(save_of('b', 2));  // once the first is done
+  EXPECT_EQ(status_of(first), 0);
+  EXPECT_EQ(folder.read("HUSBAND.TXT"), "b2 printout");
+  EXPECT_TRUE(from_one_save(folder));
+  close(ready[0]);
+  close(ready[1]);
+}
+
+std::vector<std::string> temporaries_in(const Folder& folder) {
+  std::vector<std::string> found;
+  for (const std::string& name : folder.names())
+    if (name.find(".quill-") != std::string::npos && !name.ends_with(".quill-lock")) found.push_back(name);
+  return found;
+}
+
+// A save killed at each of its steps: every file is the earlier one or
+// the new one, whole; the answers say whether they still belong to the
+// data file beside them; the next save removes what the killed one left.
+TEST(SavesTogether, ASaveKilledAtAnyStepLeavesEachFileWhole) {
+  const char* steps[] = {"written HUSBAND.TAX", "written HUSBAND.KEYS", "written HUSBAND.TXT",
+                         "renamed HUSBAND.TAX", "renamed HUSBAND.KEYS", "renamed HUSBAND.TXT"};
+  for (const std::string step : steps) {
+    SCOPED_TRACE(step);
+    Folder folder;
+    FolderDrives drives(folder.path());
+    const std::vector<FileToSave> earlier = save_of('a', 1), later = save_of('b', 2);
+    drives.save_files(earlier);
+    const pid_t killed = child([&] {
+      FolderDrives dying(folder.path());
+      dying.watch_steps([&](const std::string& now) {
+        if (now == step) raise(SIGKILL);
+      });
+      dying.save_files(later);
+      return 0;
+    });
+    ASSERT_EQ(status_of(killed), 128 + SIGKILL);
+
+    std::vector<bool> is_new;
+    for (std::size_t i = 0; i < earlier.size(); ++i) {
+      const std::string now = folder.read(earlier[i].file);
+      EXPECT_TRUE(now == earlier[i].bytes || now == later[i].bytes) << earlier[i].file << " is neither";
+      is_new.push_back(now == later[i].bytes);
+    }
+    // Killed before its first rename, the save changed nothing.
+    if (step.starts_with("written")) {
+      EXPECT_EQ(is_new, std::vector<bool>(3, false));
+    }
+    EXPECT_EQ(answers_belong(folder.read("HUSBAND.KEYS"), folder.read("HUSBAND.TAX")),
+              is_new[0] == is_new[1] ? AnswersBelong::to_this_save : AnswersBelong::to_another_save);
+
+    drives.save_files(save_of('c', 3));
+    EXPECT_EQ(temporaries_in(folder), std::vector<std::string>{});
+    EXPECT_TRUE(from_one_save(folder));
+  }
+}
+
+// Set the time `path` was last changed to `seconds` ago.
+void age(const std::string& path, int seconds) {
+  const timeval then[2] = {{time(nullptr) - seconds, 0}, {time(nullptr) - seconds, 0}};
+  utimes(path.c_str(), then);
+}
+
+// What a save removes of the temporary files in its folder: its own name's
+// and those of names no save is writing, never one a save is writing; of
+// the earlier versions' pattern, those left for over a minute.
+TEST(SavesTogether, ASaveRemovesOnlyTemporaryFilesNoSaveIsWriting) {
+  Folder folder;
+  for (const char* name : {".HUSBAND.TAX.quill-a1B2c3", ".WIFE.KEYS.quill-d4E5f6", ".SON.TAX.quill-g7H8i9",
+                           ".quill-j0K1l2", ".quill-m3N4o5", ".NOTES.quill-ab", "quill-p6Q7r8"})
+    folder.write(name, "left");
+  age(folder.path() + "/.quill-j0K1l2", 120);
+  age(folder.path() + "/.quill-m3N4o5", 10);
+  // A save of SON holds its lock in another process.
+  int ready[2], done[2];
+  ASSERT_EQ(pipe(ready), 0);
+  ASSERT_EQ(pipe(done), 0);
+  const pid_t son = child([&] {
+    const SaveLock lock(folder.path(), "SON.TAX", std::chrono::milliseconds(0));
+    char byte;
+    (void)!write(ready[1], "x", 1);
+    return read(done[0], &byte, 1) == 1 ? 0 : 1;
+  });
+  char byte;
+  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  FolderDrives(folder.path()).replace_file("HUSBAND.TAX", "saved");
+  (void)!write(done[1], "x", 1);
+  EXPECT_EQ(status_of(son), 0);
+  EXPECT_EQ(temporaries_in(folder),
+            (std::vector<std::string>{".NOTES.quill-ab", ".SON.TAX.quill-g7H8i9", ".quill-m3N4o5"}));
+  EXPECT_TRUE(std::filesystem::exists(folder.path() + "/quill-p6Q7r8"));
+  for (int fd : {ready[0], ready[1], done[0], done[1]}) close(fd);
+}
+
+}  // namespace
+}  // namespace quill
