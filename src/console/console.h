@@ -126,6 +126,8 @@ class Console {
   void begin_correction(CorrectionPlan plan);
   void end_correction();
   bool correcting() const { return plan_.has_value(); }
+  // The answers a correction run still holds for the questions to come.
+  std::vector<Answer> answers_ahead() const { return plan_ ? plan_->ahead() : std::vector<Answer>{}; }
 
   const Screen& screen() const { return screen_; }
   Terminal& terminal() { return terminal_; }

@@ -47,6 +47,11 @@ std::optional<std::size_t> CorrectionPlan::kept_answer_for(const AskedQuestion& 
   return std::nullopt;
 }
 
+std::vector<Answer> CorrectionPlan::ahead() const {
+  if (finished_ || passed_ >= kept_.size()) return {};
+  return {kept_.begin() + static_cast<std::ptrdiff_t>(passed_), kept_.end()};
+}
+
 bool CorrectionPlan::kept_answer_ahead() const {
   for (std::size_t i = passed_; i < kept_.size(); ++i)
     if (!turns_a_page(kept_[i].kind, kept_[i].question)) return true;
@@ -92,8 +97,14 @@ CorrectionStep CorrectionPlan::at(const AskedQuestion& question) {
     last_was_fed_ = true;
     return {CorrectionStep::Kind::feed, keys_answering(kept_[*kept]), false};
   }
-  // A question the change opened, or one beyond the kept answers.
+  // A question the change opened, or one beyond the kept answers; the
+  // question the correction was asked from, with answers still ahead of
+  // it, gets back what was typed there.
   last_was_fed_ = false;
+  if (resume_ && question == *resume_ && !typed_given_) {
+    typed_given_ = true;
+    return {CorrectionStep::Kind::person, keys_typing(typed_), false};
+  }
   return {};
 }
 

@@ -69,6 +69,10 @@ class CorrectionPlan {
 
   CorrectionStep at(const AskedQuestion& question);
   bool finished() const { return finished_; }
+  // The kept answers the run has not reached yet: a correction asked
+  // before the run got to them takes them on, so that a second slip
+  // corrected on the way costs none of the answers still to come.
+  std::vector<Answer> ahead() const;
 
  private:
   std::optional<std::size_t> kept_answer_for(const AskedQuestion& question) const;
@@ -86,6 +90,7 @@ class CorrectionPlan {
   bool last_was_fed_ = true;   // the question before was answered by the run
   bool at_corrected_ = false;  // the person was last asked the corrected question
   bool finished_ = false;
+  bool typed_given_ = false;  // the part typed at `resume_` is typed again
 };
 
 // The keys that type `line` (without its Enter).

@@ -84,8 +84,11 @@ void MainLoop(Session& s) {
     } catch (const EscapeToMenu&) {
       // Abandoned at any depth: the next pass clears what was left.
     } catch (const CorrectionRequested& asked) {
-      // Enter in the answers list of this pass's interview.
-      correction = Correction{s.console.answers().answers(), asked.answer, asked.asked_from, asked.typed};
+      // Enter in the answers list of this pass's interview: the answers
+      // given, and those a correction run still held for what follows.
+      std::vector<Answer> kept = s.console.answers().answers();
+      for (Answer& later : s.console.answers_ahead()) kept.push_back(std::move(later));
+      correction = Correction{std::move(kept), asked.answer, asked.asked_from, asked.typed};
     } catch (Correction& asked) {
       correction = std::move(asked);  // a saved return's, from its summary
     }

@@ -174,6 +174,25 @@ TEST(Corrections, AYesTurnedFromNoHandsOverTheScheduleItOpensThenGoesOn) {
   EXPECT_EQ(after_schedule.answer, "t");
 }
 
+// A second slip corrected where the first correction stopped (the opened
+// schedule's first entry) keeps the answers that correction still held:
+// rent and other income reach page 1 after the schedule as before.
+TEST(Corrections, ASecondCorrectionOnTheWayKeepsTheLaterAnswers) {
+  const std::string opened = general_with_rent("n", "") + "<F2>" + correct_row(kSchedule5Question) + "y";
+  const std::string again = opened + "<F2>" + correct_row(kLine101) + "<S-Esc>46000\n";
+  auto fixed = whole_program(again + std::string(kSchedule5.substr(1)) + "t\nFIVE\n");
+  Page1Keys p1;
+  p1.amounts = {{101, "46000"}, {126, "400"}, {130, "200"}};
+  p1.schedule5 = std::string(kSchedule5);
+  auto straight = whole_program(general(p1, "t\nFIVE\n"));
+  expect_same_files(*fixed, *straight, {"FIVE.TAX", "FIVE.KEYS", "FIVE.TXT"});
+  TaxReturn back;
+  read_data_file(file_on_c(*fixed, "FIVE.TAX"), fixed->session().year.version_text, back);
+  EXPECT_EQ(back.line101, 46000);
+  EXPECT_EQ(back.line126, 400);
+  EXPECT_EQ(back.line130, 200);
+}
+
 TEST(Corrections, StopsWhereF2WasPressedWithWhatWasTypedThere) {
   // F2 at line 308 with 69 typed; line 101 corrected; back at line 308
   // with 69 typed, where the person types the 6 that was still to come.
