@@ -146,6 +146,62 @@ case_failed_saves_keep_the_return() {
   fi
 }
 
+# --- n. a save killed half-way, by SIGKILL during a slow fsync ---------------
+# A stand-in fsync (slow_fsync.c, first on LD_PRELOAD) notes each call in a
+# file and takes 0.4 s. QUILL saves the T1 SPECIAL of case h as SMITH over
+# an earlier save of it and is killed at its first fsync (the data file's
+# temporary file), its second (the answers') or its third (the folder's,
+# after the renames). Each time both files are the earlier ones or both
+# the new ones, whole; and the next save leaves no temporary file behind.
+fsyncs_reached() { [[ -f "$1" ]] && (($(wc -l <"$1") >= $2)); }
+temporaries() { find "$1" -maxdepth 1 -name '.*.quill-*' ! -name '*.quill-lock' | wc -l; }
+
+case_save_killed_half_way() {
+  local dir="$WORK/killed" earlier="$WORK/killed-earlier" so="$WORK/slow_fsync.so" replay at file
+  replay="$(dirname "$BIN")/quill-replay"
+  mkdir -p "$dir" "$earlier" || return 1
+  if ! cc -shared -fPIC -o "$so" "$(dirname "${BASH_SOURCE[0]}")/slow_fsync.c" -ldl; then
+    FAILURE="the stand-in fsync could not be built"
+    return 1
+  fi
+  printf 'abc%s%s' "$ZERO_SPECIAL" $'s\nsmith\n' >"$earlier/smith.keys"
+  (cd "$earlier" && "$replay" --clock "01-04-1993 09:00:00" smith.keys >/dev/null) || return 1
+  for at in 1 2 3; do
+    rm -f "$dir"/* "$dir"/.??* && cp "$earlier"/SMITH.* "$dir/" || return 1
+    start "killed-$at" "cd '$dir' && exec env LD_PRELOAD='$so' ASAN_OPTIONS=verify_asan_link_order=0 \
+QUILL_FSYNC_LOG='$WORK/fsync-$at.log' bash -c 'echo \$\$ >pid; exec \"$BIN\"'" || return 1
+    through_intro || return 1
+    type_keys "$ZERO_SPECIAL"
+    wait_until "the end-of-calculation menu" end_menu_shown || return 1
+    type_keys $'s\nsmith\n'
+    wait_until "fsync number $at of the save" fsyncs_reached "$WORK/fsync-$at.log" "$at" || return 1
+    kill -KILL "$(cat "$dir/pid")"
+    tm kill-server 2>/dev/null
+    local changed=0
+    for file in SMITH.TAX SMITH.KEYS; do
+      if ! cmp -s <(after_the_moment "$dir/$file") <(after_the_moment "$earlier/$file"); then
+        FAILURE="killed at fsync $at: $file is neither the earlier nor the new one, whole"
+        return 1
+      fi
+      cmp -s "$dir/$file" "$earlier/$file" || changed=$((changed + 1))
+    done
+    if ((at < 3 && changed != 0 || at == 3 && changed != 2)); then
+      FAILURE="killed at fsync $at: $changed of the two files replaced"
+      return 1
+    fi
+    # The next save, of the answers that belong to the data file there.
+    (cd "$dir" && "$replay" SMITH.KEYS >/dev/null 2>&1) || {
+      FAILURE="killed at fsync $at: the answers no longer replay over their data file"
+      return 1
+    }
+    if (($(temporaries "$dir") != 0)); then
+      FAILURE="killed at fsync $at: temporary files stayed after the next save: $(ls -a "$dir" | tr '\n' ' ')"
+      return 1
+    fi
+  done
+}
+
 case_retrieve_a_pipe; report $? "R on a pipe named X.TAX shows a damaged file at once; a key brings the menu"
 case_retrieve_an_endless_file; report $? "R on a link to /dev/zero shows a damaged file at once, in bounded memory"
 case_failed_saves_keep_the_return; report $? "a whole return survives every kind of failed save and is then saved as if at once; quill-replay leaves a save its answers are not of"
+case_save_killed_half_way; report $? "a save killed at each fsync leaves both files earlier or both new, whole; the next save leaves no temporary file"
