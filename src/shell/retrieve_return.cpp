@@ -68,8 +68,10 @@ void summary_note(Session& s, std::string_view text) {
 // answer chosen there is corrected by running the return again from its
 // start, up to the end-of-calculation menu. Whatever is wrong with the
 // answers file, nothing is written and the summary stays.
-void CorrectSavedReturn(Session& s) {
-  const std::string keys_file = answers_file_name(s.ret.data_file_name);
+// The answers file is the one beside the file retrieved: the name the data
+// file holds is where it was first saved, which a copy does not change.
+void CorrectSavedReturn(Session& s, const std::string& retrieved) {
+  const std::string keys_file = answers_file_name(retrieved);
   std::string keys;
   bool missing = false;
   ErrorRecovery(s, [&] {
@@ -139,7 +141,8 @@ void RetrieveReturn(Session& s) {
 
   blank_lines(s, 3);
   const std::string typed = s.console.input_text("    Enter the File name (extention .TAX will be added)  >");
-  s.ret.data_file_name = s.data_drive + CleanFileName(typed) + ".TAX";
+  const std::string retrieved = s.data_drive + CleanFileName(typed) + ".TAX";
+  s.ret.data_file_name = retrieved;
   s.console.print_line();
   s.console.print_text("    The file retrieved will be  >");
   s.console.next_zone();
@@ -164,7 +167,7 @@ void RetrieveReturn(Session& s) {
   for (;;) {
     s.console.wait_key();
     if (s.console.last_key() == kF2) {
-      CorrectSavedReturn(s);
+      CorrectSavedReturn(s, retrieved);
       continue;
     }
     if (s.console.last_key() == "P") PrinterRun(s, FormRule::exactly);

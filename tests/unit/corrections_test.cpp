@@ -268,6 +268,22 @@ TEST(Corrections, ASavedReturnIsCorrectedFromItsSummaryAndSavedAgain) {
 
 // What F2 at the summary finds instead of answers to correct: one line in
 // place of the F2 line, the summary as it was, and no file changed.
+// A return copied under another name, its answers file beside it, is
+// corrected from that file, though the data file still names the first.
+TEST(Corrections, ACopiedReturnIsCorrectedFromTheAnswersBesideIt) {
+  auto saved = whole_program(simple_general("45000", "s\nSIMPLE\n"));
+  StepHarness h("abc" "r\nmary\n" "<F2>");
+  auto& files = h.drives().files_of('C');
+  files["MARY.TAX"] = file_on_c(*saved, "SIMPLE.TAX");
+  files["MARY.KEYS"] = file_on_c(*saved, "SIMPLE.KEYS");
+  h.run(WholeProgram);
+  const auto& shots = h.terminal().snapshots();
+  ASSERT_GT(shots.size(), reads("abc" "r\nmary\n<F2>"));
+  const Screen& after_f2 = shots[reads("abc" "r\nmary\n<F2>")].screen;
+  EXPECT_NE(find_row(after_f2, "ANSWERS GIVEN TO THIS RETURN"), 0);
+  EXPECT_NE(find_row(after_f2, "<Enter> correct"), 0);
+}
+
 TEST(Corrections, AReturnWithoutItsAnswersSaysSoAndKeepsEverything) {
   auto saved = whole_program(simple_general("45000", "s\nSIMPLE\n"));
   auto other = whole_program(simple_general("50000", "s\nSIMPLE\n"));
