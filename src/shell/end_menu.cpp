@@ -55,11 +55,16 @@ void EndMenu(Session& s) {
     s.console.end_interview();  // saving and printing are no questions of the return
     // A save that does not succeed costs nothing: the return goes back to
     // the choice as it was, and the answers of this attempt are forgotten.
+    // The drive goes back too: Enter at the next save's drive question then
+    // keeps the drive that was in use, not the one that failed (a typo such
+    // as "-" is no drive at all).
     const TaxReturn before = s.ret;
+    const std::string drive_before = s.data_drive;
     try {
       SaveAsChosen(s, choice);
     } catch (const EscapeToMenu&) {
       s.ret = before;
+      s.data_drive = drive_before;
       s.console.answers().resume_from(answers_before_choice);
       s.console.resume_interview();
       s.console.clear_screen();

@@ -108,15 +108,17 @@ TEST(EndMenu, ASaveThatFailsComesBackToTheChoicesWithTheReturnIntact) {
     const char* failed_attempt;  // keys up to and including those at the error screen
     std::function<void(FakeDrives&)> arrange;
     const char* shown;
-    const char* then;  // the choice that succeeds, as the save made at once
+    // The choice that succeeds, as the save made at once: Enter at its drive
+    // question keeps the drive in use before the failed attempt.
+    const char* then;
   };
   const auto nothing = [](FakeDrives&) {};
   const auto fails_once = [](int error) {
     return [error](FakeDrives& d) { d.fail_call(Op::replace, 1, error); };
   };
   const Case cases[] = {
-      {"a minus sign for the drive", "s-\nhusband\nx", nothing, "PATH NOT FOUND", "sc\nhusband\n"},
-      {"an accented letter for the drive", "s\u00e9\nhusband\nx", nothing, "PATH NOT FOUND", "sc\nhusband\n"},
+      {"a minus sign for the drive", "s-\nhusband\nx", nothing, "PATH NOT FOUND", "s\nhusband\n"},
+      {"an accented letter for the drive", "s\u00e9\nhusband\nx", nothing, "PATH NOT FOUND", "s\nhusband\n"},
       {"a full disk", "s\nhusband\nx", fails_once(ENOSPC), "THE RETURN WAS NOT SAVED", "s\nhusband\n"},
       {"a fault of unknown origin", "p\nhusband\nx", fails_once(EMFILE), "FAULT OF UNKNOWN ORIGIN", "s\nhusband\n"},
       {"M on a full disk", "mx", fails_once(EDQUOT), "DISK IS FULL", "m"},
@@ -124,7 +126,7 @@ TEST(EndMenu, ASaveThatFailsComesBackToTheChoicesWithTheReturnIntact) {
        [](FakeDrives& d) { d.fail_call(Op::replace, 3, EMFILE); }, "FAULT OF UNKNOWN ORIGIN", "t\nhusband\n"},
       {"Esc at a write-protected disk", "s\nhusband\n<Esc>", fails_once(EROFS), "DISK IS WRITE PROTECTED",
        "s\nhusband\n"},
-      {"Esc at a drive not ready", "sa\nhusband\nx<Esc>", nothing, "DISK DRIVE NOT READY", "sc\nhusband\n"},
+      {"Esc at a drive not ready", "sa\nhusband\nx<Esc>", nothing, "DISK DRIVE NOT READY", "s\nhusband\n"},
       {"Esc at an I/O fault", "s\nhusband\n<Esc>", fails_once(EIO), "AN I/O FAULT HAS OCCURRED", "s\nhusband\n"},
       {"Esc at the drive question", "s<Esc>\n", nothing, "Drive to be used is", "s\nhusband\n"},
       {"Esc in the name", "s\nhus<Esc>band\n", nothing, "Please enter a file name", "s\nhusband\n"},
