@@ -386,9 +386,11 @@ void CursesTerminal::wait(long milliseconds) {
   }
 }
 
-InputEvent CursesTerminal::read_key() {
+// What the signals asked for since last seen: a stop and a continue as a
+// job, the terminal taken back, a resize. False when the program is to end.
+bool CursesTerminal::see_to_signals() {
   for (;;) {
-    if (g_stop) return InputEvent::interrupted();
+    if (g_stop) return false;
     if (g_stop_job) {
       stop_like_a_job();
       continue;
@@ -404,6 +406,13 @@ InputEvent CursesTerminal::read_key() {
       handle_resize();
       continue;
     }
+    return true;
+  }
+}
+
+InputEvent CursesTerminal::read_key() {
+  for (;;) {
+    if (!see_to_signals()) return InputEvent::interrupted();
     if (const std::optional<DecodedKey> decoded = s_->decoder.next()) {
       switch (decoded->kind) {
         case DecodedKey::Kind::interrupt:
@@ -438,22 +447,7 @@ Terminal::Waited CursesTerminal::wait_for_child(std::span<pollfd> watched, int m
   fds.push_back({STDIN_FILENO, POLLIN, 0});
   fds.push_back({g_wake[0], POLLIN, 0});
   for (;;) {
-    if (g_stop) return Waited::stopped;
-    if (g_stop_job) {
-      stop_like_a_job();
-      continue;
-    }
-    if (g_continued) {
-      g_continued = 0;
-      take_terminal_back();
-      continue;
-    }
-    if (!s_->in_curses) take_terminal_back();
-    if (g_resized) {
-      g_resized = 0;
-      handle_resize();
-      continue;
-    }
+    if (!see_to_signals()) return Waited::stopped;
     // What was typed meanwhile answers no question: Esc leaves the wait,
     // Ctrl-C ends the program, the rest is dropped.
     while (const std::optional<DecodedKey> decoded = s_->decoder.next()) {

@@ -61,6 +61,7 @@ class CursesTerminal final : public Terminal {
   void draw();
   void draw_notice();
   void redraw_all();
+  bool see_to_signals();
   void handle_resize();
   void stop_like_a_job();
   void take_terminal_back();
