@@ -22,6 +22,10 @@ simple_summary() { [[ "$(at 1 3 12)" == "C:SIMPLE.TAX" ]] && grep -q "Press F2" 
 # The data file without the date and time of saving.
 undated() { sed -E 's/[0-9]{2}-[0-9]{2}-[0-9]{4}/DATE/; s/[0-9]{2}:[0-9]{2}:[0-9]{2}/TIME/' "$1"; }
 
+# The answers file without its stamp, which names the moment of saving and
+# the checksum of the data file that moment is written in.
+unstamped() { grep -v "the data file's CRC-32 is" "$1"; }
+
 # SIMPLE.TAX and SIMPLE.KEYS in `folder` against quill-replay's of the
 # return typed straight with line 101 at `amount`.
 same_as_straight() {
@@ -40,8 +44,8 @@ same_as_straight() {
     FAILURE="SIMPLE.TAX differs from the straight return's: $(diff <(undated "$folder/SIMPLE.TAX") <(undated "$straight/SIMPLE.TAX") | head -4)"
     return 1
   fi
-  if ! cmp -s "$folder/SIMPLE.KEYS" "$straight/SIMPLE.KEYS"; then
-    FAILURE="SIMPLE.KEYS differs from the straight return's: $(diff "$folder/SIMPLE.KEYS" "$straight/SIMPLE.KEYS" | head -4)"
+  if ! cmp -s <(unstamped "$folder/SIMPLE.KEYS") <(unstamped "$straight/SIMPLE.KEYS"); then
+    FAILURE="SIMPLE.KEYS differs from the straight return's: $(diff <(unstamped "$folder/SIMPLE.KEYS") <(unstamped "$straight/SIMPLE.KEYS") | head -4)"
     return 1
   fi
 }
