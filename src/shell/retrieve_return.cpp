@@ -70,7 +70,7 @@ void summary_note(Session& s, std::string_view text) {
 // answers file, nothing is written and the summary stays.
 // The answers file is the one beside the file retrieved: the name the data
 // file holds is where it was first saved, which a copy does not change.
-void CorrectSavedReturn(Session& s, const std::string& retrieved) {
+void CorrectSavedReturn(Session& s, const std::string& retrieved, std::string_view data_file) {
   const std::string keys_file = answers_file_name(retrieved);
   std::string keys;
   bool missing = false;
@@ -86,13 +86,19 @@ void CorrectSavedReturn(Session& s, const std::string& retrieved) {
     summary_note(s, "No answers file " + keys_file + " beside this return - it cannot be corrected");
     return;
   }
+  // Stamped with another data file's checksum: the answers of another
+  // save of that name, told without running them.
+  if (answers_belong(keys, data_file) == AnswersBelong::to_another_save) {
+    summary_note(s, another_save_line(keys));
+    return;
+  }
   const SavedAnswers saved = ReadBackSavedAnswers(keys, s.ret);
   switch (saved.outcome) {
     case SavedAnswers::Outcome::not_a_return:
       summary_note(s, keys_file + " does not hold the answers of a whole return - nothing changed");
       return;
     case SavedAnswers::Outcome::another_return:
-      summary_note(s, keys_file + " holds the answers of another save - nothing changed");
+      summary_note(s, keys_file + " gives another return than the one saved - nothing changed");
       return;
     case SavedAnswers::Outcome::read:
       break;
@@ -151,8 +157,9 @@ void RetrieveReturn(Session& s) {
   s.console.print_line("            ............Please wait");
 
   DataFileRead read;
+  std::string bytes;
   ErrorRecovery(s, [&] {
-    const std::string bytes = s.platform.drives.read_file(s.ret.data_file_name);
+    bytes = s.platform.drives.read_file(s.ret.data_file_name);
     read = read_data_file(bytes, s.year.version_text, s.ret);
     if (read.outcome == DataFileOutcome::ends_too_early)
       throw DeviceFailure{failure::unknown, s.ret.data_file_name + " ends too early to be a return"};
@@ -167,7 +174,7 @@ void RetrieveReturn(Session& s) {
   for (;;) {
     s.console.wait_key();
     if (s.console.last_key() == kF2) {
-      CorrectSavedReturn(s, retrieved);
+      CorrectSavedReturn(s, retrieved, bytes);
       continue;
     }
     if (s.console.last_key() == "P") PrinterRun(s, FormRule::exactly);

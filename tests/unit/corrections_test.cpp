@@ -266,6 +266,13 @@ TEST(Corrections, ASavedReturnIsCorrectedFromItsSummaryAndSavedAgain) {
   EXPECT_NE(find_row(shots.back().screen, "MAIN  MENU"), 0);
 }
 
+std::string edited(std::string text, std::string_view from, std::string_view to) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
 // What F2 at the summary finds instead of answers to correct: one line in
 // place of the F2 line, the summary as it was, and no file changed.
 // A return copied under another name, its answers file beside it, is
@@ -299,7 +306,9 @@ TEST(Corrections, AReturnWithoutItsAnswersSaysSoAndKeepsEverything) {
       {"cut short", keys.substr(0, keys.size() / 2),
        "C:SIMPLE.KEYS does not hold the answers of a whole return - nothing changed"},
       {"the answers of another save", file_on_c(*other, "SIMPLE.KEYS"),
-       "C:SIMPLE.KEYS holds the answers of another save - nothing changed"},
+       "These answers belong to another save of C:SIMPLE.TAX, made 04-30-1993 12:00:00."},
+      {"an amount edited in the answers", edited(keys, "45000<#", "46000<#"),
+       "C:SIMPLE.KEYS gives another return than the one saved - nothing changed"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
