@@ -51,6 +51,8 @@ void AdditionalPersonalAmounts(Session& s) {
   Console& c = s.console;
   TaxReturn& r = s.ret;
   c.clear_screen();
+  // Its count of young dependants is asked in the words of the children's.
+  Console::AskingFor schedule6(c, "Schedule 6");
   r.sched6_used = 1;
   heading_row(s, "Schedule 6 - Additional Personal Amounts", colour::light_magenta);
   c.print_line();

@@ -24,15 +24,21 @@ void DependentChildren(Session& s) {
 
   c.print_line();
   text_row(s, "Enter number of dependent children you are");
-  r.children_count = count_entry(s, born_in_prompt(s, "or later.  "));
-  // A negative count skips the list and its closing lines.
-  if (r.children_count >= 0) {
-    ask_dependants(s, "child", r.children_count, young_dependant_rule, r.children, r.line304);
-    blank_lines(s, 2);
+  {
+    // Asked in the words of Schedule 6's young dependants; the infirm
+    // children are named in the words of the young ones.
+    Console::AskingFor young(c, "young children");
+    r.children_count = count_entry(s, born_in_prompt(s, "or later.  "));
+    // A negative count skips the list and its closing lines.
+    if (r.children_count >= 0) {
+      ask_dependants(s, "child", r.children_count, young_dependant_rule, r.children, r.line304);
+      blank_lines(s, 2);
+    }
   }
 
   c.print_line();
   if (question_row(s, "Are you claiming children that are infirm ?              Y or N")) {
+    Console::AskingFor infirm(c, "infirm children");
     r.infirm_children_count =
         count_entry(s, "How many infirm children are you claiming  ", /*question=*/true);
     ask_dependants(s, "child", r.infirm_children_count, infirm_dependant_rule,

@@ -93,20 +93,21 @@ void AnswerRecorder::resume_from(std::size_t kept) {
   if (answers_.size() > kept) answers_.resize(kept);
 }
 
-void AnswerRecorder::record_key(const Key& key, const Screen& screen) {
+void AnswerRecorder::record_key(const Key& key, const Screen& screen, std::string part) {
   if (mode_ == Mode::start_up) ++start_up_keys_;
   if (mode_ != Mode::pass) return;
   std::string question = asked_at_cursor(screen);
   std::string asked = asked_by_key(screen, key, question);
   std::string heading = asked != question ? menu_heading(screen, key) : std::string();
-  answers_.push_back(
-      {Answer::Kind::key, key, {}, false, std::move(asked), std::move(question), std::move(heading)});
+  answers_.push_back({Answer::Kind::key, key, {}, false, std::move(asked), std::move(question), std::move(heading),
+                      std::move(part)});
 }
 
-void AnswerRecorder::record_line(std::string line, bool amount, std::string asked) {
+void AnswerRecorder::record_line(std::string line, bool amount, std::string asked, std::string part) {
   if (mode_ != Mode::pass) return;
   std::string question = asked;
-  answers_.push_back({Answer::Kind::line, {}, std::move(line), amount, std::move(asked), std::move(question), {}});
+  answers_.push_back(
+      {Answer::Kind::line, {}, std::move(line), amount, std::move(asked), std::move(question), {}, std::move(part)});
 }
 
 void AnswerRecorder::forget_last_key() {

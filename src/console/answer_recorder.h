@@ -34,6 +34,10 @@ struct Answer {
   // first choice, or the nearest row above the choices. Shown by the
   // answers list; empty for every other answer.
   std::string menu_heading;
+  // The part of the return it was asked for (Console::AskingFor), kept in
+  // memory only: it tells apart questions of the same caption asked for
+  // different parts, so that a corrected return gives each answer to its own.
+  std::string part;
 };
 
 // A question as the console asks it: a typed line or a single key, and
@@ -60,10 +64,10 @@ class AnswerRecorder {
   bool recording() const { return mode_ == Mode::pass; }
 
   // A key returned by wait_key, with the screen it answered.
-  void record_key(const Key& key, const Screen& screen);
+  void record_key(const Key& key, const Screen& screen, std::string part = {});
   // A typed line ended by Enter; `asked` as taken by asked_at_cursor
   // before the first key of the line.
-  void record_line(std::string line, bool amount, std::string asked);
+  void record_line(std::string line, bool amount, std::string asked, std::string part = {});
   // The last key was no answer after all: a choice menu ignored it.
   void forget_last_key();
   // The last typed line was no answer after all: it was refused.

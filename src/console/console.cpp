@@ -76,7 +76,7 @@ void Console::put_to_plan(Answer::Kind kind, const std::string& caption) {
   fed_.clear();
   next_fed_ = 0;
   if (!plan_) return;
-  CorrectionStep step = plan_->at({kind, caption});
+  CorrectionStep step = plan_->at({kind, caption}, asking_for_);
   fed_ = std::move(step.keys);
   unseen_ = step.kind == CorrectionStep::Kind::feed;
   if (step.last) plan_.reset();
@@ -144,7 +144,7 @@ void Console::wait_key() {
       continue;
     }
     last_key_ = last_key_text(key);
-    answers_.record_key(key, screen_);
+    answers_.record_key(key, screen_, asking_for_);
     return;
   }
 }
@@ -192,7 +192,7 @@ Console::TypedLine Console::read_line() {
       screen_.new_line();
       std::string line;
       for (const Echo& echo : typed) append_utf8(line, echo.ch);
-      return {std::move(line), std::move(asked)};
+      return {std::move(line), std::move(asked), asking_for_};
     }
     if (opens_answers_list(key)) {
       std::string line;
@@ -237,7 +237,7 @@ double Console::input_amount(std::string_view prompt, bool question) {
     TypedLine line = read_line();
     const TypedAmount amount = read_typed_amount(line.text);
     if (amount.reading == TypedAmount::Reading::number) {
-      answers_.record_line(std::move(line.text), true, std::move(line.asked));
+      answers_.record_line(std::move(line.text), true, std::move(line.asked), std::move(line.part));
       return amount.value;
     }
     warning_tones();
@@ -252,7 +252,7 @@ std::string Console::input_text(std::string_view prompt, bool question) {
   if (question) print_text("? ");
   TypedLine line = read_line();
   std::string item = parse_text_item(line.text);
-  answers_.record_line(std::move(line.text), false, std::move(line.asked));
+  answers_.record_line(std::move(line.text), false, std::move(line.asked), std::move(line.part));
   return item;
 }
 

@@ -29,6 +29,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/amount_mask.h"
@@ -130,6 +131,23 @@ class Console {
   std::vector<Answer> answers_ahead() const { return plan_ ? plan_->ahead() : std::vector<Answer>{}; }
 
   const Screen& screen() const { return screen_; }
+
+  // The questions asked while one lives are asked for `part` of the return
+  // (the young children, the infirm ones, Schedule 6), where the same
+  // caption is asked for more than one part: a corrected return gives a
+  // kept answer only to a question of the part it was given for.
+  class AskingFor {
+   public:
+    AskingFor(Console& console, std::string part)
+        : console_(console), before_(std::exchange(console.asking_for_, std::move(part))) {}
+    ~AskingFor() { console_.asking_for_ = std::move(before_); }
+    AskingFor(const AskingFor&) = delete;
+    AskingFor& operator=(const AskingFor&) = delete;
+
+   private:
+    Console& console_;
+    std::string before_;
+  };
   Terminal& terminal() { return terminal_; }
 
  private:
@@ -137,6 +155,7 @@ class Console {
   struct TypedLine {
     std::string text;
     std::string asked;
+    std::string part;  // the part of the return it was asked for
   };
   TypedLine read_line();
   // A line of ASCII text, broken at a blank where it would run past
@@ -157,6 +176,7 @@ class Console {
 
   Terminal& terminal_;
   Screen screen_;
+  std::string asking_for_;  // the part of the return asked for (AskingFor)
   int colour_ = colour::grey;
   std::string last_key_;
   bool trap_armed_ = false;

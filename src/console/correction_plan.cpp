@@ -34,12 +34,14 @@ CorrectionPlan::CorrectionPlan(std::vector<Answer> kept, std::size_t corrected, 
       typed_(std::move(typed)) {
   for (std::size_t i = 0; i < kept_.size(); ++i) {
     const Answer& answer = kept_[i];
-    if (!turns_a_page(answer.kind, answer.question)) index_[{answer.kind, answer.question}].push_back(i);
+    if (!turns_a_page(answer.kind, answer.question))
+      index_[{answer.kind, answer.question, answer.part}].push_back(i);
   }
 }
 
-std::optional<std::size_t> CorrectionPlan::kept_answer_for(const AskedQuestion& question) const {
-  const auto it = index_.find({question.kind, question.caption});
+std::optional<std::size_t> CorrectionPlan::kept_answer_for(const AskedQuestion& question,
+                                                           std::string_view part) const {
+  const auto it = index_.find(std::tuple{question.kind, std::string_view(question.caption), part});
   if (it == index_.end()) return std::nullopt;
   // The first of its answers that the run has not passed yet.
   for (std::size_t i : it->second)
@@ -58,11 +60,13 @@ bool CorrectionPlan::kept_answer_ahead() const {
   return false;
 }
 
-CorrectionStep CorrectionPlan::at(const AskedQuestion& question) {
+CorrectionStep CorrectionPlan::at(const AskedQuestion& question, std::string_view part) {
   if (finished_) return {CorrectionStep::Kind::person, {}, true};
   // Asked again (a key the question ignored, an amount it refused), the
   // corrected question stays the person's, without the old answer.
-  if (at_corrected_ && question == AskedQuestion{kept_[corrected_].kind, kept_[corrected_].question}) return {};
+  if (at_corrected_ && question == AskedQuestion{kept_[corrected_].kind, kept_[corrected_].question} &&
+      part == kept_[corrected_].part)
+    return {};
   at_corrected_ = false;
 
   if (resume_ && question == *resume_ && !kept_answer_ahead()) {
@@ -83,7 +87,7 @@ CorrectionStep CorrectionPlan::at(const AskedQuestion& question) {
     last_was_fed_ = false;
     return {};
   }
-  const std::optional<std::size_t> kept = kept_answer_for(question);
+  const std::optional<std::size_t> kept = kept_answer_for(question, part);
   if (kept && *kept == corrected_) {
     passed_ = corrected_ + 1;
     at_corrected_ = true;

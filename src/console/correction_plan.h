@@ -4,7 +4,9 @@
 // given before, and the person takes over where they are needed.
 //
 // A kept answer is given only to the question it answered: a typed line
-// to a typed line, a key to a key question, with the same caption. The
+// to a typed line, a key to a key question, with the same caption, asked
+// for the same part of the return (the children's count and Schedule 6's
+// share a caption, as do the names of young and of infirm children). The
 // answers of a repeated caption (each child's name and income, each series
 // of savings bonds, the count of young dependants asked for the children
 // and again on Schedule 6) are given in their order, each only to a
@@ -27,6 +29,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -67,7 +71,8 @@ class CorrectionPlan {
   explicit CorrectionPlan(Correction c)
       : CorrectionPlan(std::move(c.kept), c.corrected, std::move(c.resume), std::move(c.typed)) {}
 
-  CorrectionStep at(const AskedQuestion& question);
+  // `part`: the part of the return the question is asked for.
+  CorrectionStep at(const AskedQuestion& question, std::string_view part = {});
   bool finished() const { return finished_; }
   // The kept answers the run has not reached yet: a correction asked
   // before the run got to them takes them on, so that a second slip
@@ -75,15 +80,16 @@ class CorrectionPlan {
   std::vector<Answer> ahead() const;
 
  private:
-  std::optional<std::size_t> kept_answer_for(const AskedQuestion& question) const;
+  std::optional<std::size_t> kept_answer_for(const AskedQuestion& question, std::string_view part) const;
   bool kept_answer_ahead() const;
 
   std::vector<Answer> kept_;
   std::size_t corrected_;
   std::optional<AskedQuestion> resume_;
   std::string typed_;
-  // Where each question's answers stand among the kept ones, in order.
-  std::map<std::pair<Answer::Kind, std::string>, std::vector<std::size_t>> index_;
+  // Where each question's answers stand among the kept ones, in order: a
+  // question is its kind, its caption and the part it was asked for.
+  std::map<std::tuple<Answer::Kind, std::string, std::string>, std::vector<std::size_t>, std::less<>> index_;
   // The kept answers before this one are passed: given, corrected, or
   // left behind by a change that closed their questions.
   std::size_t passed_ = 0;

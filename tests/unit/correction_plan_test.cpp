@@ -11,9 +11,16 @@
 namespace quill {
 namespace {
 
-// A question written "L:caption" (a typed line) or "K:caption" (one key).
+// A question written "L:caption" (a typed line) or "K:caption" (one key),
+// with "L:part|caption" for one asked for that part of the return.
 AskedQuestion asked(std::string_view text) {
-  return {text[0] == 'L' ? Answer::Kind::line : Answer::Kind::key, std::string(text.substr(2))};
+  const std::size_t bar = text.find('|');
+  const std::string_view caption = bar == std::string_view::npos ? text.substr(2) : text.substr(bar + 1);
+  return {text[0] == 'L' ? Answer::Kind::line : Answer::Kind::key, std::string(caption)};
+}
+std::string part_of(std::string_view text) {
+  const std::size_t bar = text.find('|');
+  return bar == std::string_view::npos ? std::string() : std::string(text.substr(2, bar - 2));
 }
 
 struct Given {
@@ -33,6 +40,7 @@ std::vector<Answer> kept_answers(const std::vector<Given>& given) {
       a.line = std::string(g.answer);
     }
     a.asked = a.question = q.caption;
+    a.part = part_of(g.question);
     out.push_back(a);
   }
   return out;
@@ -54,7 +62,7 @@ std::string run(CorrectionPlan& plan, const std::vector<std::string_view>& quest
   std::string out;
   for (std::string_view text : questions) {
     if (!out.empty()) out += ' ';
-    out += shown(plan.at(asked(text)));
+    out += shown(plan.at(asked(text), part_of(text)));
   }
   return out;
 }
@@ -75,6 +83,17 @@ constexpr std::string_view kYoung = "L:claiming that were born in 1974 or later.
 constexpr std::string_view kName = "L:Name";
 constexpr std::string_view kIncome = "L:Net income";
 constexpr std::string_view k308 = "L:CPP contributions  (line 308)";
+// The same captions asked on the screens of the children, of the infirm
+// dependants and of Schedule 6.
+constexpr std::string_view kAnyChildrenOn = "K:CHILDREN|Do you have any dependent children ?   Y or N";
+constexpr std::string_view kYoungChildren = "L:CHILDREN|claiming that were born in 1974 or later.";
+constexpr std::string_view kChildName = "L:CHILDREN|What is the name of child # 1  ?";
+constexpr std::string_view kChildIncome = "L:CHILDREN|Net income";
+constexpr std::string_view kAnyInfirm = "K:INFIRM|Do you have any infirm dependants ?   Y or N";
+constexpr std::string_view kInfirmName = "L:INFIRM|What is the name of child # 1  ?";
+constexpr std::string_view kInfirmIncome = "L:INFIRM|Net income";
+constexpr std::string_view kSchedule6On = "K:SCHEDULE 6|Complete Schedule 6 - Additional Personal Amounts ?   Y or N";
+constexpr std::string_view kYoungSchedule6 = "L:SCHEDULE 6|claiming that were born in 1974 or later.";
 constexpr std::string_view kEndMenu = "K:All selections will also return you to the Main Menu";
 
 // The prompt turned with x: the run turns it with the same key.
@@ -93,6 +112,11 @@ const std::vector<Given> kThreeChildren = {{kMenu, "G"},  {kChildren, "3"}, {kNa
                                            {k308, "700"}};
 const std::vector<Given> kTwoChildren = {{kMenu, "G"},  {kChildren, "2"}, {kName, "ANN"}, {kIncome, "10"},
                                          {kName, "BOB"}, {kIncome, "20"},  {k308, "700"}};
+const std::vector<Given> kNoChildrenSchedule6 = {{kMenu, "G"},           {kAnyChildrenOn, "n"},
+                                                 {kSchedule6On, "y"},     {kYoungSchedule6, "2"},
+                                                 {k308, "700"}};
+const std::vector<Given> kNoChildrenInfirm = {{kMenu, "G"},        {kAnyChildrenOn, "n"}, {kAnyInfirm, "y"},
+                                              {kInfirmName, "DAN"}, {kInfirmIncome, "5"},  {k308, "700"}};
 
 struct PlanCase {
   std::string_view name;
@@ -138,6 +162,16 @@ TEST(CorrectionPlan, GivesEachKeptAnswerOnlyToItsOwnQuestion) {
        &kChildrenAndSchedule6, 1, kEndMenu, "",
        {kMenu, kAnyChildren, kSchedule6, kYoung, k308, kEndMenu},
        "=G P =y =0 =700 P!"},
+      {"children opened: their count is the person's, not Schedule 6's of the same caption on a later screen",
+       &kNoChildrenSchedule6, 1, kEndMenu, "",
+       {kMenu, kAnyChildrenOn, kYoungChildren, kChildName, kChildIncome, kSchedule6On, kYoungSchedule6, k308,
+        kEndMenu},
+       "=G P P P P =y =2 =700 P!"},
+      {"children opened: the first child's name is the person's, not the infirm dependant's asked alike",
+       &kNoChildrenInfirm, 1, kEndMenu, "",
+       {kMenu, kAnyChildrenOn, kYoungChildren, kChildName, kChildIncome, kAnyInfirm, kInfirmName, kInfirmIncome,
+        k308, kEndMenu},
+       "=G P P P P =y =DAN =5 =700 P!"},
       {"the question F2 was pressed at closed: past the kept answers every question and prompt is the person's",
        &kInsideSchedule5, 2, kDividends, "12",
        {kMenu, k101, kSched5, k126, kAnyKey, k207, kEndMenu},
