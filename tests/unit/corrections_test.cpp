@@ -33,14 +33,18 @@ void WholeProgram(Session& s) {
 
 // An employee on the short calculation, with pension plan and R.R.S.P.
 // contributions of 1,500 each: the keys from start-up to the end menu with
-// `page1` for page 1, then `end_menu`.
-std::string general(const Page1Keys& page1, const std::string& end_menu) {
+// `page1` for page 1 (and `children`, `schedule6` at their questions on
+// page 3), then `end_menu`.
+std::string general(const Page1Keys& page1, const std::string& end_menu, const std::string& children = "n",
+                    const std::string& schedule6 = "n") {
   Page2Keys p2;
   p2.amounts = {{207, "1500"}, {208, "1500"}};
   if (page1.schedule5 != "n") p2.schedule5.clear();  // Schedule 5 is done
   Page3Keys p3;
   p3.amounts = {{308, "696"}, {312, "900"}};
   p3.pay_period = "a";
+  p3.children = children;
+  p3.schedule6 = schedule6;
   Page4Keys p4;
   p4.amounts = {{437, "9000"}};
   p4.end_menu = end_menu;
@@ -191,6 +195,25 @@ TEST(Corrections, ASecondCorrectionOnTheWayKeepsTheLaterAnswers) {
   EXPECT_EQ(back.line101, 46000);
   EXPECT_EQ(back.line126, 400);
   EXPECT_EQ(back.line130, 200);
+}
+
+// Children opened on a return whose Schedule 6 claims a young dependant:
+// the children's count, asked in the words of Schedule 6's, and their names
+// are the person's, and Schedule 6 still takes its own answers after them.
+TEST(Corrections, AQuestionTheChangeOpensTakesNoLaterAnswerOfTheSameCaption) {
+  const std::string children = "y" "2\n" "ANN\n" "0\n" "CAT\n" "0\n" "n" " ";
+  const std::string schedule6 = "y" "n" "1\n" "BOB\n" "0\n" "n" " ";
+  Page1Keys p1;
+  p1.amounts = {{101, "45000"}};
+  constexpr std::size_t kChildrenQuestion = 46;  // after pages 1 and 2, age and spouse
+  const std::string asked = general(p1, "", "n", schedule6) + "<F2>" + correct_row(kChildrenQuestion);
+  auto fixed = whole_program(asked + children + "s\nSIX\n");
+  auto straight = whole_program(general(p1, "s\nSIX\n", children, schedule6));
+  expect_same_files(*fixed, *straight, {"SIX.TAX", "SIX.KEYS"});
+  TaxReturn back;
+  read_data_file(file_on_c(*fixed, "SIX.TAX"), fixed->session().year.version_text, back);
+  EXPECT_EQ(back.children_count, 2);
+  EXPECT_EQ(back.sched6_young_count, 1);
 }
 
 TEST(Corrections, StopsWhereF2WasPressedWithWhatWasTypedThere) {
