@@ -5,12 +5,6 @@
 namespace quill {
 namespace {
 
-std::string_view trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // The text of columns `from` to `to` of a row, read from the cells. These
 // run at every answer, so they avoid building rows they do not need.
 std::string cells_text(const Screen& screen, int row, int from, int to) {
@@ -71,6 +65,12 @@ char32_t choice_letter(const Key& key) {
 }
 
 }  // namespace
+
+std::string_view trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
 
 void AnswerRecorder::begin_start_up() {
   mode_ = Mode::start_up;

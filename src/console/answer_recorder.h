@@ -86,6 +86,9 @@ class AnswerRecorder {
   std::vector<Answer> answers_;
 };
 
+// A caption's text without the blanks at either end.
+std::string_view trimmed(std::string_view text);
+
 // What kind of single-key question a caption asks: a yes/no question ends
 // in "Y or N"; a prompt to press any key turns a page and answers nothing.
 bool is_yes_no_question(std::string_view question);

@@ -7,12 +7,6 @@
 namespace quill {
 namespace {
 
-std::string_view trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 bool ends_with_y_or_n(std::string_view text) {
   constexpr std::string_view kYOrN = "y or n";
   if (text.size() < kYOrN.size()) return false;
