@@ -161,24 +161,8 @@ case_queue_chosen() {
 # the I/O fault screen with lp's words under it. Once the queue takes jobs
 # again, a key at that screen prints the job, once, and it is the very job
 # a second P, with the queue taking jobs all along, prints.
-summary_shown() { grep -q "ONE PAGE SUMMARY" <<<"$(screen_text)"; }
-printer_prompt() { grep -q "PLEASE TURN YOUR PRINTER ON, THEN PRESS ANY KEY TO CONTINUE" <<<"$(screen_text)"; }
 io_fault_shown() { grep -q "AN I/O FAULT HAS OCCURRED.  PLEASE MAKE SURE YOUR PRINTER IS ON" <<<"$(screen_text)"; }
 jobs_kept() { (($(job_count first) >= $1)); }
-
-print_from_summary() {
-  local before
-  before=$(screen_text)
-  tm send-keys -t main R
-  wait_until "the data drive question" changed_from "$before" || return 1
-  tm send-keys -t main Enter
-  tm send-keys -t main -l husband
-  tm send-keys -t main Enter
-  wait_until "the one-page summary" summary_shown || return 1
-  tm send-keys -t main P
-  wait_until "the printer prompt" printer_prompt || return 1
-  tm send-keys -t main Space
-}
 
 wait_for_job() {
   local tries=400

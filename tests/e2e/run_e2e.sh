@@ -277,8 +277,6 @@ STANDIN
   chmod +x "$WORK/hang/bin/lp"
   rm -f "$WORK/hang/lp.pid"
 }
-summary_shown() { grep -q "ONE PAGE SUMMARY" <<<"$(screen_text)"; }
-printer_prompt() { grep -q "PLEASE TURN YOUR PRINTER ON, THEN PRESS ANY KEY TO CONTINUE" <<<"$(screen_text)"; }
 printing_shown() { grep -q "PRINTING T1 GENERAL FORM" <<<"$(screen_text)"; }
 io_fault_shown() {
   grep -q "AN I/O FAULT HAS OCCURRED" <<<"$(screen_text)" &&
@@ -297,17 +295,7 @@ lp_gone() {
 # From the main menu: R, the husband's return, P, a key at the printer
 # prompt; then the hanging `lp` has the job and the screen says PRINTING.
 print_to_hanging_lp() {
-  local before
-  before=$(screen_text)
-  tm send-keys -t main R
-  wait_until "the data drive question" changed_from "$before" || return 1
-  tm send-keys -t main Enter
-  tm send-keys -t main -l husband
-  tm send-keys -t main Enter
-  wait_until "the one-page summary" summary_shown || return 1
-  tm send-keys -t main P
-  wait_until "the printer prompt" printer_prompt || return 1
-  tm send-keys -t main Space
+  print_from_summary || return 1
   wait_until "lp to start" lp_started || return 1
   wait_until "PRINTING on the screen while lp runs" printing_shown
 }

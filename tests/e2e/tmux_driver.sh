@@ -91,6 +91,25 @@ through_intro() {
   wait_until "the main menu after the intro" main_menu
 }
 
+summary_shown() { grep -q "ONE PAGE SUMMARY" <<<"$(screen_text)"; }
+printer_prompt() { grep -q "PLEASE TURN YOUR PRINTER ON, THEN PRESS ANY KEY TO CONTINUE" <<<"$(screen_text)"; }
+
+# From the main menu: R, the husband's return on C:, P at its summary and a
+# key at the printer prompt, so that the printout is handed to lp.
+print_from_summary() {
+  local before
+  before=$(screen_text)
+  tm send-keys -t main R
+  wait_until "the data drive question" changed_from "$before" || return 1
+  tm send-keys -t main Enter
+  tm send-keys -t main -l husband
+  tm send-keys -t main Enter
+  wait_until "the one-page summary" summary_shown || return 1
+  tm send-keys -t main P
+  wait_until "the printer prompt" printer_prompt || return 1
+  tm send-keys -t main Space
+}
+
 report() {
   if [[ $1 -eq 0 ]]; then
     echo "PASS $2"
