@@ -1,5 +1,6 @@
 #include "console/answer_recorder.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace quill {
@@ -72,15 +73,45 @@ std::string_view trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+void AnswerRecorder::changed_from(std::size_t index) {
+  unchanged_ = std::min(unchanged_, index);
+  // An answer given and taken back since the last look changes nothing.
+  if (index < taken_) changed_ = true;
+}
+
 void AnswerRecorder::begin_start_up() {
   mode_ = Mode::start_up;
   start_up_keys_ = 0;
   answers_.clear();
+  return_from_.reset();
+  changed_from(0);
+  changed_ = true;
 }
 
 void AnswerRecorder::begin_pass() {
   mode_ = Mode::pass;
   answers_.clear();
+  return_from_.reset();
+  changed_from(0);
+  changed_ = true;
+}
+
+void AnswerRecorder::begin_return() {
+  return_from_ = answers_.size();
+  changed_ = true;
+}
+
+void AnswerRecorder::end_return() {
+  if (!return_from_) return;
+  return_from_.reset();
+  changed_ = true;
+}
+
+AnswerRecorder::Changes AnswerRecorder::take_changes() {
+  const Changes changes{changed_ || answers_.size() != taken_, std::min(unchanged_, taken_)};
+  taken_ = unchanged_ = answers_.size();
+  changed_ = false;
+  return changes;
 }
 
 void AnswerRecorder::stop() {
@@ -90,7 +121,10 @@ void AnswerRecorder::stop() {
 void AnswerRecorder::resume_from(std::size_t kept) {
   if (mode_ == Mode::start_up) return;
   mode_ = Mode::pass;
-  if (answers_.size() > kept) answers_.resize(kept);
+  if (answers_.size() > kept) {
+    answers_.resize(kept);
+    changed_from(kept);
+  }
 }
 
 void AnswerRecorder::record_key(const Key& key, const Screen& screen, std::string part) {
@@ -111,18 +145,24 @@ void AnswerRecorder::record_line(std::string line, bool amount, std::string aske
 }
 
 void AnswerRecorder::forget_last_key() {
-  if (mode_ == Mode::pass && !answers_.empty() && answers_.back().kind == Answer::Kind::key)
+  if (mode_ == Mode::pass && !answers_.empty() && answers_.back().kind == Answer::Kind::key) {
     answers_.pop_back();
+    changed_from(answers_.size());
+  }
 }
 
 void AnswerRecorder::forget_last_line() {
-  if (mode_ == Mode::pass && !answers_.empty() && answers_.back().kind == Answer::Kind::line)
+  if (mode_ == Mode::pass && !answers_.empty() && answers_.back().kind == Answer::Kind::line) {
     answers_.pop_back();
+    changed_from(answers_.size());
+  }
 }
 
 void AnswerRecorder::restate_last_line(std::string line) {
-  if (mode_ == Mode::pass && !answers_.empty() && answers_.back().kind == Answer::Kind::line)
+  if (mode_ == Mode::pass && !answers_.empty() && answers_.back().kind == Answer::Kind::line) {
     answers_.back().line = std::move(line);
+    changed_from(answers_.size() - 1);
+  }
 }
 
 bool is_yes_no_question(std::string_view question) { return question.ends_with("Y or N"); }

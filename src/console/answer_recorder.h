@@ -8,6 +8,8 @@
 // leave the pass, and the next pass starts a fresh record. Of the start-up
 // pages only the number of keys that turned them is kept.
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,11 +81,39 @@ class AnswerRecorder {
   const std::vector<Answer>& answers() const { return answers_; }
   int start_up_keys() const { return start_up_keys_; }
 
+  // A return's interview has begun: the answers from here on are a
+  // return's, which must outlive the program until the return is saved or
+  // abandoned. A new pass or start-up ends it, and so does a save.
+  void begin_return();
+  void end_return();
+  // Where the return's answers begin, while the record holds a return.
+  std::optional<std::size_t> return_from() const { return return_from_; }
+
+  // What changed since the last take_changes(), for a copy of the answers
+  // kept outside the program (the journal): the answers before `unchanged`
+  // stand as they stood then; from it on they were added, forgotten or
+  // restated, or the return began or ended. A new pass or start-up changes
+  // them all.
+  struct Changes {
+    bool any = false;
+    std::size_t unchanged = 0;
+  };
+  Changes take_changes();
+
  private:
+  // The answers from `index` on changed.
+  void changed_from(std::size_t index);
+
   enum class Mode { start_up, pass, stopped };
   Mode mode_ = Mode::pass;
   int start_up_keys_ = 0;
   std::vector<Answer> answers_;
+  std::optional<std::size_t> return_from_;
+  // Since the last take_changes(): how many answers there were then, and
+  // how many of them still stand unchanged.
+  std::size_t taken_ = 0;
+  std::size_t unchanged_ = 0;
+  bool changed_ = false;
 };
 
 // A caption's text without the blanks at either end.

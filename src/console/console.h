@@ -101,6 +101,7 @@ class Console {
   void begin_interview() {
     in_interview_ = true;
     interview_first_answer_ = answers_.answers().size();
+    answers_.begin_return();
   }
   void end_interview() { in_interview_ = false; }
   // Back in the same interview (its end-of-calculation choice asked again

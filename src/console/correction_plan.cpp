@@ -39,6 +39,11 @@ CorrectionPlan::CorrectionPlan(std::vector<Answer> kept, std::size_t corrected, 
   }
 }
 
+CorrectionPlan CorrectionPlan::resuming(std::vector<Answer> kept) {
+  const std::size_t none = kept.size();
+  return CorrectionPlan(std::move(kept), none);
+}
+
 std::optional<std::size_t> CorrectionPlan::kept_answer_for(const AskedQuestion& question,
                                                            std::string_view part) const {
   const auto it = index_.find(std::tuple{question.kind, std::string_view(question.caption), part});
@@ -76,7 +81,11 @@ CorrectionStep CorrectionPlan::at(const AskedQuestion& question, std::string_vie
   if (turns_a_page(question.kind, question.caption)) {
     // Turned by the run on its way to a kept answer or to the question the
     // correction was asked from (the prompt before the end menu included).
-    if (last_was_fed_ && (kept_answer_ahead() || resume_)) {
+    // Taking a return up again, a prompt the person turned before the last
+    // kept answer is turned too: they were past it.
+    const bool turned_before = corrects_nothing() && passed_ < kept_.size() &&
+                               turns_a_page(kept_[passed_].kind, kept_[passed_].question);
+    if (last_was_fed_ && (kept_answer_ahead() || resume_ || turned_before)) {
       // The key the prompt was turned with, where it is the next answer kept,
       // so that the answers come out as a straight run gives them.
       Key key = Key::character(U' ');
@@ -105,6 +114,10 @@ CorrectionStep CorrectionPlan::at(const AskedQuestion& question, std::string_vie
   // question the correction was asked from, with answers still ahead of
   // it, gets back what was typed there.
   last_was_fed_ = false;
+  if (corrects_nothing() && !kept_answer_ahead()) {
+    finished_ = true;  // a return taken up again: the person's from here
+    return {CorrectionStep::Kind::person, {}, true};
+  }
   if (resume_ && question == *resume_ && !typed_given_) {
     typed_given_ = true;
     return {CorrectionStep::Kind::person, keys_typing(typed_), false};

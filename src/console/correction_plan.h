@@ -71,6 +71,13 @@ class CorrectionPlan {
   explicit CorrectionPlan(Correction c)
       : CorrectionPlan(std::move(c.kept), c.corrected, std::move(c.resume), std::move(c.typed)) {}
 
+  // A return taken up again from its answers alone (the journal of a QUILL
+  // that was closed before the return was saved): every kept answer goes to
+  // its question, none is corrected, and the person takes over at the first
+  // question after the last of them, as a straight run would show it.
+  static CorrectionPlan resuming(std::vector<Answer> kept);
+  bool corrects_nothing() const { return corrected_ >= kept_.size(); }
+
   // `part`: the part of the return the question is asked for.
   CorrectionStep at(const AskedQuestion& question, std::string_view part = {});
   bool finished() const { return finished_; }

@@ -217,5 +217,36 @@ TEST(CorrectionPlan, TheOldAnswerStandsTypedTheFirstTimeOnly) {
   EXPECT_EQ(shown(plan.at(asked(k102))), "=");
 }
 
+// A return taken up again from its answers: nothing corrected, every
+// answer fed, the person at the question after the last one.
+TEST(CorrectionPlan, ResumingFeedsEveryAnswerAndHandsOverAfterTheLast) {
+  struct Case {
+    std::string_view name;
+    const std::vector<Given>* kept;
+    std::vector<std::string_view> asks;
+    std::string_view expected;
+  };
+  const std::vector<Case> cases = {
+      {"a typed amount last: the next question is the person's for good",
+       &kNoSchedule5, {kMenu, k101, k102, kSched5, k126, kAnyKey, k207, kAnyKey, kEndMenu},
+       "=G =45000 = =n =100 =x =1500 P P!"},
+      {"a prompt the person turned last: turned again, the question after it the person's",
+       &kLastAPrompt, {kMenu, k101, k207, kAnyKey, kEndMenu}, "=G =45000 =1500 =x P!"},
+      {"a prompt not yet turned after the last answer: shown, as a straight run shows it",
+       &kInsideSchedule5, {kMenu, k101, kSched5, kInterest, kAnyKey, k126}, "=G =45000 =y =300 P P!"},
+      {"a repeated caption: each answer in its turn",
+       &kThreeChildren, {kMenu, kChildren, kName, kIncome, kName, kIncome, kName, kIncome, k308, kEndMenu},
+       "=G =3 =ANN =10 =BOB =20 =CAT =30 =700 P!"},
+  };
+  for (const Case& c : cases) {
+    CorrectionPlan plan = CorrectionPlan::resuming(kept_answers(*c.kept));
+    EXPECT_TRUE(plan.corrects_nothing()) << c.name;
+    EXPECT_EQ(run(plan, c.asks), c.expected) << c.name;
+    EXPECT_TRUE(plan.finished()) << c.name;
+    EXPECT_TRUE(plan.ahead().empty()) << c.name;
+  }
+  EXPECT_FALSE(CorrectionPlan(kept_answers(kNoSchedule5), 1).corrects_nothing());
+}
+
 }  // namespace
 }  // namespace quill
