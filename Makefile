@@ -19,11 +19,12 @@ PREFIX ?= /usr/local
 
 .PHONY: run test setup configure build build-asan install package bench bench-keys fuzz clean
 
-# Only the program is built, and it starts in returns/ (made when missing,
+# Only the two programs are built (quill-replay too, which replays a saved
+# return's answers), and QUILL starts in returns/ (made when missing,
 # ignored by git), which is its drive C:, so that returns are not saved
 # among the sources.
 run: configure
-	cmake --build $(BUILD) -j $(JOBS) --target quill
+	cmake --build $(BUILD) -j $(JOBS) --target quill quill-replay
 	@mkdir -p returns
 	@cd returns && ../$(BUILD)/quill
 
