@@ -46,7 +46,7 @@ CorrectionPlan CorrectionPlan::resuming(std::vector<Answer> kept) {
 
 std::optional<std::size_t> CorrectionPlan::kept_answer_for(const AskedQuestion& question,
                                                            std::string_view part) const {
-  const auto it = index_.find(std::tuple{question.kind, std::string_view(question.caption), part});
+  const auto it = index_.find(std::tuple{question.kind, question.caption, std::string(part)});
   if (it == index_.end()) return std::nullopt;
   // The first of its answers that the run has not passed yet.
   for (std::size_t i : it->second)
