@@ -162,9 +162,9 @@ Console::TypedLine Console::read_line() {
     long scrolls;
   };
   std::vector<Echo> typed;
-  // A plain Esc is serviced when the line ends; the line is then begun
-  // again on the screen as it stood at the first Esc, with what had been
-  // typed by then blanked.
+  // A plain Esc is serviced when the line ends. Kept, the return goes on
+  // from the screen as it stood at the first Esc, the line as typed by then
+  // still there to edit; keys typed after the Esc were never part of it.
   bool escape_due = false;
   std::optional<Screen> at_escape;
   std::vector<Echo> typed_at_escape;
@@ -183,7 +183,6 @@ Console::TypedLine Console::read_line() {
     if (key.ch == ascii::enter && escape_due) {
       service_escape_trap(*std::move(at_escape));
       typed = std::move(typed_at_escape);
-      while (!typed.empty()) erase_last();
       escape_due = false;
       at_escape.reset();
       continue;
@@ -220,7 +219,7 @@ Console::TypedLine Console::read_line() {
 
 namespace {
 constexpr std::string_view kMisreadAmount =
-    "Digits only, with no $ or commas (for example 1250.50) - please enter the amount again";
+    "Digits only, with no $ or commas (for example 1250.50) - please type it again";
 constexpr std::string_view kTooLargeAmount = "The amount is too large - please enter the amount again";
 }  // namespace
 

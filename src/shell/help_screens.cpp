@@ -31,7 +31,7 @@ void HelpScreens(Session& s) {
       {
           {4, {"1. Enter data as it is requested.  DO NOT enter dollar signs ($)"}},
           {7, {"or commas (,).  Precede any losses (negative values) with a (-)"}},
-          {7, {"sign.  You CANNOT go back after pressing the «ENTER» key."}},
+          {7, {"sign.  To go back after pressing the «ENTER» key, press F2."}},
           {},
           {4, {"2. If you have no data to input on a given line, just press"}},
           {7, {"the «ENTER» key."}},
@@ -76,7 +76,7 @@ void HelpScreens(Session& s) {
           {4, {"9. All data is written to the current drive and directory."}},
           {},
           {3, {"10. Files may be retrieved for a one page summary and/or printing"}},
-          {7, {"only.  They cannot be modified."}},
+          {7, {"or a TEXT file.  To correct one, press F2 at its summary."}},
           {},
           {3, {"11. Files saved by editions of this program for earlier tax years"}},
           {7, {"are not compatible with ", product, " and cannot be recalled.  The"}},
@@ -90,8 +90,8 @@ void HelpScreens(Session& s) {
           {7, {"to view your completed form, without printing it, using any word"}},
           {7, {"processor or DOS text editor."}},
           {},
-          {3, {"14. Press Esc or Esc <CR> to return to the Main Menu.  To terminate"}},
-          {7, {"and exit the program, press the «Ctrl-Break» keys."}},
+          {3, {"14. Press Esc or Esc <CR> to return to the Main Menu; during a return"}},
+          {7, {"Esc first asks whether to abandon it.  To exit, press «Ctrl-Break»."}},
           {},
       },
       {

@@ -74,8 +74,7 @@ abandon_asked() { [[ "$(at $((PROMPT_ROW + 1)) 1 51)" == "Abandon this return an
 
 case_escape_in_entry() {
   at_first_amount escape || return 1
-  local asked before
-  asked=$(screen_text)
+  local before
   tm send-keys -t main -l 123
   wait_until "the digits typed after the prompt" typed_digits || return 1
   before=$(screen_text)
@@ -85,11 +84,12 @@ case_escape_in_entry() {
     return 1
   fi
   # Enter services it: the question on the next line; N puts the entry back
-  # as it was asked, empty; Esc again and Y leave for the menu.
+  # as it stood at the Esc, the digits still typed; Esc again and Y leave
+  # for the menu.
   tm send-keys -t main Enter
   wait_until "the abandon question under the entry" abandon_asked || return 1
   tm send-keys -t main n
-  wait_until "line 101 asked again, empty, as first asked" shows_text "$asked" || return 1
+  wait_until "line 101 given back with its digits, as at the Esc" shows_text "$before" || return 1
   tm send-keys -t main Escape Enter
   wait_until "the abandon question again" abandon_asked || return 1
   tm send-keys -t main y
@@ -513,7 +513,7 @@ if [[ ! -x "$BIN" ]]; then
 fi
 
 case_intro_and_menu; report $? "intro box in yellow, pages turn, main menu"
-case_escape_in_entry; report $? "Esc during an amount entry waits for Enter, then asks: N gives the entry back empty, Y the menu"
+case_escape_in_entry; report $? "Esc during an amount entry waits for Enter, then asks: N gives the entry back as typed, Y the menu"
 case_escape_enter_one_write; report $? "Esc and Enter in one write during an amount ask, and Y brings the menu back"
 case_invalid_byte; report $? "an invalid byte is dropped alone; the digits and Enter after it count"
 case_alt_q_at_the_menu; report $? "Alt+Q at the menu (Esc and q in one write) neither quits nor chooses"

@@ -37,8 +37,9 @@ std::string general_with(Where where, const std::string& escape) {
   Page4Keys p4;
   switch (where) {
     case Where::typed_amount:
-      // Esc amid the digits, serviced at Enter; the line is typed again.
-      if (!escape.empty()) p1.amounts[101] = "123" + escape.substr(0, 5) + "\n" + escape.substr(5) + "28000";
+      // Esc amid the digits, a digit more, then Enter, which services it;
+      // kept, the line comes back as it stood at the Esc and is finished.
+      if (!escape.empty()) p1.amounts[101] = "280" + escape.substr(0, 5) + "7\n" + escape.substr(5) + "00";
       break;
     case Where::yes_no:
       p1.schedule5 = escape + "n";
@@ -84,15 +85,16 @@ TEST(EscapeQuestion, AskedOnTheNextLineYLeavesAnyOtherKeyAsksAgain) {
       while (esc < shots.size() && shots[esc].answer != "<Esc>") ++esc;
       ASSERT_LT(esc, shots.size());
       const bool typed = place.where == Where::typed_amount;
-      // The question as it stood: for a typed line, before its first digit.
-      const Screen& before = shots[typed ? esc - 3 : esc].screen;
-      const std::size_t asked = esc + (typed ? 2 : 1);  // read after Enter for a line
+      // The question as it stood at the Esc: for a typed line, with the
+      // digits typed before it.
+      const Screen& before = shots[esc].screen;
+      const std::size_t asked = esc + (typed ? 3 : 1);  // read after the digit and Enter for a line
       ASSERT_LT(asked, shots.size());
       const Screen& question = shots[asked].screen;
       const int row = shots[esc].screen.row() + (typed ? 1 : 0);
       EXPECT_EQ(row_of(question, row), kAbandon);
       EXPECT_EQ(question.row(), row);
-      EXPECT_EQ(row_of(question, row - 1), row_of(shots[esc].screen, row - 1));
+      EXPECT_EQ(row_of(question, row - 1), row_of(shots[asked - 1].screen, row - 1));
 
       if (answer.leaves) {
         EXPECT_TRUE(h.drives().files('C')->empty());

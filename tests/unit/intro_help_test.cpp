@@ -187,7 +187,7 @@ std::vector<std::vector<Expect>> HelpPages() {
       {
           {3, 4, "1. Enter data as it is requested.  DO NOT enter dollar signs ($)"},
           {4, 7, "or commas (,).  Precede any losses (negative values) with a (-)"},
-          {5, 7, "sign.  You CANNOT go back after pressing the «ENTER» key."},
+          {5, 7, "sign.  To go back after pressing the «ENTER» key, press F2."},
           {7, 4, "2. If you have no data to input on a given line, just press"},
           {8, 7, "the «ENTER» key."},
           {10, 4, "3. Responding to a \"Yes or No\" question by pressing the «ENTER»"},
@@ -221,7 +221,7 @@ std::vector<std::vector<Expect>> HelpPages() {
       {
           {3, 4, "9. All data is written to the current drive and directory."},
           {5, 3, "10. Files may be retrieved for a one page summary and/or printing"},
-          {6, 7, "only.  They cannot be modified."},
+          {6, 7, "or a TEXT file.  To correct one, press F2 at its summary."},
           {8, 3, nullptr},  // item 11
           {9, 7, nullptr},
           {10, 7, nullptr},
@@ -231,8 +231,8 @@ std::vector<std::vector<Expect>> HelpPages() {
           {16, 3, "13. Data may be saved to disk as a TEXT file.  This will allow you"},
           {17, 7, "to view your completed form, without printing it, using any word"},
           {18, 7, "processor or DOS text editor."},
-          {20, 3, "14. Press Esc or Esc <CR> to return to the Main Menu.  To terminate"},
-          {21, 7, "and exit the program, press the «Ctrl-Break» keys."},
+          {20, 3, "14. Press Esc or Esc <CR> to return to the Main Menu; during a return"},
+          {21, 7, "Esc first asks whether to abandon it.  To exit, press «Ctrl-Break»."},
       },
       {
           {3, 3, nullptr},  // item 15

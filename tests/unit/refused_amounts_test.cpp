@@ -23,8 +23,8 @@ using testing::SpecialKeys;
 using testing::StepHarness;
 using Ending = StepHarness::Ending;
 
-constexpr const char* kDigitsOnly =
-    "Digits only, with no $ or commas (for example 1250.50) - please enter the amount";
+// 77 characters: the whole notice stands on the row under the entry.
+constexpr const char* kDigitsOnly = "Digits only, with no $ or commas (for example 1250.50) - please type it again";
 constexpr const char* kTooLarge = "The amount is too large - please enter the amount again";
 
 // The page of a form that asks line 101 first, with `line101` typed there.
@@ -59,16 +59,12 @@ const Form kForms[] = {
 TEST(RefusedAmounts, AMisreadOrTooLargeAmountIsAskedAgainOnBothForms) {
   struct Case {
     const char* typed;
-    const char* first_line;   // the refusal, from column 1 under the entry
-    const char* second_line;  // where it runs on past column 80
+    const char* refusal;  // on one row, from column 1 under the entry
   };
   const Case cases[] = {
-      {"1,250", kDigitsOnly, "again"},      {"$100", kDigitsOnly, "again"},
-      {"12a34", kDigitsOnly, "again"},      {"12.50abc", kDigitsOnly, "again"},
-      {"1.2.3", kDigitsOnly, "again"},      {"abc", kDigitsOnly, "again"},
-      {"  -", kDigitsOnly, "again"},        {"3e", kDigitsOnly, "again"},
-      {"1 000", kDigitsOnly, "again"},      {"1e15", kTooLarge, nullptr},
-      {"-1e15", kTooLarge, nullptr},       {"1e400", kTooLarge, nullptr},
+      {"1,250", kDigitsOnly}, {"$100", kDigitsOnly},  {"12a34", kDigitsOnly}, {"12.50abc", kDigitsOnly},
+      {"1.2.3", kDigitsOnly}, {"abc", kDigitsOnly},   {"  -", kDigitsOnly},   {"3e", kDigitsOnly},
+      {"1 000", kDigitsOnly}, {"1e15", kTooLarge},    {"-1e15", kTooLarge},   {"1e400", kTooLarge},
   };
   for (const Form& form : kForms) {
     for (const Case& c : cases) {
@@ -84,11 +80,9 @@ TEST(RefusedAmounts, AMisreadOrTooLargeAmountIsAskedAgainOnBothForms) {
       const std::string refused_row = row_of(*seen, typed);
       ASSERT_TRUE(refused_row.ends_with("$" + std::string(c.typed)));
       const std::string asked = refused_row.substr(0, refused_row.size() - std::string(c.typed).size());
-      EXPECT_EQ(row_of(*seen, typed + 1), c.first_line);
-      const int again = typed + (c.second_line ? 3 : 2);
-      if (c.second_line) {
-        EXPECT_EQ(row_of(*seen, typed + 2), c.second_line);
-      }
+      EXPECT_EQ(row_of(*seen, typed + 1), c.refusal);
+      // The refusal takes two rows: the notice, then the row asked again.
+      const int again = typed + 2;
       // The row asked again: its caption in its colours, "$" at its column.
       EXPECT_EQ(row_of(*seen, again), asked + "45000");
       for (int column = 1; column <= static_cast<int>(asked.size()); ++column)
@@ -125,10 +119,10 @@ TEST(RefusedAmounts, AnAmountThatIsANumberIsTakenAtOnce) {
       StepHarness h(form.keys(c.typed));
       ASSERT_EQ(h.run(form.page), Ending::returned);
       EXPECT_EQ(h.ret().line101, c.value);
-      EXPECT_EQ(find_row(h.screen(), "please enter the amount again"), 0);
       const Screen* seen = h.first_seen_showing("(line 104)");
       ASSERT_NE(seen, nullptr);
-      EXPECT_EQ(find_row(*seen, "please enter the amount"), 0);
+      EXPECT_EQ(find_row(*seen, "please type it again"), 0);
+      EXPECT_EQ(find_row(*seen, "please enter the amount again"), 0);
     }
   }
 }
@@ -143,8 +137,7 @@ TEST(RefusedAmounts, ACountAskedByItsPromptIsAskedAgainWithIt) {
   const int typed = find_row(*seen, "claiming that were born in 1974 or later.  12 children");
   ASSERT_NE(typed, 0);
   EXPECT_EQ(row_of(*seen, typed + 1), kDigitsOnly);
-  EXPECT_EQ(row_of(*seen, typed + 2), "again");
-  EXPECT_EQ(row_of(*seen, typed + 3), "claiming that were born in 1974 or later.  0");
+  EXPECT_EQ(row_of(*seen, typed + 2), "claiming that were born in 1974 or later.  0");
 }
 
 }  // namespace
