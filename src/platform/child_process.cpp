@@ -4,11 +4,12 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/mman.h>
+#include <sys/ioctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -20,6 +21,9 @@ namespace {
 
 // How long a program told to end (SIGTERM) has before it is killed.
 constexpr int kGraceMilliseconds = 500;
+
+// What stands around the first line of an error output.
+constexpr std::string_view kBlanks = " \t\r\n\v\f";
 
 int open_pidfd(pid_t pid) {
 #ifdef SYS_pidfd_open
@@ -36,10 +40,16 @@ int open_pidfd(pid_t pid) {
 }  // namespace
 
 ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& arguments) {
-  errors_ = memfd_create("child-errors", MFD_CLOEXEC);
   int pipe_fds[2];
-  if (errors_ < 0 || pipe2(pipe_fds, O_CLOEXEC) != 0) {
+  int error_fds[2];
+  if (pipe2(pipe_fds, O_CLOEXEC) != 0) {
     start_error_ = errno;
+    return;
+  }
+  if (pipe2(error_fds, O_CLOEXEC) != 0) {
+    start_error_ = errno;
+    close(pipe_fds[0]);
+    close(pipe_fds[1]);
     return;
   }
 
@@ -47,7 +57,7 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, pipe_fds[0], STDIN_FILENO);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, errors_, STDERR_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, error_fds[1], STDERR_FILENO);
 
   // The signals of a freshly started program: ignored signals would
   // otherwise be inherited through exec. A group of its own (pgroup 0).
@@ -71,8 +81,10 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
   close(pipe_fds[0]);
+  close(error_fds[1]);
   if (spawned != 0) {
     close(pipe_fds[1]);
+    close(error_fds[0]);
     start_error_ = spawned;
     return;
   }
@@ -80,6 +92,8 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
   pidfd_ = open_pidfd(child);
   input_ = pipe_fds[1];
   fcntl(input_, F_SETFL, fcntl(input_, F_GETFL) | O_NONBLOCK);
+  errors_ = error_fds[0];
+  fcntl(errors_, F_SETFL, fcntl(errors_, F_GETFL) | O_NONBLOCK);
 }
 
 ChildProcess::~ChildProcess() {
@@ -89,16 +103,43 @@ ChildProcess::~ChildProcess() {
   if (errors_ >= 0) close(errors_);
 }
 
+void ChildProcess::read_errors() {
+  // A bounded amount at a time, so that a program that floods its error
+  // output still leaves its waiter time to look at the clock.
+  char buffer[16384];
+  for (int reads = 0; errors_ >= 0 && reads < 64; ++reads) {
+    const ssize_t got = read(errors_, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;  // nothing more for now
+    if (got <= 0) {  // every writer has closed it, or it cannot be read at all
+      close(errors_);
+      errors_ = -1;
+      return;
+    }
+    std::string_view text(buffer, static_cast<std::size_t>(got));
+    if (error_line_ended_) continue;
+    if (!error_line_begun_) {
+      const std::size_t begin = text.find_first_not_of(kBlanks);
+      if (begin == std::string_view::npos) continue;
+      error_line_begun_ = true;
+      text.remove_prefix(begin);
+    }
+    const std::size_t end = text.find_first_of("\r\n");
+    error_line_ended_ = end != std::string_view::npos;
+    text = text.substr(0, end);
+    error_line_.append(text.substr(0, kLongestErrorLine - std::min(kLongestErrorLine, error_line_.size())));
+  }
+}
+
 std::string ChildProcess::first_error_line() const {
-  char buffer[4096];
-  const ssize_t got = errors_ >= 0 ? pread(errors_, buffer, sizeof buffer, 0) : -1;
-  if (got <= 0) return {};
-  const std::string_view text(buffer, static_cast<std::size_t>(got));
-  constexpr std::string_view kBlanks = " \t\r\n\v\f";
-  const std::size_t begin = text.find_first_not_of(kBlanks);
-  if (begin == std::string_view::npos) return {};
-  std::string_view line = text.substr(begin, text.find_first_of("\r\n", begin) - begin);
-  return std::string(line.substr(0, line.find_last_not_of(kBlanks) + 1));
+  const std::size_t last = error_line_.find_last_not_of(kBlanks);
+  return last == std::string::npos ? std::string() : error_line_.substr(0, last + 1);
+}
+
+std::size_t ChildProcess::unread_input() const {
+  int unread = 0;
+  if (input_ < 0 || ioctl(input_, FIONREAD, &unread) != 0 || unread < 0) return 0;
+  return static_cast<std::size_t>(unread);
 }
 
 bool ChildProcess::feed(std::string_view& bytes) {
@@ -154,6 +195,7 @@ bool ChildProcess::ended() {
   reaped_ = true;
   exit_status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 0;
   end_signal_ = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+  read_errors();  // what it wrote last, still in the pipe
   return true;
 }
 

@@ -57,18 +57,26 @@ PrinterFault LpPrinter::hand_over() {
   std::string_view unsent = job_;
   bool taken = true;  // false once lp stopped reading before the end
   while (!lp.ended()) {
-    if (unsent.empty()) lp.close_input();
+    // The end of the input is given only once lp has read the last byte,
+    // so that an lp that ends before then is seen not to have read it all.
+    if (lp.input() >= 0 && unsent.empty() && (!taken || lp.unread_input() == 0)) lp.close_input();
+    const bool feeding = !unsent.empty();
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - clock::now()).count();
     if (left <= 0) {
       lp.end();
       cause_ = name + " did not finish within " + duration_text(time_limit_);
       return PrinterFault::timed_out;
     }
-    pollfd watched[2] = {{lp.end_signal(), POLLIN, 0}, {lp.input(), POLLOUT, 0}};
-    // Without an end signal, a look now and then.
-    const int wait = static_cast<int>(lp.end_signal() >= 0 ? left : std::min<long>(left, 20));
+    pollfd watched[3] = {{lp.end_signal(), POLLIN, 0},
+                         {feeding ? lp.input() : -1, POLLOUT, 0},
+                         {lp.error_output(), POLLIN, 0}};
+    // Without an end signal, or while lp reads the last of the job (for
+    // which no descriptor wakes), a look now and then.
+    const bool looking = lp.end_signal() < 0 || (!feeding && lp.input() >= 0);
+    const int wait = static_cast<int>(looking ? std::min<long>(left, 10) : left);
     switch (terminal_.wait_for_child(watched, wait)) {
       case Terminal::Waited::ready:
+        if (watched[2].revents != 0) lp.read_errors();
         if (watched[1].revents != 0 && !lp.feed(unsent)) {
           taken = false;
           unsent = {};
@@ -86,13 +94,18 @@ PrinterFault LpPrinter::hand_over() {
         return PrinterFault::io_fault;
     }
   }
-  if (taken && unsent.empty() && lp.succeeded()) return PrinterFault::none;
+  const bool whole_job_read = taken && unsent.empty() && lp.unread_input() == 0;
+  if (whole_job_read && lp.succeeded()) return PrinterFault::none;
 
   cause_ = lp.first_error_line();
   if (!cause_.empty()) return PrinterFault::io_fault;
   if (const int signal_number = lp.ended_by_signal(); signal_number != 0) {
     cause_ = name + " was ended by signal " + std::to_string(signal_number) + " (" + strsignal(signal_number) + ")";
-  } else if (!taken || !unsent.empty()) {
+  } else if (!whole_job_read && lp.exit_status() == 0) {
+    // Success said of a job it never saw the end of: nothing says the
+    // queue has the whole return.
+    cause_ = name + " ended before it had read the whole job";
+  } else if (!whole_job_read) {
     cause_ = name + " stopped reading the job";
   } else {
     cause_ = name + " ended with status " + std::to_string(lp.exit_status());

@@ -3,12 +3,13 @@
 // standard `lp` command. The job is collected as it is written and handed
 // to one `lp` run when it is finished: `lp` is started directly (never
 // through a shell), found on PATH, with the text on its standard input. Its
-// own messages never land on the screen: its output goes nowhere, and its
-// error output is kept aside, its first line the cause of a failure.
+// own messages never land on the screen: its output goes nowhere, and of
+// its error output only the first line is kept, the cause of a failure.
 //
 // `lp` missing, no default destination, or `lp` ending with a failure is an
-// input/output fault; the job is kept, and the next finish hands the same
-// text over again.
+// input/output fault, and so is an `lp` that ends with success before it
+// has read the whole job; the job is kept, and the next finish hands the
+// same text over again.
 //
 // The hand-over is waited for through the terminal, which goes on reading
 // the keyboard and the signals: Esc gives it up (an input/output fault, so

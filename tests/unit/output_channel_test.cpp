@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/child_process.h"
 #include "platform/fake_printer.h"
 #include "platform/lp_printer.h"
 #include "platform/scripted_terminal.h"
@@ -268,7 +269,17 @@ TEST_F(StandInLp, AFailingLpIsAnIoFaultWhoseCauseIsTheFirstLineLpSaid) {
        "lp: The printer or class does not exist."},
       {"what it printed to its output is not taken", reads + "echo 'request id is x-1'; exit 3", "lp ended with status 3"},
       {"a crash", reads + "kill -SEGV $$", "lp was ended by signal 11 (Segmentation fault)"},
-      {"stopped reading", "exit 0", "lp stopped reading the job"},
+      {"stopped reading, saying it succeeded", "exit 0", "lp ended before it had read the whole job"},
+      {"stopped reading, saying it failed", "exit 1", "lp stopped reading the job"},
+      // A flood of error output is read and dropped as it comes: neither
+      // lp blocks on it nor does it pile up anywhere. The stand-in notes
+      // how much its error output holds once it has written 50 MB there.
+      {"a flood after its complaint",
+       "echo 'lp: Unable to connect' >&2; yes 'lp: more' | head -c 50000000 >&2; "
+       "stat -L -c %s /dev/stderr > " + folder_ + "/held; " + reads + "exit 1",
+       "lp: Unable to connect"},
+      {"one line far wider than a screen", "head -c 5000000 /dev/zero | tr '\\0' x >&2; exit 1",
+       std::string(ChildProcess::kLongestErrorLine, 'x')},
       {"missing", "", "no-such-lp: No such file or directory"},
   };
   for (const Case& c : cases) {
@@ -278,6 +289,29 @@ TEST_F(StandInLp, AFailingLpIsAnIoFaultWhoseCauseIsTheFirstLineLpSaid) {
     EXPECT_EQ(printer.finish_job(), PrinterFault::io_fault) << c.what;
     EXPECT_EQ(printer.fault_cause(), c.cause) << c.what;
   }
+  EXPECT_LT(std::stoll(read("held")), 1 << 20) << "the flood was kept";
+}
+
+TEST_F(StandInLp, AnLpThatSaysItSucceededHavingReadPartOfTheJobIsAnIoFault) {
+  // A job that fits in the pipe, and one that does not: lp ends with
+  // status 0 having read nothing, or only its first bytes.
+  for (const std::size_t size : {std::size_t{600}, std::size_t{1} << 20}) {
+    for (const char* body : {"exit 0", "dd bs=1 count=10 of=/dev/null 2>/dev/null; exit 0"}) {
+      SCOPED_TRACE(std::string(body) + ", a job of " + std::to_string(size) + " bytes");
+      LpPrinter printer(terminal_, command(body));
+      printer.start_job();
+      printer.write(std::string(size, 'x'));
+      EXPECT_EQ(printer.finish_job(), PrinterFault::io_fault);
+      EXPECT_EQ(printer.fault_cause(), "lp ended before it had read the whole job");
+    }
+  }
+  // One that reads it all and ends without waiting for the end of its
+  // input has printed it.
+  LpPrinter printer(terminal_, command("dd bs=1 count=600 of=" + folder_ + "/job 2>/dev/null; exit 0"));
+  printer.start_job();
+  printer.write(std::string(600, 'x'));
+  EXPECT_EQ(printer.finish_job(), PrinterFault::none);
+  EXPECT_EQ(read("job"), std::string(600, 'x'));
 }
 
 TEST_F(StandInLp, AnLpThatHangsIsEndedAtTheTimeLimitWithAllItStarted) {
@@ -288,6 +322,7 @@ TEST_F(StandInLp, AnLpThatHangsIsEndedAtTheTimeLimitWithAllItStarted) {
       pid + "exec sleep 1000",
       pid + "sleep 1000 & echo $! > " + folder_ + "/kid; wait",
       "trap '' TERM; " + pid + "while :; do sleep 1; done",  // deaf to SIGTERM
+      pid + "exec yes 'lp: flooding' >&2",                    // its error output without end
   };
   for (const std::string& body : hanging) {
     std::filesystem::remove(folder_ + "/kid");
