@@ -202,9 +202,9 @@ void CsbInterestCalculator(Session& s) {
 
   for (;;) {
     show_menu(s);
-    s.console.wait_key();
-    const std::string key = s.console.last_key();
-    if (key.size() != 1) continue;
+    // A key that chooses none of the eight answers nothing: it is not kept
+    // among the return's answers, however many are pressed.
+    const std::string key = choose_letter(s, "12345678");
 
     if (key == "1") {
       r.csb_s45_interest = slip_total(s, "Amounts for Series S45 (1990) and later bonds ",

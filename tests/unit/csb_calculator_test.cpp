@@ -255,6 +255,12 @@ TEST(CsbCalculatorScreens, SlipTotalsAndLeavingWithNoCompoundInterest) {
   EXPECT_EQ(h.ret().csb_compound_interest, 0);
   EXPECT_EQ(h.ret().csb_chart_needed, 0);
   EXPECT_EQ(h.ret().csb_rate_s41_prior, double(58.94f));
+  // 9 and F1 answer nothing: an answers file keeps only the choices and the
+  // amounts, so that keys held down at the menu cannot swell it.
+  std::vector<std::string> answers;
+  for (const Answer& a : h.session().console.answers().answers())
+    answers.push_back(a.kind == Answer::Kind::line ? a.line : a.key.ch != 0 ? std::string(1, char(a.key.ch)) : "<F>");
+  EXPECT_EQ(answers, (std::vector<std::string>{"1", "40", " ", "7", "25.5", " ", "8"}));
 
   const Screen* s45 = h.seen_showing("Amounts for Series S45 (1990) and later bonds");
   ASSERT_NE(s45, nullptr);
