@@ -137,7 +137,7 @@ class TimedTerminal final : public quill::Terminal {
 
 // general_full.keys up to the end-of-calculation menu (its M left off),
 // F2, `choose` to an answer and Enter; then a new line 101 typed there and
-// the run on to the end menu. The time is that of the program after the
+// the run on to what the correction changed, shown before the end menu. The time is that of the program after the
 // Enter in the list (`after_new_answer` false) or after the new answer.
 void correction_at_end_menu(benchmark::State& state, const char* choose, bool after_new_answer) {
   std::string script = read_example("general_full.keys");

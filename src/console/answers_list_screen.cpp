@@ -9,6 +9,7 @@
 
 #include "console/answers_list.h"
 #include "console/console.h"
+#include "console/screen_texts.h"
 #include "console/unwind.h"
 
 namespace quill {
@@ -29,38 +30,6 @@ constexpr int kAnswerColumn = 62;
 // An answer too long for its column (a menu line's words, a long name)
 // starts further left, never left of this; the caption gives way to it.
 constexpr int kLongAnswerColumn = 30;
-
-std::size_t length_of(std::string_view text) { return from_utf8(text).size(); }
-
-// `text` cut to `width` characters.
-std::string cut(std::string_view text, int width) {
-  std::u32string chars = from_utf8(text);
-  if (width < 0) width = 0;
-  if (chars.size() > static_cast<std::size_t>(width)) chars.resize(static_cast<std::size_t>(width));
-  std::string out;
-  for (char32_t ch : chars) append_utf8(out, ch);
-  return out;
-}
-
-// A text with its key names "<Esc>" in yellow, the brackets in `colour`.
-void print_keys(Console& c, std::string_view text, int colour) {
-  while (!text.empty()) {
-    const std::size_t open = text.find('<');
-    const std::size_t close = open == std::string_view::npos ? open : text.find('>', open);
-    if (close == std::string_view::npos) {
-      c.set_colour(colour);
-      c.print_text(text);
-      return;
-    }
-    c.set_colour(colour);
-    c.print_text(text.substr(0, open + 1));
-    c.set_colour(colour::yellow);
-    c.print_text(text.substr(open + 1, close - open - 1));
-    c.set_colour(colour);
-    c.print_text(">");
-    text.remove_prefix(close + 1);
-  }
-}
 
 void draw_row(Console& c, int screen_row, const ListedAnswer& row, bool selected) {
   const int colour = selected ? colour::yellow : colour::grey;

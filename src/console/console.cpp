@@ -59,14 +59,16 @@ std::string Console::format_amount(const AmountMask& mask, double value) const {
   return quill::format_amount(mask, value);
 }
 
-void Console::begin_correction(CorrectionPlan plan) {
+void Console::begin_correction(CorrectionPlan plan, std::function<void()> when_back) {
   plan_ = std::move(plan);
+  when_back_ = std::move(when_back);
   fed_.clear();
   next_fed_ = 0;
 }
 
 void Console::end_correction() {
   plan_.reset();
+  when_back_ = nullptr;
   fed_.clear();
   next_fed_ = 0;
   unseen_ = false;
@@ -76,10 +78,12 @@ void Console::put_to_plan(Answer::Kind kind, const std::string& caption) {
   fed_.clear();
   next_fed_ = 0;
   if (!plan_) return;
+  if (!answers_.answers().empty()) plan_->answered(answers_.answers().back());
   CorrectionStep step = plan_->at({kind, caption}, asking_for_);
+  if (step.last) plan_.reset();
+  if (step.back && when_back_) std::exchange(when_back_, nullptr)();
   fed_ = std::move(step.keys);
   unseen_ = step.kind == CorrectionStep::Kind::feed;
-  if (step.last) plan_.reset();
 }
 
 InputEvent Console::next_event() {

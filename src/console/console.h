@@ -27,6 +27,7 @@
 // there puts the question back exactly as it stood, the typed part of a
 // line and the cursor included. F2 is no answer and is not recorded.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,7 @@
 
 #include "console/amount_mask.h"
 #include "console/answer_recorder.h"
+#include "console/changes_list.h"
 #include "console/correction_plan.h"
 #include "platform/terminal.h"
 #include "text_mode/screen.h"
@@ -119,14 +121,21 @@ class Console {
                          std::string_view typed);
   void set_corrections_taken(bool taken) { corrections_taken_ = taken; }
 
+  // Show what a correction changed over the screen (`rows`; none: nothing
+  // did), PgUp and PgDn turning its pages, until any other key; then put
+  // the screen, the cursor and the colour back. The keys answer nothing.
+  void show_what_changed(const std::vector<ChangedFigure>& rows);
+
   // Every answer read in this main-loop pass: each key wait_key returned
   // and each typed line as Enter ended it.
   AnswerRecorder& answers() { return answers_; }
   const AnswerRecorder& answers() const { return answers_; }
 
   // Run from the next question on by `plan`, until it hands the person the
-  // return for good or end_correction.
-  void begin_correction(CorrectionPlan plan);
+  // return for good or end_correction. `when_back` is called once the run
+  // is back at the question the correction was asked from, before the
+  // person sees it (to show what the correction changed).
+  void begin_correction(CorrectionPlan plan, std::function<void()> when_back = {});
   void end_correction();
   bool correcting() const { return plan_.has_value(); }
   // The answers a correction run still holds for the questions to come.
@@ -185,6 +194,7 @@ class Console {
   AnswerRecorder answers_;
 
   std::optional<CorrectionPlan> plan_;
+  std::function<void()> when_back_;
   std::vector<Key> fed_;  // the plan's keys for the question being asked
   std::size_t next_fed_ = 0;
   bool unseen_ = false;  // the run is answering by itself

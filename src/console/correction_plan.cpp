@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "console/answer_subjects.h"
 #include "text_mode/screen.h"
 
 namespace quill {
@@ -16,6 +17,16 @@ std::vector<Key> keys_answering(const Answer& answer) {
   std::vector<Key> keys = keys_typing(answer.line);
   keys.push_back(Key::character(ascii::enter));
   return keys;
+}
+
+// The same answer, as the return reads it: a yes/no question only knows
+// Y from every other key, a menu its letter in either case, a line its
+// words without the blanks around them.
+bool same_answer(const Answer& a, const Answer& b) {
+  if (a.kind != b.kind) return false;
+  if (a.kind == Answer::Kind::line) return trimmed(a.line) == trimmed(b.line);
+  if (is_yes_no_question(a.question)) return (last_key_text(a.key) == "Y") == (last_key_text(b.key) == "Y");
+  return last_key_text(a.key) == last_key_text(b.key);
 }
 
 }  // namespace
@@ -65,18 +76,32 @@ bool CorrectionPlan::kept_answer_ahead() const {
   return false;
 }
 
+void CorrectionPlan::answered(const Answer& given) {
+  if (held_ == corrected_) given_ = given;
+}
+
+void CorrectionPlan::note_change() {
+  if (given_ && !same_answer(*given_, kept_[corrected_])) changed_subject_ = subject_of(kept_[corrected_]);
+}
+
+bool CorrectionPlan::stops_at(std::size_t kept) const {
+  return changed_subject_ && kept_[kept].kind == Answer::Kind::line && subject_of(kept_[kept]) == changed_subject_;
+}
+
 CorrectionStep CorrectionPlan::at(const AskedQuestion& question, std::string_view part) {
   if (finished_) return {CorrectionStep::Kind::person, {}, true};
   // Asked again (a key the question ignored, an amount it refused), the
-  // corrected question stays the person's, without the old answer.
-  if (at_corrected_ && question == AskedQuestion{kept_[corrected_].kind, kept_[corrected_].question} &&
-      part == kept_[corrected_].part)
+  // question the person holds stays theirs, without the old answer.
+  if (held_ && question == AskedQuestion{kept_[*held_].kind, kept_[*held_].question} && part == kept_[*held_].part)
     return {};
-  at_corrected_ = false;
+  if (held_ == corrected_) note_change();
+  held_.reset();
 
   if (resume_ && question == *resume_ && !kept_answer_ahead()) {
     finished_ = true;
-    return {CorrectionStep::Kind::person, keys_typing(typed_), true};
+    CorrectionStep back{CorrectionStep::Kind::person, keys_typing(typed_), true};
+    back.back = true;
+    return back;
   }
   if (turns_a_page(question.kind, question.caption)) {
     // Turned by the run on its way to a kept answer or to the question the
@@ -97,11 +122,12 @@ CorrectionStep CorrectionPlan::at(const AskedQuestion& question, std::string_vie
     return {};
   }
   const std::optional<std::size_t> kept = kept_answer_for(question, part);
-  if (kept && *kept == corrected_) {
-    passed_ = corrected_ + 1;
-    at_corrected_ = true;
+  if (kept && (*kept == corrected_ || stops_at(*kept))) {
+    // The person's, with the old typed answer typed again.
+    passed_ = *kept + 1;
+    held_ = *kept;
     last_was_fed_ = false;
-    const Answer& old = kept_[corrected_];
+    const Answer& old = kept_[*kept];
     if (old.kind == Answer::Kind::line) return {CorrectionStep::Kind::person, keys_typing(old.line), false};
     return {};
   }

@@ -20,7 +20,14 @@
 // The person takes over at the corrected question (the old typed answer
 // typed again, ready to be edited), at every question no kept answer
 // answers, and for good at the question the correction was asked from,
-// once no kept answer lies ahead. Press-any-key prompts answer nothing:
+// once no kept answer lies ahead.
+//
+// A fact the return asks about more than once (answer_subjects.h: the
+// number of children, the spouse's income) is not left behind by its
+// correction: once the corrected answer has changed, every later typed
+// answer of the same subject stops the run too, the kept answer typed
+// again for the person to keep with Enter or edit. The subject's yes/no
+// and menu answers are given as before. Press-any-key prompts answer nothing:
 // the run turns them while it runs on kept answers; they are shown to the
 // person who has just answered (the figures their answer made stand above
 // the prompt) and when no kept answer lies ahead.
@@ -48,6 +55,8 @@ struct CorrectionStep {
   std::vector<Key> keys;
   // The person has the return from here on: no more kept answers.
   bool last = false;
+  // The run is back at the question the correction was asked from.
+  bool back = false;
 };
 
 // A correction asked for: the answers the return was given, the one to
@@ -80,6 +89,9 @@ class CorrectionPlan {
 
   // `part`: the part of the return the question is asked for.
   CorrectionStep at(const AskedQuestion& question, std::string_view part = {});
+  // The last answer given so far, told before the next question is put:
+  // the one given at the corrected question tells whether it changed.
+  void answered(const Answer& given);
   bool finished() const { return finished_; }
   // The kept answers the run has not reached yet: a correction asked
   // before the run got to them takes them on, so that a second slip
@@ -89,6 +101,9 @@ class CorrectionPlan {
  private:
   std::optional<std::size_t> kept_answer_for(const AskedQuestion& question, std::string_view part) const;
   bool kept_answer_ahead() const;
+  // Leaving the corrected question: its subject, if its answer changed.
+  void note_change();
+  bool stops_at(std::size_t kept) const;
 
   std::vector<Answer> kept_;
   std::size_t corrected_;
@@ -100,8 +115,13 @@ class CorrectionPlan {
   // The kept answers before this one are passed: given, corrected, or
   // left behind by a change that closed their questions.
   std::size_t passed_ = 0;
-  bool last_was_fed_ = true;   // the question before was answered by the run
-  bool at_corrected_ = false;  // the person was last asked the corrected question
+  bool last_was_fed_ = true;  // the question before was answered by the run
+  // The kept answer whose question the person was last asked (the
+  // corrected one, or a later answer of its subject): asked again, after a
+  // key it ignored or an amount it refused, it stays theirs.
+  std::optional<std::size_t> held_;
+  std::optional<Answer> given_;  // the answer given at the corrected question
+  std::optional<std::size_t> changed_subject_;
   bool finished_ = false;
   bool typed_given_ = false;  // the part typed at `resume_` is typed again
 };

@@ -12,6 +12,7 @@
 #include "shell/jump_to_dos.h"
 #include "shell/main_menu.h"
 #include "shell/retrieve_return.h"
+#include "shell/what_changed.h"
 #include "special/special_interview.h"
 
 namespace quill {
@@ -71,13 +72,18 @@ bool RunPass(Session& s) {
 
 void MainLoop(Session& s) {
   std::optional<Correction> correction;
+  // The return as it stood when the correction was asked for: what the
+  // correction changed is shown against it once the run is back there.
+  TaxReturn before;
   s.console.set_corrections_taken(true);
   for (;;) {
     try {
       ResetForPass(s);
       // A correction runs the pass again from the main menu's key, on the
       // answers the pass before was given.
-      if (correction) s.console.begin_correction(CorrectionPlan(*std::exchange(correction, std::nullopt)));
+      if (correction)
+        s.console.begin_correction(CorrectionPlan(*std::exchange(correction, std::nullopt)),
+                                   [&s, &before] { ShowWhatChanged(s, before); });
       s.console.arm_escape_trap();
       s.year = LoadYearParameters();
       if (!RunPass(s)) return;
@@ -89,8 +95,10 @@ void MainLoop(Session& s) {
       std::vector<Answer> kept = s.console.answers().answers();
       for (Answer& later : s.console.answers_ahead()) kept.push_back(std::move(later));
       correction = Correction{std::move(kept), asked.answer, asked.asked_from, asked.typed};
+      before = s.ret;
     } catch (Correction& asked) {
       correction = std::move(asked);  // a saved return's, from its summary
+      before = s.ret;                 // as it was read from its data file
     }
   }
 }

@@ -50,8 +50,22 @@ same_as_straight() {
   fi
 }
 
+# What the correction changed: total income from the old amount to the new.
+changes_shown() {
+  local text before after
+  text=$(screen_text)
+  before=$(money "$1")
+  after=$(money "$2")
+  grep -q "WHAT THE CORRECTION CHANGED" <<<"$text" &&
+    grep -Fq "TOTAL INCOME  (line 150)" <<<"$text" &&
+    grep -Eq "\(line 150\) +[$]${before//./[.]} +[$]${after//./[.]} *$" <<<"$text"
+}
+# A whole-dollar amount as the amount mask writes it: 45000 as 45,000.00.
+money() { sed -E ':a; s/^([0-9]+)([0-9]{3})/\1,\2/; ta; s/$/.00/' <<<"$1"; }
+
 # F2, Home (the first answer of the return, line 101), Enter; the old
-# amount erased with Backspace and `amount` typed; then S and SIMPLE.
+# amount erased with Backspace and `amount` typed; what that changed, and a
+# key; then S and SIMPLE.
 correct_line101() {
   local old="$1" amount="$2"
   tm send-keys -t main F2
@@ -63,6 +77,8 @@ correct_line101() {
   for ((i = 0; i < ${#old}; i++)); do tm send-keys -t main BSpace; done
   tm send-keys -t main -l "$amount"
   tm send-keys -t main Enter
+  wait_until "what the correction changed, line 150 from $old to $amount" changes_shown "$old" "$amount" || return 1
+  tm send-keys -t main Space
   wait_until "the end-of-calculation menu after the correction" end_menu_shown || return 1
   type_keys $'s\nsimple\n'
   wait_until "the main menu after saving" main_menu

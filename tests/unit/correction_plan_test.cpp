@@ -193,6 +193,109 @@ TEST(CorrectionPlan, GivesEachKeptAnswerOnlyToItsOwnQuestion) {
   }
 }
 
+// --- later answers about the same thing --------------------------------------
+
+constexpr std::string_view kAnyChildrenP3 = "K:Do you have any dependent children ?                Y or N";
+constexpr std::string_view kCount = "L:young children|claiming that were born in 1974 or later.";
+constexpr std::string_view kName1 = "L:young children|What is the name of child # 1  ?";
+constexpr std::string_view kName2 = "L:young children|What is the name of child # 2  ?";
+constexpr std::string_view kIncomeAnn = "L:young children|What is ANN's income  ?";
+constexpr std::string_view kIncomeBob = "L:young children|What is BOB's income  ?";
+constexpr std::string_view kSpouseIncome = "L:Enter spouse's NET income";
+constexpr std::string_view kOntarioCount = "L:Number of dependent children born in 1974 or later";
+constexpr std::string_view kSchedule7 = "K:Complete Schedule 7 - Child Tax Credit ?                 Y or N";
+constexpr std::string_view k545 = "L:(line 545 on schedule 7)";
+constexpr std::string_view kClaimChildren = "K:Are you claiming for dependent children ?          Y or N";
+constexpr std::string_view k566 = "L:How many dependent children are you claiming ? (line 566)";
+constexpr std::string_view kFamilySpouse = "L:Your Spouse's Net Income             (line 2)";
+
+const std::vector<Given> kFamily = {
+    {kMenu, "G"},          {kAnyChildrenP3, "y"}, {kCount, "2"},        {kName1, "ANN"},
+    {kIncomeAnn, "0"},     {kName2, "BOB"},       {kIncomeBob, "10"},   {kSpouseIncome, "2000"},
+    {k308, "700"},         {kOntarioCount, "2"},  {kSchedule7, "y"},    {k545, "2"},
+    {kClaimChildren, "y"}, {k566, "2"},           {kFamilySpouse, "2000"}};
+const std::vector<Given> kNoChildren = {
+    {kMenu, "G"}, {kAnyChildrenP3, "n"}, {k308, "700"}, {kOntarioCount, "0"}, {kClaimChildren, "n"}};
+
+// A question the run asks, with the person's answer where it hands them
+// the question (none: Enter on what stands typed).
+struct Asked {
+  std::string_view question;
+  std::string_view person = {};
+};
+
+// Runs the plan as the console does: each answer given, fed or the
+// person's, is told to the plan before the next question is put.
+std::string run_answering(CorrectionPlan& plan, const std::vector<Asked>& asks) {
+  std::string out;
+  for (const Asked& a : asks) {
+    const CorrectionStep step = plan.at(asked(a.question), part_of(a.question));
+    if (!out.empty()) out += ' ';
+    out += shown(step);
+    std::string given;
+    for (const Key& k : step.keys)
+      if (k.ch != ascii::enter) append_utf8(given, k.ch);
+    if (step.kind == CorrectionStep::Kind::person && !a.person.empty()) given = a.person;
+    if (!given.empty() || a.question[0] == 'L') plan.answered(kept_answers({{a.question, given}}).front());
+  }
+  return out;
+}
+
+TEST(CorrectionPlan, AChangedAnswerStopsTheRunAtEachLaterTypedAnswerOfItsSubject) {
+  struct Case {
+    std::string_view name;
+    const std::vector<Given>* kept;
+    std::size_t corrected;
+    std::vector<Asked> asks;
+    std::string_view expected;
+  };
+  const std::vector<Case> cases = {
+      {"two children lowered to one: the name and every later count stop, the kept answer typed; the "
+       "subject's yes/no answers and other answers are given; a count refused stays the person's",
+       &kFamily, 2,
+       {{kMenu}, {kAnyChildrenP3}, {kCount, "1"}, {kName1}, {kIncomeAnn}, {kSpouseIncome}, {k308},
+        {kOntarioCount, "2x"}, {kOntarioCount, "2"}, {kSchedule7}, {k545}, {kClaimChildren}, {k566}, {kFamilySpouse},
+        {kEndMenu}},
+       "=G =y P:2 P:ANN =0 =2000 =700 P:2 P =y P:2 =y P:2 =2000 P!"},
+      {"the count kept as it was: nothing changed, nothing stops",
+       &kFamily, 2,
+       {{kMenu}, {kAnyChildrenP3}, {kCount}, {kName1}, {kIncomeAnn}, {kName2}, {kIncomeBob}, {kSpouseIncome},
+        {k308}, {kOntarioCount}, {kSchedule7}, {k545}, {kClaimChildren}, {k566}, {kFamilySpouse}, {kEndMenu}},
+       "=G =y P:2 =ANN =0 =BOB =10 =2000 =700 =2 =y =2 =y =2 =2000 P!"},
+      {"the spouse's income: the family income's stops, the children's counts do not",
+       &kFamily, 7,
+       {{kMenu}, {kAnyChildrenP3}, {kCount}, {kName1}, {kIncomeAnn}, {kName2}, {kIncomeBob},
+        {kSpouseIncome, "3000"}, {k308}, {kOntarioCount}, {kSchedule7}, {k545}, {kClaimChildren}, {k566},
+        {kFamilySpouse}, {kEndMenu}},
+       "=G =y =2 =ANN =0 =BOB =10 P:2000 =700 =2 =y =2 =y =2 P:2000 P!"},
+      {"an answer of no subject: nothing stops",
+       &kFamily, 8,
+       {{kMenu}, {kAnyChildrenP3}, {kCount}, {kName1}, {kIncomeAnn}, {kName2}, {kIncomeBob}, {kSpouseIncome},
+        {k308, "800"}, {kOntarioCount}, {kSchedule7}, {k545}, {kClaimChildren}, {k566}, {kFamilySpouse},
+        {kEndMenu}},
+       "=G =y =2 =ANN =0 =BOB =10 =2000 P:700 =2 =y =2 =y =2 =2000 P!"},
+      {"children turned from N to Y: the questions it opens are the person's, the Ontario count stops",
+       &kNoChildren, 1,
+       {{kMenu}, {kAnyChildrenP3, "y"}, {kCount, "1"}, {kName1, "ANN"}, {kIncomeAnn, "0"}, {k308},
+        {kOntarioCount}, {kClaimChildren}, {kEndMenu}},
+       "=G P P P P =700 P:0 =n P!"},
+  };
+  for (const Case& c : cases) {
+    CorrectionPlan plan(kept_answers(*c.kept), c.corrected, asked(kEndMenu));
+    EXPECT_EQ(run_answering(plan, c.asks), c.expected) << c.name;
+  }
+}
+
+// A return taken up again from its answers corrects nothing, so no answer
+// of a subject stops it: every kept answer is fed.
+TEST(CorrectionPlan, AReturnTakenUpAgainStopsAtNoSubject) {
+  CorrectionPlan plan(kept_answers(kFamily), kFamily.size());
+  std::vector<Asked> asks;
+  for (const Given& g : kFamily) asks.push_back({g.question});
+  const std::string out = run_answering(plan, asks);
+  EXPECT_EQ(out.find('P'), std::string::npos) << out;
+}
+
 TEST(CorrectionPlan, AQuestionIsTheSameOnlyInKindAndCaption) {
   CorrectionPlan plan(kept_answers(kThreeChildren), 8);
   EXPECT_EQ(shown(plan.at(asked(kMenu))), "=G");

@@ -118,9 +118,10 @@ constexpr std::size_t kLine101 = 0, kSchedule5Question = 9;
 TEST(Corrections, AnAmountCorrectedAtTheEndMenuMakesTheReturnOfAStraightRun) {
   const std::string typed = simple_general("45000", "");
   const std::string asked = typed + "<F2>" + correct_row(kLine101);
-  // The person erases the old amount, types the new one, and saves with S.
+  // The person erases the old amount, types the new one, goes on from what
+  // it changed with a key, and saves with S.
   const std::string retyped = asked + "<S-Esc>50000\n";
-  auto fixed = whole_program(retyped + "s\nSIMPLE\n");
+  auto fixed = whole_program(retyped + " " "s\nSIMPLE\n");
   auto straight = whole_program(simple_general("50000", "s\nSIMPLE\n"));
   expect_same_files(*fixed, *straight, {"SIMPLE.TAX", "SIMPLE.KEYS"});
 
@@ -138,15 +139,46 @@ TEST(Corrections, AnAmountCorrectedAtTheEndMenuMakesTheReturnOfAStraightRun) {
   EXPECT_FALSE(is_refund(back));
 
   // Handed over at line 101 as it stood when 45000 had been typed there,
-  // drawn once; after the new amount, the end menu of the straight run.
+  // drawn once; after the new amount, what it changed; after a key, the end
+  // menu of the straight run.
   const auto& shots = fixed->terminal().snapshots();
-  ASSERT_GT(shots.size(), reads(retyped));
+  ASSERT_GT(shots.size(), reads(retyped + " "));
   const std::size_t line101_typed = reads("abcg45000");
   EXPECT_TRUE(same_view(shots[reads(asked)].screen, shots[line101_typed].screen));
   EXPECT_EQ(shots[reads(asked)].presented - shots[reads(asked) - 1].presented, 1u);
+  const Screen& changes = shots[reads(retyped)].screen;
+  EXPECT_EQ(testing::row_of(changes, 1), "                          WHAT THE CORRECTION CHANGED");
+  // Every line whose figure changed, in the form's order, then the balance
+  // due; 45,000 less 3,000 deducted is 42,000 taxable: 5,030.30 + 26% of
+  // 12,410 = 8,256.60, less 1,368.84 of credits = 6,887.76; surtax 309.95,
+  // Ontario 3,753.83; 10,951.54 payable less 9,000 deducted: 1,951.54 due.
+  const std::vector<std::pair<std::string, std::string>> rows = {
+      {"from Box 14 on all T4 slips     (line 101)", "$45,000.00     $50,000.00"},
+      {"TOTAL INCOME  (line 150)", "$45,000.00     $50,000.00"},
+      {"Income before adjustments  (line 234)", "$42,000.00     $47,000.00"},
+      {"NET INCOME  (line 236)", "$42,000.00     $47,000.00"},
+      {"Total of lines 236 and 237           (line 239)", "$42,000.00     $47,000.00"},
+      {"TAXABLE INCOME    (line 260)", "$42,000.00     $47,000.00"},
+      {"Federal Income Tax                (line 401)", " $8,256.60      $9,556.60"},
+      {"Federal Tax  (line 406)", " $6,887.76      $8,187.76"},
+      {"Federal tax before surtax  (line 417)", " $6,887.76      $8,187.76"},
+      {"Federal individual surtax  (line 419)", "   $309.95        $368.45"},
+      {"Net Federal Tax  (line 420)", " $7,197.71      $8,556.21"},
+      {"Ontario Tax     (line 428)", " $3,753.83      $4,462.33"},
+      {"Total Tax Payable     (line 435)", "$10,951.54     $13,018.54"},
+      {"", ""},
+      {"Balance Due (line 485)", " $1,951.54      $4,018.54"},
+  };
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const auto& [caption, figures] = rows[i];
+    const int row = 4 + static_cast<int>(i);
+    EXPECT_EQ(testing::row_of(changes, row),
+              figures.empty() ? "" : testing::at_column("  " + caption, 54, figures)) << caption;
+  }
+  EXPECT_EQ(testing::row_of(changes, 4 + static_cast<int>(rows.size())), "");
+  EXPECT_EQ(testing::row_of(changes, 25), "                         [ Press any key to continue ]");
   const auto& end_menu = straight->terminal().snapshots()[reads(simple_general("50000", ""))];
-  EXPECT_TRUE(same_view(shots[reads(retyped)].screen, end_menu.screen));
-  EXPECT_EQ(shots[reads(retyped)].presented - shots[reads(retyped) - 1].presented, 1u);
+  EXPECT_TRUE(same_view(shots[reads(retyped + " ")].screen, end_menu.screen));
 }
 
 // Schedule 5 from page 1: dividends, no savings bonds, other interest and
@@ -155,7 +187,7 @@ constexpr std::string_view kSchedule5 = "y" "100\n" "n" "50\n25\n" "-30\n" "10\n
 
 TEST(Corrections, AYesTurnedFromNoHandsOverTheScheduleItOpensThenGoesOn) {
   const std::string asked = general_with_rent("n", "") + "<F2>" + correct_row(kSchedule5Question);
-  auto fixed = whole_program(asked + std::string(kSchedule5) + "t\nFIVE\n");
+  auto fixed = whole_program(asked + std::string(kSchedule5) + " " "t\nFIVE\n");
   auto straight = whole_program(general_with_rent(std::string(kSchedule5), "t\nFIVE\n"));
   expect_same_files(*fixed, *straight, {"FIVE.TAX", "FIVE.KEYS", "FIVE.TXT"});
   TaxReturn back;
@@ -165,15 +197,17 @@ TEST(Corrections, AYesTurnedFromNoHandsOverTheScheduleItOpensThenGoesOn) {
   EXPECT_EQ(back.line130, 200);
 
   // Handed over at the question, then at the schedule's first entry as a
-  // straight run shows it; after the schedule's last key, the end menu.
+  // straight run shows it; after the schedule's last key, what the
+  // correction changed, and after a key the end menu.
   const auto& shots = fixed->terminal().snapshots();
   const std::size_t at_question = reads(asked);
-  ASSERT_GT(shots.size(), at_question + kSchedule5.size());
+  ASSERT_GT(shots.size(), at_question + kSchedule5.size() + 1);
   EXPECT_NE(find_row(shots[at_question].screen, "Complete Schedule 5 - Investment Income ?"), 0);
   const Screen* first_entry = straight->first_seen_showing("(line 120 on page 1");
   ASSERT_NE(first_entry, nullptr);
   EXPECT_TRUE(same_view(shots[at_question + 1].screen, *first_entry));
-  const auto& after_schedule = shots[at_question + kSchedule5.size()];
+  EXPECT_NE(find_row(shots[at_question + kSchedule5.size()].screen, "WHAT THE CORRECTION CHANGED"), 0);
+  const auto& after_schedule = shots[at_question + kSchedule5.size() + 1];
   EXPECT_NE(find_row(after_schedule.screen, "End of calculations"), 0);
   EXPECT_EQ(after_schedule.answer, "t");
 }
@@ -200,6 +234,8 @@ TEST(Corrections, ASecondCorrectionOnTheWayKeepsTheLaterAnswers) {
 // Children opened on a return whose Schedule 6 claims a young dependant:
 // the children's count, asked in the words of Schedule 6's, and their names
 // are the person's, and Schedule 6 still takes its own answers after them.
+// The Ontario tax's count of children, a later question about them, stops
+// with its kept 0, which Enter keeps.
 TEST(Corrections, AQuestionTheChangeOpensTakesNoLaterAnswerOfTheSameCaption) {
   const std::string children = "y" "2\n" "ANN\n" "0\n" "CAT\n" "0\n" "n" " ";
   const std::string schedule6 = "y" "n" "1\n" "BOB\n" "0\n" "n" " ";
@@ -207,7 +243,7 @@ TEST(Corrections, AQuestionTheChangeOpensTakesNoLaterAnswerOfTheSameCaption) {
   p1.amounts = {{101, "45000"}};
   constexpr std::size_t kChildrenQuestion = 46;  // after pages 1 and 2, age and spouse
   const std::string asked = general(p1, "", "n", schedule6) + "<F2>" + correct_row(kChildrenQuestion);
-  auto fixed = whole_program(asked + children + "s\nSIX\n");
+  auto fixed = whole_program(asked + children + "\n" " " "s\nSIX\n");
   auto straight = whole_program(general(p1, "s\nSIX\n", children, schedule6));
   expect_same_files(*fixed, *straight, {"SIX.TAX", "SIX.KEYS"});
   TaxReturn back;
@@ -217,8 +253,9 @@ TEST(Corrections, AQuestionTheChangeOpensTakesNoLaterAnswerOfTheSameCaption) {
 }
 
 TEST(Corrections, StopsWhereF2WasPressedWithWhatWasTypedThere) {
-  // F2 at line 308 with 69 typed; line 101 corrected; back at line 308
-  // with 69 typed, where the person types the 6 that was still to come.
+  // F2 at line 308 with 69 typed; line 101 corrected; what it changed, then
+  // back at line 308 with 69 typed, where the person types the 6 that was
+  // still to come.
   Page1Keys p1;
   p1.amounts = {{101, "45000"}};
   const std::string until_308 = "abc" "g" + p1.script() + [] {
@@ -228,13 +265,18 @@ TEST(Corrections, StopsWhereF2WasPressedWithWhatWasTypedThere) {
   }() + "nnnn" "69";
   const std::string asked = until_308 + "<F2>" + correct_row(kLine101);
   const std::string rest = simple_general("50000", "s\nSIMPLE\n").substr(reads(until_308));
-  auto fixed = whole_program(asked + "<S-Esc>50000\n" + rest);
+  auto fixed = whole_program(asked + "<S-Esc>50000\n" " " + rest);
   auto straight = whole_program(simple_general("50000", "s\nSIMPLE\n"));
   expect_same_files(*fixed, *straight, {"SIMPLE.TAX", "SIMPLE.KEYS"});
 
   const auto& shots = fixed->terminal().snapshots();
-  const std::size_t back_at_308 = reads(asked + "<S-Esc>50000\n");
+  const std::size_t back_at_308 = reads(asked + "<S-Esc>50000\n" " ");
   ASSERT_GT(shots.size(), back_at_308);
+  // Only lines the return has reached: no refund or balance due yet.
+  const Screen& changes = shots[back_at_308 - 1].screen;
+  EXPECT_NE(find_row(changes, "TAXABLE INCOME    (line 260)"), 0);
+  EXPECT_EQ(find_row(changes, "(line 485)"), 0);
+  EXPECT_EQ(find_row(changes, "(line 484)"), 0);
   EXPECT_TRUE(same_view(shots[back_at_308].screen, straight->terminal().snapshots()[reads(until_308)].screen));
 }
 
@@ -263,7 +305,8 @@ TEST(Corrections, TheFirstAnswerOfEachExampleCorrectedGivesItsStraightFiles) {
     ASSERT_NE(first, std::string::npos);
     ASSERT_TRUE(example.ends_with(c.end_menu));
     const std::string typed = example.substr(0, example.size() - std::string_view(c.end_menu).size());
-    auto fixed = whole_program(typed + "<F2>" + correct_row(kLine101) + "<S-Esc>" + c.corrected + "\n" + c.end_menu);
+    auto fixed =
+        whole_program(typed + "<F2>" + correct_row(kLine101) + "<S-Esc>" + c.corrected + "\n" " " + c.end_menu);
     std::string with_new_amount = example;
     with_new_amount.replace(first + 4, std::string_view(c.first).size() - 5, c.corrected);
     auto straight = whole_program(with_new_amount);
@@ -276,7 +319,7 @@ TEST(Corrections, TheFirstAnswerOfEachExampleCorrectedGivesItsStraightFiles) {
 TEST(Corrections, ASavedReturnIsCorrectedFromItsSummaryAndSavedAgain) {
   const std::string retrieved = simple_general("45000", "s\nSIMPLE\n") + "r\nsimple\n";
   const std::string asked = retrieved + "<F2>" + correct_row(kLine101);
-  auto fixed = whole_program(asked + "<S-Esc>50000\n" "s\nSIMPLE\n");
+  auto fixed = whole_program(asked + "<S-Esc>50000\n" " " "s\nSIMPLE\n");
   auto straight = whole_program(simple_general("50000", "s\nSIMPLE\n"));
   expect_same_files(*fixed, *straight, {"SIMPLE.TAX", "SIMPLE.KEYS"});
 
@@ -294,6 +337,56 @@ std::string edited(std::string text, std::string_view from, std::string_view to)
   EXPECT_NE(at, std::string::npos) << from;
   if (at != std::string::npos) text.replace(at, from.size(), to);
   return text;
+}
+
+// The fullest example's dependent children lowered from two to one at the
+// end menu: the run stops, the kept answer typed, at the first child's name
+// and at every later count of the children (the Ontario tax's, Schedule
+// 7's lines 545 and 546, the Ontario credits' line 566), and nowhere else;
+// Enter keeps each, and the files are those of the example typed with one
+// child.
+TEST(Corrections, ChildrenCorrectedStopAtEveryLaterCountOfThem) {
+  const std::string example = testing::example("general_full.keys");
+  ASSERT_TRUE(example.ends_with("m\n"));
+  constexpr std::size_t kChildrenCount = 76;  // the row of the list after pages 1 and 2, age and spouse
+  const std::string corrected =
+      example.substr(0, example.size() - 2) + "<F2>" + correct_row(kChildrenCount) + "<S-Esc>1\n";
+  struct Stop {
+    const char* caption;
+    const char* kept;
+  };
+  const Stop stops[] = {
+      {"What is the name of child # 1  ? ", "ANN"},
+      {"Number of dependent children born in 1974 or later", "2"},
+      {"(line 545 on schedule 7)", "2"},
+      {"Number of children born in 1986 or later (line 546)", "1"},
+      {"How many dependent children are you claiming ? (line 566)", "2"},
+  };
+  std::string kept = corrected;
+  for (std::size_t i = 0; i < std::size(stops); ++i) kept += "\n";
+  auto fixed = whole_program(kept + " " "m\n");
+  auto straight = whole_program(edited(example, "xy2\nANN\n0\nBOB\n1500\n", "xy1\nANN\n0\n"));
+  expect_same_files(*fixed, *straight, {"LAST.TAX", "LAST.KEYS"});
+
+  const auto& shots = fixed->terminal().snapshots();
+  ASSERT_GT(shots.size(), reads(kept));
+  for (std::size_t i = 0; i < std::size(stops); ++i) {
+    SCOPED_TRACE(stops[i].caption);
+    const Screen& at = shots[reads(corrected) + i].screen;
+    const std::string row = testing::row_of(at, at.row());
+    EXPECT_NE(row.find(stops[i].caption), std::string::npos) << row;
+    EXPECT_TRUE(row.ends_with(stops[i].kept)) << row;
+    EXPECT_EQ(at.column(), static_cast<int>(from_utf8(row).size()) + 1);
+  }
+  // Then what changed: the children's amounts, 417 for BOB no longer
+  // claimed (ANN 417, BOB 417 and the infirm CAL 1,583 less the 310 of
+  // income above 2,690, 1,273).
+  const Screen& changes = shots[reads(kept)].screen;
+  EXPECT_EQ(testing::row_of(changes, 1), "                          WHAT THE CORRECTION CHANGED");
+  const int line304 = find_row(changes, "Amounts for dependent children      (line 304)");
+  ASSERT_NE(line304, 0);
+  EXPECT_EQ(testing::row_of(changes, line304),
+            testing::at_column("  Amounts for dependent children      (line 304)", 54, " $2,107.00      $1,690.00"));
 }
 
 // What F2 at the summary finds instead of answers to correct: one line in

@@ -1,0 +1,20 @@
+#pragma once
+// The screen that shows what a correction changed, before the person sees
+// the question they asked for it at: every line of the return whose figure
+// changed, with the figure before and after, then the refund or balance
+// due. Built by the shell, which knows the return (what_changed.h); drawn by
+// Console::show_what_changed.
+
+#include <string>
+
+namespace quill {
+
+// One row: a line's caption with its two figures in the amount mask, or a
+// caption alone (a note, or an empty row between groups).
+struct ChangedFigure {
+  std::string caption;
+  std::string before;
+  std::string after;
+};
+
+}  // namespace quill
