@@ -38,23 +38,44 @@ void PrinterRun(Session& s, FormRule rule) {
   channel.close();
 }
 
-std::string TextFilePrintout(Session& s) {
-  Console& c = s.console;
+namespace {
+
+void saving_line(Session& s, std::string_view file) {
+  s.console.print_text("Saving file named  > ");
+  s.console.next_zone();
+  s.console.print_line(file);
+}
+
+}  // namespace
+
+std::string TextPrintout(Session& s, FormRule rule) {
   std::string& name = s.ret.data_file_name;
   name = name.substr(0, name.find('.')) + ".TXT";
-  c.locate(std::max(1, c.cursor_row() - 3), 15);
-  c.print_text("Saving file named  > ");
-  c.next_zone();
-  c.print_line(name);
-  c.delay(3);
-
   s.ret.output_channel = static_cast<float>(OutputChannel::Kind::text_file);
   std::string printout;
   OutputChannel channel([&printout](std::string_view text) { printout = text; });
   LineBuilder out(channel);
-  PrintReturnForm(s, out, FormRule::general_or_special);
+  PrintReturnForm(s, out, rule);
   channel.close();
   return printout;
+}
+
+std::string TextFilePrintout(Session& s) {
+  Console& c = s.console;
+  c.locate(std::max(1, c.cursor_row() - 3), 15);
+  const std::string& name = s.ret.data_file_name;
+  saving_line(s, name.substr(0, name.find('.')) + ".TXT");
+  c.delay(3);
+  return TextPrintout(s, FormRule::general_or_special);
+}
+
+void TextFileRun(Session& s, std::string_view file) {
+  s.console.print_line();
+  s.console.tab_to(15);
+  saving_line(s, file);
+  s.console.delay(3);
+  const std::string printout = TextPrintout(s, FormRule::exactly);
+  ErrorRecovery(s, [&] { s.platform.drives.replace_file(file, printout); });
 }
 
 }  // namespace quill

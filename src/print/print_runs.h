@@ -6,6 +6,7 @@
 // loses only the printout.
 
 #include <string>
+#include <string_view>
 
 #include "print/line_builder.h"
 #include "screen/session.h"
@@ -25,10 +26,19 @@ void PrintReturnForm(Session& s, LineBuilder& out, FormRule rule);
 // screen; after a key the interrupted line is sent again.
 void PrinterRun(Session& s, FormRule rule = FormRule::general_or_special);
 
-// The text file: data_file_name becomes the .TXT name, the "Saving file
-// named" line three rows up is rewritten with it, a three-second pause,
-// and the printout is made, with no prompt and no progress lines, as the
-// bytes of that file, which the save writes with the data file.
+// The printout as a text file: data_file_name becomes the .TXT name, the
+// name the printout heads its pages with, and the printout is made, with
+// no prompt and no progress lines, as the bytes of that file.
+std::string TextPrintout(Session& s, FormRule rule);
+
+// The text file of the end-of-calculation menu: the "Saving file named"
+// line three rows up is rewritten with the .TXT name, a three-second
+// pause, and the printout, which the save writes with the data file.
 std::string TextFilePrintout(Session& s);
+
+// The text file of a retrieved return: "Saving file named" with `file` on
+// the next row, a three-second pause, and the printout written to `file`
+// under the error handler. The data file is not touched.
+void TextFileRun(Session& s, std::string_view file);
 
 }  // namespace quill

@@ -1,5 +1,7 @@
 #include "shell/read_back_answers.h"
 
+#include <optional>
+
 #include "console/unwind.h"
 #include "platform/clock.h"
 #include "platform/command_shell.h"
@@ -7,10 +9,30 @@
 #include "platform/fake_printer.h"
 #include "platform/scripted_terminal.h"
 #include "shell/main_loop.h"
+#include "storage/data_file_reader.h"
 #include "storage/data_file_writer.h"
 
 namespace quill {
 namespace {
+
+// The return the re-run saved, as its data file holds it: what a printout
+// after the save sets (the channel it went to, a text file's name) is no
+// part of it. Empty when it saved no one return.
+std::optional<TaxReturn> saved_by_rerun(const FakeDrives& drives, std::string_view version) {
+  std::optional<TaxReturn> saved;
+  for (char drive = 'A'; drive <= 'F'; ++drive) {
+    const auto* files = drives.files(drive);
+    if (files == nullptr) continue;
+    for (const auto& [name, bytes] : *files) {
+      if (!name.ends_with(".TAX")) continue;
+      if (saved) return std::nullopt;
+      TaxReturn ret;
+      if (read_data_file(bytes, version, ret).outcome != DataFileOutcome::read) return std::nullopt;
+      saved = std::move(ret);
+    }
+  }
+  return saved;
+}
 
 // The return as the data file holds it, whenever and under whatever name
 // it was saved.
@@ -37,6 +59,8 @@ SavedAnswers ReadBackSavedAnswers(std::string_view keys, const TaxReturn& saved)
   FakeShell shell;
   FakePrinter printer;
   FakeDrives drives;
+  // Every drive a return may have been saved on is there.
+  for (char drive : {'A', 'B', 'D', 'E', 'F'}) drives.add_drive(drive);
   Platform platform{terminal, clock, shell, printer, drives};
   Console console(terminal);
   Session s{console, platform};
@@ -61,7 +85,9 @@ SavedAnswers ReadBackSavedAnswers(std::string_view keys, const TaxReturn& saved)
   while (choice > 0 && answers[choice - 1].kind != Answer::Kind::key) --choice;
   if (choice <= 1) return out;
   --choice;
-  if (as_filed(s.ret, saved, s.year.version_text) != as_filed(saved, saved, s.year.version_text)) {
+  const std::optional<TaxReturn> rerun = saved_by_rerun(drives, s.year.version_text);
+  if (!rerun) return out;
+  if (as_filed(*rerun, saved, s.year.version_text) != as_filed(saved, saved, s.year.version_text)) {
     out.outcome = SavedAnswers::Outcome::another_return;
     return out;
   }

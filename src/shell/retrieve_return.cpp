@@ -178,6 +178,9 @@ void RetrieveReturn(Session& s) {
       continue;
     }
     if (s.console.last_key() == "P") PrinterRun(s, FormRule::exactly);
+    // Beside the file retrieved, as the end menu's T writes it beside the
+    // data file it saves.
+    if (s.console.last_key() == "T") TextFileRun(s, retrieved.substr(0, retrieved.find('.')) + ".TXT");
     return;
   }
 }

@@ -11,7 +11,9 @@ namespace quill {
 
 // List the data files of the data drive with its free space, ask for one,
 // read it back, refuse a file of another version, and show the summary
-// until a key. Nothing is written; the main loop clears the return after.
+// until a key: P prints the return, T writes its printout as NAME.TXT
+// beside the file retrieved. The data file is never written; the main loop
+// clears the return after.
 // F2 at the summary lists the answers kept beside the return, and one
 // chosen there is corrected: the pass ends in a Correction that runs the
 // return again up to the end-of-calculation menu.

@@ -70,7 +70,8 @@ void OnePageSummary(Session& s) {
   display_row(s, is_refund(s.ret) ? "Refund due" : "Balance due", s.ret.refund_or_balance,
               {.amount_at = column::summary_entry});
   s.console.print_line();
-  menu_line(s, 10, "P", ">  Print file       < >  any other key returns to main menu");
+  menu_choice(s, 4, "P", ">  Print file   ");
+  menu_line(s, 22, "T", ">  Text file   < >  any other key returns to main menu");
 }
 
 }  // namespace quill

@@ -332,6 +332,50 @@ TEST(Corrections, ASavedReturnIsCorrectedFromItsSummaryAndSavedAgain) {
   EXPECT_NE(find_row(shots.back().screen, "MAIN  MENU"), 0);
 }
 
+// However a return was saved, F2 at its summary lists its answers and a
+// correction saves what a straight run saves: a printout after the save
+// (P, T) leaves the data file as it was saved, and a return saved on
+// another drive is run again with that drive there.
+TEST(Corrections, EverySavedReturnIsCorrectedFromItsSummary) {
+  struct Case {
+    const char* how;
+    const char* end_menu;  // the same saves it again after the correction
+    char drive;
+    const char* name;      // typed at R's name question
+    const char* file;
+  };
+  const Case cases[] = {
+      {"S", "s\nSIMPLE\n", 'C', "simple", "SIMPLE.TAX"},
+      {"P, a key at the printer prompt", "p\nSIMPLE\nx", 'C', "simple", "SIMPLE.TAX"},
+      {"T", "t\nSIMPLE\n", 'C', "simple", "SIMPLE.TAX"},
+      {"M", "m", 'C', "last", "LAST.TAX"},
+      {"S on D:", "sd\nSIMPLE\n", 'D', "simple", "SIMPLE.TAX"},
+      {"P on A:", "pa\nSIMPLE\nx", 'A', "simple", "SIMPLE.TAX"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    // R's drive question: Enter keeps the drive of the save.
+    const std::string summary = simple_general("45000", c.end_menu) + "r\n" + c.name + "\n";
+    // A key past the screen of what the correction changed, then the save again.
+    const std::string keys = summary + "<F2>" + correct_row(kLine101) + "<S-Esc>50000\n" " " + c.end_menu;
+    StepHarness fixed(keys);
+    StepHarness straight(simple_general("50000", c.end_menu));
+    for (StepHarness* h : {&fixed, &straight}) {
+      h->drives().add_drive(c.drive);
+      h->run(WholeProgram);
+    }
+    const auto& shots = fixed.terminal().snapshots();
+    ASSERT_GT(shots.size(), reads(summary + "<F2>"));
+    const Screen& list = shots[reads(summary + "<F2>")].screen;
+    EXPECT_NE(find_row(list, "ANSWERS GIVEN TO THIS RETURN"), 0);
+    EXPECT_NE(find_row(list, "<Enter> correct"), 0);
+    const auto* corrected = fixed.drives().files(c.drive);
+    ASSERT_NE(corrected, nullptr);
+    ASSERT_EQ(corrected->count(c.file), 1u);
+    EXPECT_EQ(corrected->at(c.file), straight.drives().files(c.drive)->at(c.file));
+  }
+}
+
 std::string edited(std::string text, std::string_view from, std::string_view to) {
   const std::size_t at = text.find(from);
   EXPECT_NE(at, std::string::npos) << from;

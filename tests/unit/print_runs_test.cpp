@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "golden.h"
 #include "harness.h"
 #include "print/general_print.h"
 #include "print/print_runs.h"
 #include "printout.h"
 #include "shell/end_menu.h"
 #include "shell/retrieve_return.h"
+#include "shell/scripted_run.h"
 #include "storage/data_file_writer.h"
 #include "storage/save_return.h"
 
@@ -237,6 +239,47 @@ TEST(RetrieveReturn, PAtTheSummaryPrintsTheFileAgainUnderItsOwnName) {
   ASSERT_EQ(other.run(RetrieveReturn), Ending::returned);
   ASSERT_EQ(other.printer().jobs().size(), 1u);
   EXPECT_EQ(other.printer().jobs()[0], "");
+}
+
+// T at the summary writes the printout the end menu's T wrote when the
+// return was saved, beside the file retrieved; the data file stays as it is.
+TEST(RetrieveReturn, TAtTheSummaryWritesThePrintoutOfTheEndMenusT) {
+  const struct {
+    const char* example;
+    const char* ending;  // the example's last keys, replaced by T
+    const char* name;    // the name it is saved under
+  } cases[] = {
+      {"general_full.keys", "xm\n", "FULL"},
+      {"special_full.keys", "t\nSMITH\n", "SMITH"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.example);
+    std::string keys = testing::example(c.example);
+    ASSERT_TRUE(keys.ends_with(c.ending));
+    keys.resize(keys.size() - std::string_view(c.ending).size());
+    if (std::string_view(c.ending) == "xm\n") keys += "x";
+    auto typed = RunScript(keys + "t\n" + c.name + "\n");
+    const auto& saved = *typed->drives.files('C');
+    const std::string name = c.name;
+    ASSERT_TRUE(saved.contains(name + ".TAX") && saved.contains(name + ".TXT"));
+
+    // Copied to D:MARY.TAX, its printout goes beside the copy.
+    StepHarness h("d\nmary\nt");
+    h.drives().add_drive('D');
+    h.drives().files_of('D')["MARY.TAX"] = saved.at(name + ".TAX");
+    ASSERT_EQ(h.run(RetrieveReturn), Ending::returned);
+    const auto& files = h.drives().files_of('D');
+    ASSERT_TRUE(files.contains("MARY.TXT"));
+    EXPECT_EQ(files.at("MARY.TXT"), saved.at(name + ".TXT"));
+    EXPECT_EQ(files.at("MARY.TAX"), saved.at(name + ".TAX"));
+    EXPECT_EQ(files.size(), 2u);
+    const Screen& screen = h.screen();
+    EXPECT_EQ(row_of(screen, find_row(screen, "Saving file named")),
+              line_with("", {{15, "Saving file named  > "}, {43, "D:MARY.TXT"}}));
+    ASSERT_FALSE(h.terminal().pauses().empty());
+    EXPECT_EQ(h.terminal().pauses().back().seconds, 3);
+    EXPECT_TRUE(h.printer().jobs().empty());
+  }
 }
 
 }  // namespace

@@ -127,8 +127,10 @@ TEST(RetrieveReturn, ListsTheDriveThenShowsTheSummaryOfTheFileNamed) {
     EXPECT_EQ(field_at(shown, r.row, 65), r.amount) << r.row;
   }
   for (int r : {2, 8, 13, 15, 20, 22}) EXPECT_EQ(testing::row_of(shown, r), "") << r;
-  EXPECT_EQ(testing::row_of(shown, 23), "         <P>  Print file       < >  any other key returns to main menu");
-  EXPECT_EQ(shown.at(23, 11).colour, colour::yellow);
+  EXPECT_EQ(testing::row_of(shown, 23),
+            "   <P>  Print file   <T>  Text file   < >  any other key returns to main menu");
+  for (int column : {5, 23}) EXPECT_EQ(shown.at(23, column).colour, colour::yellow) << column;
+  for (int column : {4, 6, 22, 24, 39, 40}) EXPECT_EQ(shown.at(23, column).colour, colour::grey) << column;
   EXPECT_EQ(h.terminal().steps_left(), 0u);
 }
 
