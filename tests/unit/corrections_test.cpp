@@ -329,6 +329,10 @@ TEST(Corrections, ASavedReturnIsCorrectedFromItsSummaryAndSavedAgain) {
   EXPECT_NE(find_row(summary, "ONE PAGE SUMMARY"), 0);
   EXPECT_EQ(testing::row_of(summary, 24), "             Press F2 to see the answers given and correct one");
   EXPECT_TRUE(same_view(shots[reads(asked)].screen, shots[reads("abcg45000")].screen));
+  // What changed is told against the return as saved.
+  const Screen& changes = shots[reads(asked + "<S-Esc>50000\n")].screen;
+  EXPECT_EQ(testing::row_of(changes, find_row(changes, "TOTAL INCOME  (line 150)")),
+            testing::at_column("  TOTAL INCOME  (line 150)", 54, "$45,000.00     $50,000.00"));
   EXPECT_NE(find_row(shots.back().screen, "MAIN  MENU"), 0);
 }
 
