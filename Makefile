@@ -1,14 +1,17 @@
 # QUILL: `make run` builds and starts the program, `make test` runs the suite.
 
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
-BUILD      := build
-ASAN_BUILD := build-asan
-FUZZ_BUILD := build-fuzz
+BUILD       := build
+ASAN_BUILD  := build-asan
+CLANG_BUILD := build-clang
+FUZZ_BUILD  := build-fuzz
 FUZZ_SECONDS ?= 60
 
-# Debian packages the build and the tests need.
+# Debian packages the build and the tests need (lintian judges the package).
 DEPS := g++ cmake make libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux \
-        groff-base dpkg-dev file
+        groff-base dpkg-dev file lintian
+# clang, and the runtime libraries of its sanitizers and libFuzzer.
+CLANG_DEPS := clang libclang-rt-dev
 # The print server the tests print through: Debian's CUPS scheduler and its
 # clients, without the daemons they recommend (mDNS, colour management,
 # printer discovery) that a build machine has no use for.
@@ -17,7 +20,7 @@ PRINT_DEPS := cups-daemon cups-client
 # Where `make install` puts QUILL: $(DESTDIR)$(PREFIX)/bin and share/.
 PREFIX ?= /usr/local
 
-.PHONY: run test setup configure build build-asan install package bench bench-keys fuzz clean
+.PHONY: run test setup configure build build-asan build-clang install package bench bench-keys fuzz clean
 
 # Only the two programs are built (quill-replay too, which replays a saved
 # return's answers), and QUILL starts in returns/ (made when missing,
@@ -28,7 +31,11 @@ run: configure
 	@mkdir -p returns
 	@cd returns && ../$(BUILD)/quill
 
+# Every test has a time limit of its own (check_timeouts.cmake says which
+# has none), so that a test that hangs fails and names itself.
 test: build build-asan
+	cmake -DBUILD=$(BUILD) -P cmake/check_timeouts.cmake
+	cmake -DBUILD=$(ASAN_BUILD) -P cmake/check_timeouts.cmake
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
@@ -76,6 +83,12 @@ build-asan: setup
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQUILL_SANITIZE=ON -DQUILL_BENCHMARKS=OFF >/dev/null
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
+# Everything built with clang++ too, warnings as errors as with g++.
+build-clang:
+	@$(MAKE) --no-print-directory setup EXTRA_DEPS="$(CLANG_DEPS)"
+	cmake -S . -B $(CLANG_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --build $(CLANG_BUILD) -j $(JOBS)
+
 bench: build
 	./$(BUILD)/quill_bench
 
@@ -87,7 +100,7 @@ bench-keys: build
 # The typed-entry parsers, then the data-file reader, under libFuzzer, for
 # FUZZ_SECONDS each.
 fuzz:
-	@$(MAKE) --no-print-directory setup EXTRA_DEPS=clang
+	@$(MAKE) --no-print-directory setup EXTRA_DEPS="$(CLANG_DEPS)"
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	      -DQUILL_BENCHMARKS=OFF -DQUILL_FUZZ=ON >/dev/null
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target quill_fuzz_entry quill_fuzz_data_file
@@ -97,4 +110,4 @@ fuzz:
 	      fuzz/corpus_data_file fuzz/seeds_data_file
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(CLANG_BUILD) $(FUZZ_BUILD)

@@ -4,7 +4,8 @@
 # suggested, a description), its files unpacked into a root of its own,
 # and the unpacked programs run from there: quill --version, and
 # quill-replay on an example from the package's documentation. lintian
-# judges the package too where it is installed.
+# (which `make setup` installs) judges the package too: without it the
+# test fails rather than pass unjudged.
 #
 # usage: debian_package.sh BUILD-FOLDER
 set -eu
@@ -47,7 +48,7 @@ said=$("$WORK/root/usr/bin/quill-replay" --clock "04-30-1993 12:00:00" \
 [ "$said" = 'saved C:LAST.TAX and C:LAST.KEYS: refund $40.11' ] || fail "the unpacked quill-replay said: $said"
 [ -f LAST.TAX ] || fail "the unpacked quill-replay saved no LAST.TAX"
 
-if command -v lintian >/dev/null 2>&1; then
-  lintian --fail-on error,warning "$deb" || fail "lintian finds fault with the package"
-fi
-echo "ok: $(basename "$deb"): fields, files, and the unpacked programs run"
+command -v lintian >/dev/null 2>&1 || fail "lintian is not installed (make setup installs it)"
+lintian --fail-on error,warning "$deb" >"$WORK/lintian.log" 2>&1 ||
+  fail "lintian finds fault with the package: $(cat "$WORK/lintian.log")"
+echo "ok: $(basename "$deb"): fields, files, lintian, and the unpacked programs run"
