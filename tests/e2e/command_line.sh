@@ -4,7 +4,8 @@
 # /dev/null): --help and --version on standard output with status 0, a
 # wrong option or argument answered by the usage on standard error with
 # status 2, help or version that cannot be written ending with status 1,
-# and quill-replay's --clock refusing a moment that is no date.
+# quill-replay's --clock refusing a moment that is no date, and its status
+# 3 for answers stamped for another save of the data file beside them.
 #
 # usage: command_line.sh QUILL QUILL-REPLAY
 set -eu
@@ -69,4 +70,19 @@ for moment in "02-30-1993 12:00:00" "04-30-1993" "04-30-1993 24:00:00" "4-30-199
   grep -q -- "--clock" err || fail "--clock \"$moment\" was taken: $(cat err)"
 done
 run 0 "$REPLAY" keys --clock="02-29-1992 23:59:59"
-echo "ok: --help, --version, wrong options and --clock of both programs without a terminal"
+
+# Answers whose stamp names another save of C:LAST.TAX than the one here
+# (its CRC-32 is not 00000000): said in one line, nothing replayed over it.
+cat >LAST.KEYS <<'EOF'
+<# QUILL: the answers given for the return saved as C:LAST.TAX.>
+<# Saved 04-30-1993 12:00:00; the data file's CRC-32 is 00000000.>
+<Space><Space><Space>G
+EOF
+printf 'the data file of a later save\r\n' >LAST.TAX
+cp LAST.TAX saved
+run 3 "$REPLAY" LAST.KEYS
+grep -q "^quill-replay: LAST.KEYS: These answers belong to another save of C:LAST.TAX, made 04-30-1993 12:00:00\." err ||
+  fail "quill-replay of another save's answers said: $(cat err)"
+[ ! -s out ] || fail "quill-replay of another save's answers replayed them: $(head -n 3 out)"
+cmp -s LAST.TAX saved || fail "quill-replay of another save's answers changed LAST.TAX"
+echo "ok: --help, --version, wrong options, --clock and another save's answers, without a terminal"

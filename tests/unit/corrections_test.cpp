@@ -440,19 +440,34 @@ TEST(Corrections, ChildrenCorrectedStopAtEveryLaterCountOfThem) {
 // What F2 at the summary finds instead of answers to correct: one line in
 // place of the F2 line, the summary as it was, and no file changed.
 // A return copied under another name, its answers file beside it, is
-// corrected from that file, though the data file still names the first.
+// corrected from that file, though the data file still names the first;
+// so it is when the copy's answers are changed to save it under the
+// copy's name: the return they give is compared with the one saved
+// leaving out the name each was saved under.
 TEST(Corrections, ACopiedReturnIsCorrectedFromTheAnswersBesideIt) {
   auto saved = whole_program(simple_general("45000", "s\nSIMPLE\n"));
-  StepHarness h("abc" "r\nmary\n" "<F2>");
-  auto& files = h.drives().files_of('C');
-  files["MARY.TAX"] = file_on_c(*saved, "SIMPLE.TAX");
-  files["MARY.KEYS"] = file_on_c(*saved, "SIMPLE.KEYS");
-  h.run(WholeProgram);
-  const auto& shots = h.terminal().snapshots();
-  ASSERT_GT(shots.size(), reads("abc" "r\nmary\n<F2>"));
-  const Screen& after_f2 = shots[reads("abc" "r\nmary\n<F2>")].screen;
-  EXPECT_NE(find_row(after_f2, "ANSWERS GIVEN TO THIS RETURN"), 0);
-  EXPECT_NE(find_row(after_f2, "<Enter> correct"), 0);
+  const std::string keys = file_on_c(*saved, "SIMPLE.KEYS");
+  struct Case {
+    const char* what;
+    std::string keys;
+  };
+  const Case cases[] = {
+      {"the answers as they were saved", keys},
+      {"the answers saving it as MARY", edited(keys, "\nSIMPLE<#", "\nMARY<#")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StepHarness h("abc" "r\nmary\n" "<F2>");
+    auto& files = h.drives().files_of('C');
+    files["MARY.TAX"] = file_on_c(*saved, "SIMPLE.TAX");
+    files["MARY.KEYS"] = c.keys;
+    h.run(WholeProgram);
+    const auto& shots = h.terminal().snapshots();
+    ASSERT_GT(shots.size(), reads("abc" "r\nmary\n<F2>"));
+    const Screen& after_f2 = shots[reads("abc" "r\nmary\n<F2>")].screen;
+    EXPECT_NE(find_row(after_f2, "ANSWERS GIVEN TO THIS RETURN"), 0);
+    EXPECT_NE(find_row(after_f2, "<Enter> correct"), 0);
+  }
 }
 
 TEST(Corrections, AReturnWithoutItsAnswersSaysSoAndKeepsEverything) {

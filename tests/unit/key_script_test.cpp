@@ -72,20 +72,32 @@ TEST(KeyScript, LinesOfBlanksCommentsAndLineEndsGiveTheirKeys) {
 }
 
 TEST(KeyScript, ACharacterCutByTheEndOfABlockIsReadWhole) {
-  // The reader takes 64 KiB at a time: the é and the ü straddle the first
-  // two block ends.
-  std::string script(65535, 'a');
-  script += "é";
-  script.append(65536 - 65535 - 2 + 65535, 'b');
-  script += "ü\r\n<# the end>\n";
-  ASSERT_EQ(static_cast<unsigned char>(script[65535]), 0xC3);
-  ASSERT_EQ(static_cast<unsigned char>(script[131071]), 0xC3);
-  const auto steps = parse_key_script(script);
-  ASSERT_EQ(steps.size(), 65535u + 1 + 65534 + 1 + 1);
-  EXPECT_EQ(steps[65535].key.ch, U'é');
-  EXPECT_EQ(steps[65536].key.ch, U'b');
-  EXPECT_EQ(steps[131070].key.ch, U'ü');
-  EXPECT_EQ(steps.back().key.ch, ascii::enter);
+  // The reader takes 64 KiB at a time: each character of two, three and
+  // four bytes, cut after each of its bytes but the last by the end of the
+  // first block, and again by the end of the second.
+  constexpr std::size_t kBlock = 65536;
+  struct Case {
+    std::string utf8;
+    char32_t ch;
+  };
+  for (const Case& c : {Case{"é", U'é'}, Case{"€", U'€'}, Case{"𝄞", U'𝄞'}}) {
+    for (std::size_t before_end = 1; before_end < c.utf8.size(); ++before_end) {
+      SCOPED_TRACE(std::to_string(c.utf8.size()) + " bytes, " + std::to_string(before_end) + " before the end");
+      std::string script(kBlock - before_end, 'a');
+      script += c.utf8;
+      script.append(kBlock - c.utf8.size(), 'b');
+      script += c.utf8 + "\r\n<# the end>\n";
+      const auto steps = parse_key_script(script);
+      const std::size_t first = kBlock - before_end;
+      const std::size_t second = first + 1 + kBlock - c.utf8.size();
+      ASSERT_EQ(steps.size(), second + 2);
+      EXPECT_EQ(steps[first - 1].key.ch, U'a');
+      EXPECT_EQ(steps[first].key.ch, c.ch);
+      EXPECT_EQ(steps[first + 1].key.ch, U'b');
+      EXPECT_EQ(steps[second].key.ch, c.ch);
+      EXPECT_EQ(steps.back().key.ch, ascii::enter);
+    }
+  }
 }
 
 TEST(KeyScript, AnUnknownNameIsShownCutAndWithoutControlCharacters) {

@@ -194,10 +194,17 @@ class StandInLp : public ::testing::Test {
     return close != std::string::npos && close + 2 < text.size() && text[close + 2] != 'Z';
   }
 
-  // Killed processes other than our own child go a moment later.
+  // The process whose id the stand-in wrote to `name` has ended, or ends
+  // within 10 seconds: killed processes other than our own child go a
+  // moment later. False when the file holds no id, so that a stand-in that
+  // never started the process proves nothing; one still running is ended
+  // here, so that a failing test leaves nothing behind.
   bool gone_soon(const std::string& name) {
-    for (int tries = 0; tries < 200 && still_running(name); ++tries) usleep(10'000);
-    return !still_running(name);
+    if (read(name).empty()) return false;
+    for (int tries = 0; tries < 1000 && still_running(name); ++tries) usleep(10'000);
+    if (!still_running(name)) return true;
+    kill(std::stoi(read(name)), SIGKILL);
+    return false;
   }
 
   ScriptedTerminal terminal_{{}};
@@ -314,30 +321,53 @@ TEST_F(StandInLp, AnLpThatSaysItSucceededHavingReadPartOfTheJobIsAnIoFault) {
   EXPECT_EQ(read("job"), std::string(600, 'x'));
 }
 
-TEST_F(StandInLp, AnLpThatHangsIsEndedAtTheTimeLimitWithAllItStarted) {
-  // Each writes the ids of what must not outlive the hand-over; none reads
-  // its input, which is more than a pipe holds.
+TEST_F(StandInLp, NothingLpStartedOutlivesTheJobWhetherLpEndsOrHangs) {
+  // Each writes the ids of what must not outlive the hand-over. Those that
+  // hang read none of their input, which is more than a pipe holds, and
+  // are ended at the time limit; the others end by themselves.
   const std::string pid = "echo $$ > " + folder_ + "/pid; ";
-  const std::vector<std::string> hanging = {
-      pid + "exec sleep 1000",
-      pid + "sleep 1000 & echo $! > " + folder_ + "/kid; wait",
-      "trap '' TERM; " + pid + "while :; do sleep 1; done",  // deaf to SIGTERM
-      pid + "exec yes 'lp: flooding' >&2",                    // its error output without end
+  const std::string kid = "sleep 1000 & echo $! > " + folder_ + "/kid; ";
+  const std::string limit = "lp did not finish within 1 second";
+  struct Case {
+    const char* what;
+    std::string body;
+    PrinterFault fault;
+    std::string cause;  // when it is a fault
+    bool leaves_a_kid;
   };
-  for (const std::string& body : hanging) {
+  const Case cases[] = {
+      {"hangs", pid + "exec sleep 1000", PrinterFault::timed_out, limit, false},
+      {"hangs waiting for its child", pid + kid + "wait", PrinterFault::timed_out, limit, true},
+      {"hangs deaf to SIGTERM", "trap '' TERM; " + pid + "while :; do sleep 1; done", PrinterFault::timed_out, limit,
+       false},
+      {"hangs writing its error output without end", pid + "exec yes 'lp: flooding' >&2", PrinterFault::timed_out,
+       limit, false},
+      {"takes the job and ends, its child still running", pid + kid + "cat >/dev/null", PrinterFault::none, "", true},
+      {"fails, its child still running", pid + kid + "cat >/dev/null; exit 1", PrinterFault::io_fault,
+       "lp ended with status 1", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(folder_ + "/pid");
     std::filesystem::remove(folder_ + "/kid");
-    LpPrinter printer(terminal_, command(body), std::chrono::milliseconds(1000));
+    LpPrinter printer(terminal_, command(c.body), std::chrono::milliseconds(1000));
     printer.start_job();
     printer.write(std::string(1 << 20, 'x'));
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(printer.finish_job(), PrinterFault::timed_out) << body;
-    EXPECT_EQ(printer.fault_cause(), "lp did not finish within 1 second") << body;
+    EXPECT_EQ(printer.finish_job(), c.fault);
+    if (c.fault != PrinterFault::none) {
+      EXPECT_EQ(printer.fault_cause(), c.cause);
+    }
     const auto took = std::chrono::steady_clock::now() - start;
-    EXPECT_GE(took, std::chrono::milliseconds(1000)) << body;
-    EXPECT_LT(took, std::chrono::seconds(10)) << body;
-    EXPECT_NE(read("pid"), "") << body;
-    EXPECT_FALSE(still_running("pid")) << body;
-    EXPECT_TRUE(gone_soon("kid")) << body;
+    if (c.fault == PrinterFault::timed_out) {
+      EXPECT_GE(took, std::chrono::milliseconds(1000));
+    }
+    EXPECT_LT(took, std::chrono::seconds(10));
+    EXPECT_NE(read("pid"), "");
+    EXPECT_FALSE(still_running("pid"));
+    if (c.leaves_a_kid) {
+      EXPECT_TRUE(gone_soon("kid"));
+    }
   }
 }
 

@@ -47,15 +47,15 @@ std::string answers_for(std::string_view data_file, std::string_view time = "12:
 
 TEST(AnswersFile, StatesTheSaveItBelongsTo) {
   StepHarness h("");
+  // This data file's CRC-32 begins with a 0 (016A00E8, as zlib and gzip
+  // compute it for the file's bytes): the checksum keeps all eight digits.
   h.ret().data_file_name = "C:HUSBAND.TAX";
-  h.ret().line101 = 45000;
+  h.ret().line101 = 45100;
   ASSERT_EQ(h.run(SaveReturn), StepHarness::Ending::returned);
   const std::string& keys = h.drives().files('C')->at("HUSBAND.KEYS");
   const std::string& data = h.drives().files('C')->at("HUSBAND.TAX");
-  char crc[9];
-  std::snprintf(crc, sizeof crc, "%08X", crc32(data));
-  EXPECT_NE(keys.find("\n<# Saved 04-30-1993 12:00:00; the data file's CRC-32 is " + std::string(crc) + ".>\n"),
-            std::string::npos)
+  ASSERT_EQ(crc32(data), 0x016A00E8u);
+  EXPECT_NE(keys.find("\n<# Saved 04-30-1993 12:00:00; the data file's CRC-32 is 016A00E8.>\n"), std::string::npos)
       << keys;
   const std::optional<AnswersStamp> stamp = read_answers_stamp(keys);
   ASSERT_TRUE(stamp);
