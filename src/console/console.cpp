@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <optional>
 #include <vector>
 
@@ -12,7 +13,15 @@
 namespace quill {
 
 void Console::check_break() const {
-  if (terminal_.interrupted()) throw ProgramEnd{ProgramEnd::Why::ctrl_break};
+  if (!terminal_.interrupted()) return;
+  const int signal_number = terminal_.stopped_by();
+  if (saving_ && (signal_number == SIGHUP || signal_number == SIGTERM)) return;  // once the save is done
+  throw ProgramEnd{ProgramEnd::Why::ctrl_break};
+}
+
+void Console::end_save() {
+  saving_ = false;
+  check_break();
 }
 
 void Console::write(std::string_view text) {

@@ -112,6 +112,15 @@ class Console {
   void resume_interview() { in_interview_ = true; }
   bool in_interview() const { return in_interview_; }
 
+  // A save has begun (the Enter that ends its name, or M): the person has
+  // asked for the return to be kept. A closed window (SIGHUP) or SIGTERM
+  // from here on waits for the save, which goes on with its pauses cut
+  // short; end_save, once the files are in place or the save has been
+  // given up, then ends the program. Ctrl-C and other signals end it at
+  // once as anywhere, and so does a key read, where no one can answer.
+  void begin_save() { saving_ = true; }
+  void end_save();
+
   // Show the answers list of `answers` (from the one at `first`) over the
   // screen until Esc or F2, then put the screen, the cursor and the colour
   // back. `at` is the question it was opened at and `typed` the part of a
@@ -201,6 +210,7 @@ class Console {
   bool in_interview_ = false;
   std::size_t interview_first_answer_ = 0;
   bool corrections_taken_ = false;
+  bool saving_ = false;
 };
 
 }  // namespace quill

@@ -38,7 +38,7 @@ class CursesTerminal final : public Terminal {
   Waited wait_for_child(std::span<pollfd> watched, int milliseconds) override;
 
   // The signal that ended the program (SIGINT for Ctrl-C), or 0.
-  int stopped_by() const;
+  int stopped_by() const override;
 
   // Hand the terminal back with nothing of the program left on it.
   void close();

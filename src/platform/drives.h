@@ -43,11 +43,11 @@ class Drives {
 
   // Create each of `files`, or replace it, with exactly its bytes: the
   // files of one save (NAME.TAX, NAME.KEYS, NAME.TXT), all on one drive.
-  // Each is written in full beside its target under a temporary name, and
-  // only once every one is written are they put in their places, so that a
-  // failure while writing leaves every earlier file as it was, and no
-  // failure leaves a half-written file. It returns once all are on disk.
-  // A second save of the same name waits for the first to finish.
+  // They change all together or not at all: a save that fails leaves every
+  // earlier file as it was, and one killed half-way is finished or undone
+  // by the next save or read of the name, so that its files are always of
+  // one save. It returns once all are on disk. A second save of the same
+  // name waits for the first to finish.
   virtual void save_files(const std::vector<FileToSave>& files) = 0;
 
   // One file saved that way.

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/interrupted_saves.h"
 #include "platform/save_lock.h"
 
 namespace quill {
@@ -102,7 +103,6 @@ void FolderDrives::save_files(const std::vector<FileToSave>& files) {
   struct Target {
     std::string path;
     mode_t mode;
-    std::string temporary;  // once made
   };
   std::vector<Target> targets;
   for (const FileToSave& file : files) {
@@ -122,41 +122,79 @@ void FolderDrives::save_files(const std::vector<FileToSave>& files) {
         throw DeviceFailure{errno == EROFS ? failure::write_protected : failure::unknown, std::strerror(errno)};
       mode = existing.st_mode & 07777;
     }
-    targets.push_back({path, mode, {}});
+    targets.push_back({path, mode});
   }
 
   const std::string first_name(split_drive(files.front().file).name);
   const SaveLock lock(folder, first_name, lock_wait_);
-  remove_left_temporaries(folder, first_name);
+  finish_interrupted_saves(folder, first_name);
 
-  std::size_t renamed = 0;
+  // Each new file is written whole under its own name beside its target;
+  // then each earlier file is set aside, which is also the proof that it
+  // may be replaced (in a folder with the sticky bit another user's file
+  // cannot be); then the commit record says the new save stands. Until the
+  // record is there, a failure puts every earlier file back and a kill is
+  // undone by whoever next meets the name; once it is there, both see the
+  // new files in.
+  const auto in_folder = [&folder](const std::string& name) { return folder + "/" + name; };
+  std::vector<bool> written(files.size(), false), set_aside(files.size(), false);
+  bool recorded = false;
+  const auto undo = [&] {
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      const std::string name(split_drive(files[i].file).name);
+      if (set_aside[i]) rename(in_folder(old_file_name(name)).c_str(), targets[i].path.c_str());
+      if (written[i]) unlink(in_folder(new_file_name(name)).c_str());
+    }
+  };
   try {
     for (std::size_t i = 0; i < files.size(); ++i) {
-      Target& target = targets[i];
-      std::string temporary = folder + "/" + temporary_pattern(split_drive(files[i].file).name);
-      Descriptor out{mkstemp(temporary.data())};
-      if (out.fd < 0) fail(errno, Access::writing);
-      target.temporary = temporary;
+      const std::string fresh = in_folder(new_file_name(split_drive(files[i].file).name));
+      Descriptor out{open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)};
+      if (out.fd < 0) {
+        if (errno == EEXIST) throw DeviceFailure{failure::unknown, full_path(fresh) + " is in the way"};
+        fail(errno, Access::writing);
+      }
+      written[i] = true;
       write_all(out.fd, files[i].bytes);
-      if (fchmod(out.fd, target.mode) != 0 || fsync(out.fd) != 0) fail(errno, Access::writing);
+      if (fchmod(out.fd, targets[i].mode) != 0 || fsync(out.fd) != 0) fail(errno, Access::writing);
       const int fd = out.fd;
       out.fd = -1;
       if (close(fd) != 0) fail(errno, Access::writing);
       step_done("written " + files[i].file);
     }
-    for (; renamed < targets.size(); ++renamed) {
-      if (rename(targets[renamed].temporary.c_str(), targets[renamed].path.c_str()) != 0)
-        fail(errno, Access::writing);
-      step_done("renamed " + files[renamed].file);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      struct stat existing {};
+      if (lstat(targets[i].path.c_str(), &existing) != 0) continue;
+      const std::string name(split_drive(files[i].file).name);
+      if (rename(targets[i].path.c_str(), in_folder(old_file_name(name)).c_str()) != 0) fail(errno, Access::writing);
+      set_aside[i] = true;
+      step_done("set aside " + files[i].file);
     }
+    const std::string record = in_folder(commit_record_name(first_name));
+    Descriptor made{open(record.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)};
+    if (made.fd < 0) {
+      if (errno == EEXIST) throw DeviceFailure{failure::unknown, full_path(record) + " is in the way"};
+      fail(errno, Access::writing);
+    }
+    recorded = true;
+    sync_folder(folder);
   } catch (const DeviceFailure&) {
-    for (std::size_t i = renamed; i < targets.size(); ++i)
-      if (!targets[i].temporary.empty()) unlink(targets[i].temporary.c_str());
+    if (recorded) unlink(in_folder(commit_record_name(first_name)).c_str());
+    undo();
     throw;
   }
-  // The new names are on disk once the folder itself is: one sync for all.
-  Descriptor dir{open(folder.c_str(), O_RDONLY | O_DIRECTORY)};
-  if (dir.fd < 0 || fsync(dir.fd) != 0) fail(errno, Access::writing);
+  step_done("committed");
+  // The new save stands: a failure from here leaves the rest to whoever
+  // next meets the name, which finishes it.
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const std::string name(split_drive(files[i].file).name);
+    if (rename(in_folder(new_file_name(name)).c_str(), targets[i].path.c_str()) != 0) fail(errno, Access::writing);
+    step_done("renamed " + files[i].file);
+  }
+  // The new names are on disk once the folder is: then the earlier files
+  // and the record go.
+  sync_folder(folder);
+  finish_interrupted_save(folder, first_name);
 }
 
 std::string FolderDrives::read_file(std::string_view file) {
@@ -164,6 +202,10 @@ std::string FolderDrives::read_file(std::string_view file) {
   const std::string folder = folder_of(where.drive);
   if (!is_plain_name(where.name))
     throw DeviceFailure{failure::file_not_found, "\"" + std::string(where.name) + "\" is not a file name"};
+
+  // A save of the name killed half-way is finished or undone first, so
+  // that what is read is of one save.
+  finish_interrupted_save_before_reading(folder, where.name, lock_wait_);
 
   // Opened without waiting: a pipe of the name would otherwise hold the
   // program until something wrote to it.
@@ -206,6 +248,7 @@ std::string FolderDrives::read_file(std::string_view file) {
 
 FolderListing FolderDrives::list(std::string_view drive) {
   const std::string folder = folder_of(split_drive(drive).drive);
+  finish_interrupted_saves(folder);  // so that a return whose save was killed is listed
   FolderListing listing;
   for (std::string& name : names_in(folder))
     listing.entries.push_back({name, is_folder(folder + "/" + name)});

@@ -30,7 +30,10 @@ class FolderDrives final : public Drives {
     write_error_ = error;
   }
   // For tests of a save killed half-way: called with "written NAME" once
-  // each temporary file is complete and "renamed NAME" once it is in place.
+  // each new file is complete, "set aside NAME" once an earlier file of
+  // the name stands aside, "committed" once the commit record is on disk,
+  // and "renamed NAME" once the new file is in place
+  // (platform/interrupted_saves.h).
   void watch_steps(std::function<void(const std::string& step)> watcher) { watcher_ = std::move(watcher); }
 
  private:

@@ -69,7 +69,7 @@ class ScriptedTerminal final : public Terminal {
   // termination signal sent to the process, ends the wait early.
   Waited wait_for_child(std::span<pollfd> watched, int milliseconds) override;
   // The termination signal that stopped a wait for a child, or 0.
-  int stopped_by() const { return stopped_by_; }
+  int stopped_by() const override { return stopped_by_; }
 
   const std::vector<Snapshot>& snapshots() const { return snapshots_; }
   const std::vector<Tone>& tones() const { return tones_; }

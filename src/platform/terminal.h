@@ -5,6 +5,7 @@
 
 #include <poll.h>
 
+#include <csignal>
 #include <span>
 
 #include "text_mode/key.h"
@@ -47,6 +48,8 @@ class Terminal {
   // Whether a termination signal is waiting to be acted on; the console
   // checks this as it writes, so Ctrl-Break ends long output promptly.
   virtual bool interrupted() const = 0;
+  // The signal that did it (SIGINT for Ctrl-C), once interrupted; 0 before.
+  virtual int stopped_by() const { return interrupted() ? SIGINT : 0; }
 
   // While a program QUILL started works (the print system taking a job):
   // sleep until one of `watched` is ready (its revents set) or

@@ -29,6 +29,10 @@ void ShowChoices(Session& s) {
 // name question, Esc at a save's error screen and a save failure no retry
 // mends all leave it by EscapeToMenu.
 void SaveAsChosen(Session& s, const std::string& choice) {
+  // The person has asked for the return to be kept: a window closed from
+  // here on, once the name's line is ended, waits for the save (a key read
+  // before then still ends the program at once).
+  s.console.begin_save();
   if (choice == "M") {
     // No drive in front: the current folder, whatever the data drive is.
     s.ret.data_file_name = "LAST.TAX";
@@ -63,6 +67,7 @@ void EndMenu(Session& s) {
     try {
       SaveAsChosen(s, choice);
     } catch (const EscapeToMenu&) {
+      s.console.end_save();
       s.ret = before;
       s.data_drive = drive_before;
       s.console.answers().resume_from(answers_before_choice);
@@ -70,8 +75,10 @@ void EndMenu(Session& s) {
       s.console.clear_screen();
       continue;
     }
-    // The return is saved: a printout abandoned from here loses only the
+    // The return is saved: a window closed or a SIGTERM during the save
+    // ends the program now; a printout abandoned from here loses only the
     // printout.
+    s.console.end_save();
     if (choice == "P") PrinterRun(s);
     return;
   }

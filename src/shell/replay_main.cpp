@@ -12,6 +12,7 @@
 
 #include <getopt.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,7 @@
 
 #include "platform/clock.h"
 #include "platform/folder_drives.h"
+#include "platform/interrupted_saves.h"
 #include "platform/lp_printer.h"
 #include "shell/build_id.h"
 #include "shell/replay_report.h"
@@ -135,6 +137,14 @@ int main(int argc, char** argv) {
   if (const int status = read_options(argc, argv, options); status >= 0) return status;
   const std::string& path = options.path;
   const bool every_screen = options.every_screen;
+  // Answers whose save was killed half-way are read once that save has
+  // been finished or undone, so that they and their data file are of one
+  // save.
+  {
+    const std::filesystem::path script(path);
+    const std::string folder = script.has_parent_path() ? script.parent_path().string() : ".";
+    quill::finish_interrupted_save_before_reading(folder, script.filename().string(), std::chrono::seconds(3));
+  }
   std::ifstream file(path, std::ios::binary);
   if (!file) {
     std::cerr << "quill-replay: cannot read " << path << "\n";

@@ -14,6 +14,8 @@ namespace quill {
 // handler as a save: a drive not ready, a write-protected disk or an I/O
 // fault is tried again after a key; any other failure, and Esc there,
 // leaves by EscapeToMenu with the earlier files of the name as they were.
+// Run between Console::begin_save and end_save, a closed window or SIGTERM
+// lets the save finish, its pauses cut short.
 void SaveReturn(Session& s);
 
 // The same, with the printout as the text file NAME.TXT in the same save

@@ -271,6 +271,44 @@ TEST(FolderDrives, FilesAndFoldersThatMayNotBeWritten) {
                           "4 a read-only folder not write-protected";
 }
 
+// In a shared folder with the sticky bit a file of another user cannot be
+// replaced, however open its permissions. A save of the three files whose
+// text file is such a file is write-protected and changes no file: the
+// data file and the answers set aside before it was met are put back.
+TEST(FolderDrives, AFileOfAnotherUserInAStickyFolderChangesNoFile) {
+  if (geteuid() != 0) GTEST_SKIP() << "a second user's file needs root to make";
+  Folder c;
+  const passwd* nobody = getpwnam("nobody");
+  ASSERT_NE(nobody, nullptr);
+  ASSERT_EQ(chmod(c.path().c_str(), 01777), 0);
+  const std::pair<const char*, uid_t> earlier[] = {
+      {"HUSBAND.TAX", nobody->pw_uid}, {"HUSBAND.KEYS", nobody->pw_uid}, {"HUSBAND.TXT", 1}};
+  for (const auto& [file, owner] : earlier) {
+    c.write(file, std::string("earlier ") + file);
+    const std::string path = c.path() + "/" + file;
+    ASSERT_EQ(chown(path.c_str(), owner, owner), 0);
+    ASSERT_EQ(chmod(path.c_str(), 0666), 0);
+  }
+  const int status = in_child([&] {
+    if (setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0) return kCannotHere;
+    FolderDrives drives(c.path());
+    StepHarness h("x", drives);
+    h.ret().data_file_name = "C:HUSBAND.TAX";
+    h.run(SaveReturnAndTextFile);
+    return h.seen_showing("DISK IS WRITE PROTECTED") != nullptr ? 0 : 1;
+  });
+  ASSERT_NE(status, -1) << "no child process as nobody could be had";
+  EXPECT_EQ(status, 0) << "the save was not refused as write-protected";
+  std::vector<std::string> names;
+  for (const auto& [file, owner] : earlier) {
+    EXPECT_EQ(c.read(file), std::string("earlier ") + file);
+    names.push_back(file);
+  }
+  names.push_back(".HUSBAND.quill-lock");
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(c.names(), names);
+}
+
 // A read-only disk is write-protected whether or not it already holds a
 // file of the name: the screen says so, and after a key the save is tried
 // again. The earlier file stays.

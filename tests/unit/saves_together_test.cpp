@@ -1,7 +1,8 @@
 // The files of one save belong together: the answers name the data file
 // they were saved with; two saves of one name never mix their files; a
-// save killed half-way leaves each file whole, says when the answers and
-// the data file part company, and its temporary files go at the next save.
+// save killed half-way is finished or undone when its name is next met, so
+// that its files are of one save; one that fails changes none; and what
+// killed saves left is swept only of the names they made.
 
 #include <gtest/gtest.h>
 
@@ -196,45 +197,61 @@ std::vector<std::string> temporaries_in(const Folder& folder) {
   return found;
 }
 
-// A save killed at each of its steps: every file is the earlier one or
-// the new one, whole; the answers say whether they still belong to the
-// data file beside them; the next save removes what the killed one left.
-TEST(SavesTogether, ASaveKilledAtAnyStepLeavesEachFileWhole) {
-  const char* steps[] = {"written HUSBAND.TAX", "written HUSBAND.KEYS", "written HUSBAND.TXT",
-                         "renamed HUSBAND.TAX", "renamed HUSBAND.KEYS", "renamed HUSBAND.TXT"};
+// A save killed at each of its steps, over an earlier save of the name:
+// once the name is met again (a read of one of its files, a listing of
+// its drive, the next save), all three files are the earlier save's when
+// it was killed before its commit record was on disk, all three the new
+// one's from then on, and nothing the killed save made is left.
+TEST(SavesTogether, ASaveKilledAtAnyStepIsOneSaveOnceItsNameIsMetAgain) {
+  const char* steps[] = {"written HUSBAND.TAX",   "written HUSBAND.KEYS",   "written HUSBAND.TXT",
+                         "set aside HUSBAND.TAX", "set aside HUSBAND.KEYS", "set aside HUSBAND.TXT",
+                         "committed",             "renamed HUSBAND.TAX",    "renamed HUSBAND.KEYS",
+                         "renamed HUSBAND.TXT"};
+  const std::function<void(FolderDrives&)> meetings[] = {
+      [](FolderDrives& drives) { drives.read_file("HUSBAND.TAX"); },
+      [](FolderDrives& drives) { drives.list("C:"); },
+      [](FolderDrives& drives) { drives.read_file("husband.keys"); },
+  };
+  bool committed = false;
   for (const std::string step : steps) {
-    SCOPED_TRACE(step);
-    Folder folder;
-    FolderDrives drives(folder.path());
-    const std::vector<FileToSave> earlier = save_of('a', 1), later = save_of('b', 2);
-    drives.save_files(earlier);
-    const pid_t killed = child([&] {
-      FolderDrives dying(folder.path());
-      dying.watch_steps([&](const std::string& now) {
-        if (now == step) raise(SIGKILL);
+    committed = committed || step == "committed";
+    for (const auto& meet : meetings) {
+      SCOPED_TRACE(step);
+      Folder folder;
+      FolderDrives drives(folder.path());
+      const std::vector<FileToSave> earlier = save_of('a', 1), later = save_of('b', 2);
+      drives.save_files(earlier);
+      const pid_t killed = child([&] {
+        FolderDrives dying(folder.path());
+        dying.watch_steps([&](const std::string& now) {
+          if (now == step) raise(SIGKILL);
+        });
+        dying.save_files(later);
+        return 0;
       });
-      dying.save_files(later);
-      return 0;
-    });
-    ASSERT_EQ(status_of(killed), 128 + SIGKILL);
+      ASSERT_EQ(status_of(killed), 128 + SIGKILL);
 
-    std::vector<bool> is_new;
-    for (std::size_t i = 0; i < earlier.size(); ++i) {
-      const std::string now = folder.read(earlier[i].file);
-      EXPECT_TRUE(now == earlier[i].bytes || now == later[i].bytes) << earlier[i].file << " is neither";
-      is_new.push_back(now == later[i].bytes);
+      meet(drives);
+      const std::vector<FileToSave>& standing = committed ? later : earlier;
+      for (const FileToSave& file : standing) EXPECT_EQ(folder.read(file.file), file.bytes) << file.file;
+      EXPECT_EQ(temporaries_in(folder), std::vector<std::string>{});
     }
-    // Killed before its first rename, the save changed nothing.
-    if (step.starts_with("written")) {
-      EXPECT_EQ(is_new, std::vector<bool>(3, false));
-    }
-    EXPECT_EQ(answers_belong(folder.read("HUSBAND.KEYS"), folder.read("HUSBAND.TAX")),
-              is_new[0] == is_new[1] ? AnswersBelong::to_this_save : AnswersBelong::to_another_save);
-
-    drives.save_files(save_of('c', 3));
-    EXPECT_EQ(temporaries_in(folder), std::vector<std::string>{});
-    EXPECT_TRUE(from_one_save(folder));
   }
+}
+
+// A save whose earlier file cannot be set aside puts back those it had
+// set aside: every earlier file stays, and nothing of the save is left.
+TEST(SavesTogether, ASaveThatFailsChangesNoFile) {
+  Folder folder;
+  FolderDrives drives(folder.path());
+  const std::vector<FileToSave> earlier = save_of('a', 1);
+  drives.save_files(earlier);
+  // A folder in place of the aside name of the last file: its rename fails.
+  std::filesystem::create_directory(folder.path() + "/.HUSBAND.TXT.quill-old");
+  std::filesystem::create_directory(folder.path() + "/.HUSBAND.TXT.quill-old/in");
+  EXPECT_NE(failure_of([&] { drives.save_files(save_of('b', 2)); }), -1);
+  for (const FileToSave& file : earlier) EXPECT_EQ(folder.read(file.file), file.bytes) << file.file;
+  EXPECT_EQ(temporaries_in(folder), std::vector<std::string>{".HUSBAND.TXT.quill-old"});
 }
 
 // Set the time `path` was last changed to `seconds` ago.
@@ -243,16 +260,50 @@ void age(const std::string& path, int seconds) {
   utimes(path.c_str(), then);
 }
 
-// What a save removes of the temporary files in its folder: its own name's
-// and those of names no save is writing, never one a save is writing; of
-// the earlier versions' pattern, those left for over a minute.
-TEST(SavesTogether, ASaveRemovesOnlyTemporaryFilesNoSaveIsWriting) {
-  Folder folder;
-  for (const char* name : {".HUSBAND.TAX.quill-a1B2c3", ".WIFE.KEYS.quill-d4E5f6", ".SON.TAX.quill-g7H8i9",
-                           ".quill-j0K1l2", ".quill-m3N4o5", ".NOTES.quill-ab", "quill-p6Q7r8"})
-    folder.write(name, "left");
+// What a save puts right of what killed saves left in its folder: its own
+// name's, and that of names whose lock no save holds; never what a save is
+// writing, and never a name it did not make: a person's file that looks
+// alike, a link (never followed), a pipe (never opened, so that nothing
+// waits for a writer), another user's file.
+TEST(SavesTogether, ASaveSweepsOnlyWhatKilledSavesLeft) {
+  Folder folder, outside;
+  outside.write("AIM", "outside");
+  enum class Made { file, pipe, link, other_users };
+  struct Left {
+    const char* name;
+    Made made;
+    bool stays;
+  };
+  const Left left[] = {
+      {".HUSBAND.TAX.quill-a1B2c3", Made::file, false},  // an earlier version's, of the name saved
+      {".WIFE.KEYS.quill-d4E5f6", Made::file, false},    // of a name no save holds
+      {".WIFE.TXT.quill-new", Made::file, false},        // a new file, no commit record
+      {".SON.TAX.quill-g7H8i9", Made::file, true},       // a save of SON is writing
+      {".SON.TAX.quill-new", Made::file, true},
+      {".quill-j0K1l2", Made::file, true},               // no name: anyone's
+      {".quill-backup", Made::file, true},
+      {".notes.quill-backup", Made::file, true},
+      {".NOTES.quill-ab", Made::file, true},
+      {".NOTES.DOC.quill-x1Y2z3", Made::file, true},     // no kind of file a save writes
+      {"quill-p6Q7r8", Made::file, true},
+      {".OTHER.quill-lock", Made::pipe, true},
+      {".OTHER.TAX.quill-new", Made::file, true},        // its lock is no file: left
+      {".LINKED.TAX.quill-new", Made::link, true},
+      {".LINKED.TAX.quill-old", Made::link, true},
+      {".GUEST.TAX.quill-new", Made::other_users, true},
+  };
+  const bool root = geteuid() == 0;
+  for (const Left& l : left) {
+    const std::string path = folder.path() + "/" + l.name;
+    int made = 0;
+    if (l.made == Made::pipe) made = mkfifo(path.c_str(), 0666);
+    if (l.made == Made::link) made = symlink((outside.path() + "/AIM").c_str(), path.c_str());
+    if (l.made == Made::file || l.made == Made::other_users) folder.write(l.name, "left");
+    if (l.made == Made::other_users && root) made = chown(path.c_str(), 1, 1);
+    ASSERT_EQ(made, 0) << l.name;
+  }
   age(folder.path() + "/.quill-j0K1l2", 120);
-  age(folder.path() + "/.quill-m3N4o5", 10);
+  age(folder.path() + "/.quill-backup", 120);
   // A save of SON holds its lock in another process.
   int ready[2], done[2];
   ASSERT_EQ(pipe(ready), 0);
@@ -265,13 +316,52 @@ TEST(SavesTogether, ASaveRemovesOnlyTemporaryFilesNoSaveIsWriting) {
   });
   char byte;
   ASSERT_EQ(read(ready[0], &byte, 1), 1);
-  FolderDrives(folder.path()).replace_file("HUSBAND.TAX", "saved");
+  // In a child, so that a save held up by the pipe ends the test.
+  const pid_t saving = child([&] {
+    alarm(10);
+    FolderDrives(folder.path()).replace_file("HUSBAND.TAX", "saved");
+    return 0;
+  });
+  EXPECT_EQ(status_of(saving), 0) << "the save did not end";
   (void)!write(done[1], "x", 1);
   EXPECT_EQ(status_of(son), 0);
-  EXPECT_EQ(temporaries_in(folder),
-            (std::vector<std::string>{".NOTES.quill-ab", ".SON.TAX.quill-g7H8i9", ".quill-m3N4o5"}));
-  EXPECT_TRUE(std::filesystem::exists(folder.path() + "/quill-p6Q7r8"));
+  for (const Left& l : left) {
+    if (l.made == Made::other_users && !root) continue;
+    std::error_code no_error;
+    EXPECT_EQ(std::filesystem::is_symlink(folder.path() + "/" + l.name, no_error) ||
+                  std::filesystem::exists(folder.path() + "/" + l.name, no_error),
+              l.stays)
+        << l.name;
+  }
+  EXPECT_EQ(folder.read("HUSBAND.TAX"), "saved");
+  EXPECT_EQ(outside.read("AIM"), "outside");
+  EXPECT_EQ(outside.names(), std::vector<std::string>{"AIM"});
   for (int fd : {ready[0], ready[1], done[0], done[1]}) close(fd);
+}
+
+// A lock file that is no plain file (a link, say to a file elsewhere, or
+// a pipe) is never followed or opened: the save fails, nothing is made
+// outside the folder, and the earlier file stays.
+TEST(SavesTogether, ALockFileThatIsNoFileFailsTheSave) {
+  for (const bool link : {true, false}) {
+    SCOPED_TRACE(link ? "a link" : "a pipe");
+    Folder folder, outside;
+    folder.write("HUSBAND.TAX", "earlier");
+    const std::string lock = folder.path() + "/.HUSBAND.quill-lock";
+    ASSERT_EQ(link ? symlink((outside.path() + "/MADE").c_str(), lock.c_str()) : mkfifo(lock.c_str(), 0666), 0);
+    const pid_t saving = child([&] {
+      alarm(10);
+      try {
+        FolderDrives(folder.path()).replace_file("HUSBAND.TAX", "saved");
+      } catch (const DeviceFailure& failure) {
+        return failure.kind == failure::unknown && failure.cause == ".HUSBAND.quill-lock is not a plain file" ? 0 : 2;
+      }
+      return 1;
+    });
+    EXPECT_EQ(status_of(saving), 0) << "1 saved, 2 another failure, else the save hung";
+    EXPECT_EQ(folder.read("HUSBAND.TAX"), "earlier");
+    EXPECT_EQ(outside.names(), std::vector<std::string>{});
+  }
 }
 
 }  // namespace
