@@ -102,10 +102,12 @@ every_failure() {
 }
 
 # A data file after its date and time of saving; answers without the line
-# that names the moment and the data file's checksum.
+# that names the moment and the data file's checksum; a text file after
+# its first line, which names the moment.
 after_the_moment() {
   case "$1" in
   *.TAX) tail -c +25 "$1" ;;
+  *.TXT) tail -n +2 "$1" ;;
   *) grep -v '^<# Saved ' "$1" ;;
   esac
 }
@@ -146,56 +148,131 @@ case_failed_saves_keep_the_return() {
   fi
 }
 
-# --- n. a save killed half-way, by SIGKILL during a slow fsync ---------------
-# A stand-in fsync (slow_fsync.c, first on LD_PRELOAD) notes each call in a
-# file and takes 0.4 s. QUILL saves the T1 SPECIAL of case h as SMITH over
-# an earlier save of it and is killed at its first fsync (the data file's
-# temporary file), its second (the answers') or its third (the folder's,
-# after the renames). Each time both files are the earlier ones or both
-# the new ones, whole; and the next save leaves no temporary file behind.
-fsyncs_reached() { [[ -f "$1" ]] && (($(wc -l <"$1") >= $2)); }
-temporaries() { find "$1" -maxdepth 1 -name '.*.quill-*' ! -name '*.quill-lock' | wc -l; }
+# --- n. a save killed half-way: at each of its steps, and at random ----------
+# A stand-in (slow_fsync.c, first on LD_PRELOAD) notes each fsync and each
+# rename in a file and holds it 0.4 s before making it. QUILL saves the
+# T1 SPECIAL of case h as SMITH over an earlier save of it and is killed
+# while held at one of the save's eight calls (the fsyncs of the new data
+# file and answers, the two earlier files set aside, the folder's fsync
+# once the commit record is made, the two new files put in place, the
+# folder's last fsync), or at a random moment from the name's Enter on.
+# Then R of SMITH in a QUILL of its own shows its summary, and after it
+# both files are the earlier save's (killed before the commit record) or
+# both the new one's, whole, and nothing of the killed save is left.
+calls_reached() { [[ -f "$1" ]] && (($(wc -l <"$1") >= $2)); }
+leftovers() { find "$1" -maxdepth 1 -name '.*.quill-*' ! -name '*.quill-lock' -printf '%f '; }
+KILL_CALLS=8
 
-case_save_killed_half_way() {
-  local dir="$WORK/killed" earlier="$WORK/killed-earlier" so="$WORK/slow_fsync.so" replay at file
-  replay="$(dirname "$BIN")/quill-replay"
-  mkdir -p "$dir" "$earlier" || return 1
-  if ! cc -shared -fPIC -o "$so" "$(dirname "${BASH_SOURCE[0]}")/slow_fsync.c" -ldl; then
-    FAILURE="the stand-in fsync could not be built"
+# In a fresh copy `dir` of the earlier save, save the return over it under
+# the stand-in, then run `until...` and kill QUILL.
+killed_saving() {
+  local dir="$1"
+  shift
+  rm -rf "$dir" "$dir.log" && mkdir -p "$dir" && cp "$WORK/killed-earlier"/SMITH.* "$dir/" || return 1
+  start "$(basename "$dir")" "cd '$dir' && exec env LD_PRELOAD='$WORK/slow_fsync.so' \
+ASAN_OPTIONS=verify_asan_link_order=0 QUILL_FSYNC_LOG='$dir.log' bash -c 'echo \$\$ >../$(basename "$dir").pid; exec \"$BIN\"'" ||
     return 1
-  fi
-  printf 'abc%s%s' "$ZERO_SPECIAL" $'s\nsmith\n' >"$earlier/smith.keys"
-  (cd "$earlier" && "$replay" --clock "01-04-1993 09:00:00" smith.keys >/dev/null) || return 1
-  for at in 1 2 3; do
-    rm -f "$dir"/* "$dir"/.??* && cp "$earlier"/SMITH.* "$dir/" || return 1
-    start "killed-$at" "cd '$dir' && exec env LD_PRELOAD='$so' ASAN_OPTIONS=verify_asan_link_order=0 \
-QUILL_FSYNC_LOG='$WORK/fsync-$at.log' bash -c 'echo \$\$ >pid; exec \"$BIN\"'" || return 1
-    through_intro || return 1
-    type_keys "$ZERO_SPECIAL"
-    wait_until "the end-of-calculation menu" end_menu_shown || return 1
-    type_keys $'s\nsmith\n'
-    wait_until "fsync number $at of the save" fsyncs_reached "$WORK/fsync-$at.log" "$at" || return 1
-    kill -KILL "$(cat "$dir/pid")"
-    tm kill-server 2>/dev/null
-    local changed=0
-    for file in SMITH.TAX SMITH.KEYS; do
-      if ! cmp -s <(after_the_moment "$dir/$file") <(after_the_moment "$earlier/$file"); then
-        FAILURE="killed at fsync $at: $file is neither the earlier nor the new one, whole"
-        return 1
-      fi
-      cmp -s "$dir/$file" "$earlier/$file" || changed=$((changed + 1))
-    done
-    if ((at < 3 && changed != 0 || at == 3 && changed != 2)); then
-      FAILURE="killed at fsync $at: $changed of the two files replaced"
+  through_intro || return 1
+  type_keys "$ZERO_SPECIAL"
+  wait_until "the end-of-calculation menu" end_menu_shown || return 1
+  type_keys $'s\nsmith\n'
+  "$@" || return 1
+  kill -KILL "$(cat "$dir.pid")"
+  tm kill-server 2>/dev/null
+}
+
+# R of SMITH in `dir`, then: the files of one save, `expected` (earlier,
+# new or either), and nothing left over.
+one_save_after_r() {
+  local dir="$1" expected="$2" file changed=0
+  start "$(basename "$dir")-r" "cd '$dir' && '$BIN'" || return 1
+  through_intro || return 1
+  tm send-keys -t main r
+  wait_until "the drive question" drive_question || return 1
+  tm send-keys -t main Enter
+  tm send-keys -t main -l smith
+  tm send-keys -t main Enter
+  wait_until "the summary of SMITH.TAX after the kill" smith_summary || return 1
+  tm kill-server 2>/dev/null
+  for file in SMITH.TAX SMITH.KEYS; do
+    if ! cmp -s <(after_the_moment "$dir/$file") <(after_the_moment "$WORK/killed-earlier/$file"); then
+      FAILURE="$file is neither the earlier nor the new one, whole"
       return 1
     fi
-    # The next save, of the answers that belong to the data file there.
-    (cd "$dir" && "$replay" SMITH.KEYS >/dev/null 2>&1) || {
-      FAILURE="killed at fsync $at: the answers no longer replay over their data file"
+    cmp -s "$dir/$file" "$WORK/killed-earlier/$file" || changed=$((changed + 1))
+  done
+  case "$changed/$expected" in
+  0/earlier | 2/new | 0/either | 2/either) ;;
+  *)
+    FAILURE="$changed of the two files are the new save's, where $expected were wanted"
+    return 1
+    ;;
+  esac
+  if [[ -n "$(leftovers "$dir")" ]]; then
+    FAILURE="left after R: $(leftovers "$dir")"
+    return 1
+  fi
+}
+
+case_save_killed_half_way() {
+  local so="$WORK/slow_fsync.so" at moment
+  mkdir -p "$WORK/killed-earlier" || return 1
+  if ! cc -shared -fPIC -o "$so" "$(dirname "${BASH_SOURCE[0]}")/slow_fsync.c" -ldl; then
+    FAILURE="the stand-in could not be built"
+    return 1
+  fi
+  printf 'abc%s%s' "$ZERO_SPECIAL" $'s\nsmith\n' >"$WORK/killed-earlier/smith.keys"
+  (cd "$WORK/killed-earlier" && "$(dirname "$BIN")/quill-replay" --clock "01-04-1993 09:00:00" smith.keys >/dev/null) ||
+    return 1
+  for ((at = 1; at <= KILL_CALLS; at++)); do
+    killed_saving "$WORK/killed-$at" wait_until "call $at of the save" calls_reached "$WORK/killed-$at.log" "$at" &&
+      one_save_after_r "$WORK/killed-$at" "$( ((at < 5)) && echo earlier || echo new)" || {
+      FAILURE="held at call $at ($(sed -n "${at}p" "$WORK/killed-$at.log")): $FAILURE"
       return 1
     }
-    if (($(temporaries "$dir") != 0)); then
-      FAILURE="killed at fsync $at: temporary files stayed after the next save: $(ls -a "$dir" | tr '\n' ' ')"
+  done
+  for at in 1 2 3 4 5 6; do
+    moment=$(awk -v seed="$RANDOM" 'BEGIN { srand(seed); printf "%.2f", rand() * 5.5 }')
+    killed_saving "$WORK/killed-random-$at" sleep "$moment" &&
+      one_save_after_r "$WORK/killed-random-$at" either || {
+      FAILURE="killed ${moment}s after the name's Enter: $FAILURE"
+      return 1
+    }
+  done
+}
+
+# --- o. a window closed, or SIGTERM, during "Saving file named" -------------
+# The T1 SPECIAL of case h saved as SMITH with T or S; the signal comes as
+# the first pause of "Saving file named" begins. QUILL finishes the save,
+# its pauses cut short (5 seconds of them for T, 2 for S), ends with 128
+# plus the signal's number and the terminal as it was, and its files are
+# those of the same keys replayed straight through, but for the moment.
+saving_shown() { grep -q "Saving file named  > *C:SMITH.TAX" <<<"$(screen_text)"; }
+now_ms() { date +%s%3N; }
+
+case_signal_during_the_save() {
+  local choice="$1" signal="$2" status="$3" name="signalled-$1" straight="$WORK/straight-$1" file files began
+  files="SMITH.TAX SMITH.KEYS"
+  [[ "$choice" == t ]] && files+=" SMITH.TXT"
+  mkdir -p "$WORK/$name" "$straight" || return 1
+  printf 'abc%s%s\nsmith\n' "$ZERO_SPECIAL" "$choice" >"$straight/smith.keys"
+  (cd "$straight" && "$(dirname "$BIN")/quill-replay" smith.keys >/dev/null) || return 1
+  start_recorded "$name" "cd '$WORK/$name'" || return 1
+  type_keys "$ZERO_SPECIAL"
+  wait_until "the end-of-calculation menu" end_menu_shown || return 1
+  type_keys "$choice"$'\nsmith\n'
+  wait_until '"Saving file named"' saving_shown || return 1
+  began=$(now_ms)
+  kill -"$signal" "$(cat "$WORK/$name.pid")"
+  ended_restored "$name" "$status" || return 1
+  # Half a second of it is the recording script's own wait for keys left.
+  if (($(now_ms) - began > 1800)); then
+    FAILURE="the program ended $(($(now_ms) - began)) ms after SIG$signal: the pause was not cut short"
+    return 1
+  fi
+  for file in $files; do
+    if ! cmp -s <(after_the_moment "$WORK/$name/$file") <(after_the_moment "$straight/$file"); then
+      FAILURE="$file is not the straight run's: $(ls -a "$WORK/$name" | tr '\n' ' ')"
       return 1
     fi
   done
@@ -204,4 +281,6 @@ QUILL_FSYNC_LOG='$WORK/fsync-$at.log' bash -c 'echo \$\$ >pid; exec \"$BIN\"'" |
 case_retrieve_a_pipe; report $? "R on a pipe named X.TAX shows a damaged file at once; a key brings the menu"
 case_retrieve_an_endless_file; report $? "R on a link to /dev/zero shows a damaged file at once, in bounded memory"
 case_failed_saves_keep_the_return; report $? "a whole return survives every kind of failed save and is then saved as if at once; quill-replay leaves a save its answers are not of"
-case_save_killed_half_way; report $? "a save killed at each fsync leaves both files earlier or both new, whole; the next save leaves no temporary file"
+case_save_killed_half_way; report $? "a save killed at each of its fsyncs and renames, and at random moments, leaves after the next R both files earlier or both new, whole, and nothing of its own"
+case_signal_during_the_save t HUP 129; report $? "SIGHUP during the pause of a T save: the three files written whole, as a straight run's; status 129, the terminal as it was"
+case_signal_during_the_save s TERM 143; report $? "SIGTERM during the pause of an S save: both files written whole, as a straight run's; status 143, the terminal as it was"
