@@ -18,19 +18,29 @@ retrieve_x() {
   tm send-keys -t main Enter
 }
 
-# Within a second of Enter, the damaged-file screen; a key, the menu.
+# After Enter, the damaged-file screen, without the program ever waiting
+# on what stands under the name (the pipe's writer, or the pipe's bytes);
+# a key, the menu.
 damaged_file_shown_at_once() {
-  local tries=20
+  local tries=400  # 20 seconds, as wait_until
   while ((tries-- > 0)); do
     if capture && fault_of_unknown_origin; then
       tm send-keys -t main Space
       wait_until "the main menu after the fault" main_menu
       return
     fi
+    if waits_on_a_pipe; then
+      FAILURE="the program waits on the pipe named X.TAX"
+      return 1
+    fi
     sleep 0.05
   done
-  FAILURE="no FAULT OF UNKNOWN ORIGIN within a second"
+  FAILURE="no FAULT OF UNKNOWN ORIGIN within 20 seconds"
   return 1
+}
+waits_on_a_pipe() {
+  local pid
+  pid=$(program_pid) && [[ "$(cat "/proc/$pid/wchan" 2>/dev/null)" =~ ^(wait_for_partner|pipe_read|anon_pipe_read|pipe_wait)$ ]]
 }
 
 # --- k. a pipe named X.TAX: R neither waits for a writer nor gets stuck --------

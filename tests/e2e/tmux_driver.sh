@@ -1,8 +1,10 @@
 # Drives QUILL in real terminals for the end-to-end scripts, which source
 # this file: each case starts the program in its own tmux server (80x25),
 # types at it and reads the pane back. Waiting is always polling for the
-# expected screen, with a time limit. A case reports PASS or FAIL with the
-# last screen; stop_tmux_servers, called on the way out, ends every server.
+# expected screen, with a time limit; that nothing changes is seen once the
+# program ($BIN, which the scripts set) has read the keys and waits for the
+# next. A case reports PASS or FAIL with the last screen; stop_tmux_servers,
+# called on the way out, ends every server.
 
 # The box characters must survive the trip through tmux.
 export LC_ALL=C.UTF-8
@@ -24,12 +26,18 @@ SOCK=""       # the tmux server of the case being run
 ROWS=()       # the pane as last captured, ROWS[1] to ROWS[25]
 FAILURE=""    # why the case failed
 
-tm() { tmux -u -L "$SOCK" "$@"; }
+# Keys sent note how far the program had read and written first, so that
+# stays_as can tell when it has taken them.
+tm() {
+  [[ "${1:-}" != send-keys ]] || note_before_keys
+  tmux -u -L "$SOCK" "$@"
+}
 
 # Start a case's server running `command` in an 80x25 pane that stays after
 # the program ends, so that its last screen can be read.
 start() {
   SOCK="quill-e2e-$$-$1"
+  PROGRAM_PID=""
   SERVERS+=("$SOCK")
   tmux -u -L "$SOCK" -f /dev/null new-session -d -s main -x 80 -y 25 "$2" &&
     tm set-option -t main remain-on-exit on >/dev/null
@@ -58,14 +66,90 @@ wait_until() {
   return 1
 }
 
-# The pane stays as it is for a while (for "nothing changes").
-stays_as() {
-  local before="$1" i
-  for i in 1 2 3 4 5 6; do
-    sleep 0.05
-    capture || return 1
-    [[ "$(screen_text)" == "$before" ]] || return 1
+# The process of the program in the case's pane: the pane's own process or
+# the first under it that runs $BIN. Kept for the case while it runs.
+PROGRAM_PID=""
+program_pid() {
+  local exe pid queue
+  exe=$(readlink -f "$BIN") || return 1
+  if [[ -n "$PROGRAM_PID" && "$(readlink "/proc/$PROGRAM_PID/exe" 2>/dev/null)" == "$exe" ]]; then
+    echo "$PROGRAM_PID"
+    return 0
+  fi
+  PROGRAM_PID=""
+  queue=("$(tm display-message -p -t main '#{pane_pid}' 2>/dev/null)")
+  while ((${#queue[@]} > 0)); do
+    pid=${queue[0]}
+    queue=("${queue[@]:1}")
+    [[ -n "$pid" ]] || continue
+    if [[ "$(readlink "/proc/$pid/exe" 2>/dev/null)" == "$exe" ]]; then
+      PROGRAM_PID=$pid
+      echo "$pid"
+      return 0
+    fi
+    # shellcheck disable=SC2207 # ids, one a word
+    queue+=($(ps -o pid= --ppid "$pid" 2>/dev/null))
   done
+  return 1
+}
+
+# The bytes the program has read or written so far: `rchar` or `wchar`.
+io_count() { awk -v key="$2:" '$1 == key { print $2 }' "/proc/$1/io" 2>/dev/null; }
+
+SENT_TO="" SENT_READ=0 SENT_WRITTEN=0
+note_before_keys() {
+  SENT_TO=$(program_pid) || { SENT_TO=""; return 0; }
+  SENT_READ=$(io_count "$SENT_TO" rchar)
+  SENT_WRITTEN=$(io_count "$SENT_TO" wchar)
+}
+
+# The program waits for a key with nothing left to do: asleep in poll
+# without a time limit (its wait for the rest of a key's sequence, and any
+# other, has one). Where the system call cannot be read (another user,
+# under Yama), asleep in poll twice over, further apart than such a wait.
+waits_for_a_key() {
+  local call
+  if call=$(cat "/proc/$1/syscall" 2>/dev/null); then
+    [[ "$call" =~ ^7\ [^\ ]+\ [^\ ]+\ 0xffffffff(ffffffff)?\  ]]
+    return
+  fi
+  asleep_in_poll "$1" && sleep 0.1 && asleep_in_poll "$1"
+}
+asleep_in_poll() {
+  [[ "$(cat "/proc/$1/wchan" 2>/dev/null)" == do_sys_poll ]] &&
+    [[ "$(awk '{ sub(/.*\) /, ""); print $1 }' "/proc/$1/stat" 2>/dev/null)" == S ]]
+}
+
+# The keys sent last are taken: the program has read since and waits for
+# the next key.
+keys_taken() {
+  local read
+  read=$(io_count "$SENT_TO" rchar) || return 1
+  ((read > SENT_READ)) && waits_for_a_key "$SENT_TO"
+}
+
+# Nothing changes: once the program has taken the keys sent last, the pane
+# is still `before`; read again after a round trip to tmux when the program
+# wrote anything, so that tmux has shown it. A program that has ended
+# changes nothing either.
+stays_as() {
+  local before="$1" tries=400 written  # 20 seconds, as wait_until
+  if [[ -z "$SENT_TO" ]]; then
+    FAILURE="no process running $BIN was found when the keys were sent"
+    return 1
+  fi
+  while [[ -d "/proc/$SENT_TO" ]] && ! keys_taken; do
+    if ((--tries <= 0)); then
+      FAILURE="the program did not take the keys within 20 seconds"
+      return 1
+    fi
+    sleep 0.05
+  done
+  capture && [[ "$(screen_text)" == "$before" ]] || return 1
+  written=$(io_count "$SENT_TO" wchar)
+  [[ -n "$written" && "$written" == "$SENT_WRITTEN" ]] && return 0
+  tm display-message -p -t main '' >/dev/null 2>&1
+  capture && [[ "$(screen_text)" == "$before" ]]
 }
 
 screen_text() { printf '%s\n' "${ROWS[@]:1}"; }
