@@ -29,13 +29,26 @@ std::string caption_of(std::string_view text) {
   return std::string(text);
 }
 
+std::string row_caption(const Screen& screen, int row) {
+  return caption_of(cells_text(screen, row, 1, Screen::kColumns));
+}
+
+// The nearest row above `row` that holds a caption, or 0.
+int caption_row_above(const Screen& screen, int row) {
+  for (int r = row - 1; r >= 1; --r)
+    if (!row_is_blank(screen, r) && !row_caption(screen, r).empty()) return r;
+  return 0;
+}
+
 std::string nearest_caption_above(const Screen& screen, int row) {
-  for (int r = row - 1; r >= 1; --r) {
-    if (row_is_blank(screen, r)) continue;
-    std::string caption = caption_of(cells_text(screen, r, 1, Screen::kColumns));
-    if (!caption.empty()) return caption;
-  }
-  return {};
+  const int above = caption_row_above(screen, row);
+  return above == 0 ? std::string() : row_caption(screen, above);
+}
+
+// The text left of the cursor on its row, as a caption.
+std::string caption_left_of_cursor(const Screen& screen) {
+  const int left = screen.wrap_pending() ? Screen::kColumns : screen.column() - 1;
+  return caption_of(cells_text(screen, screen.row(), 1, left));
 }
 
 // The column where "<K>" stands on `row`, or 0.
@@ -55,6 +68,38 @@ bool is_choice_row(const Screen& screen, int row) {
       return true;
   }
   return false;
+}
+
+// The column of a row's first character that is not blank, or 0.
+int first_column(const Screen& screen, int row) {
+  const auto cells = screen.row_cells(row);
+  for (std::size_t i = 0; i < cells.size(); ++i)
+    if (cells[i].ch != U' ') return static_cast<int>(i) + 1;
+  return 0;
+}
+
+// A row that can open a caption the next row continues: words alone, with
+// no amount or entry prompt, no menu choice, and no question of its own.
+bool holds_words_alone(const Screen& screen, int row) {
+  if (row < 1 || row_is_blank(screen, row) || is_choice_row(screen, row)) return false;
+  const std::string text = cells_text(screen, row, 1, Screen::kColumns);
+  const std::string_view words = trimmed(text);
+  return text.find('$') == std::string::npos && !words.ends_with('>') && !ends_with_y_or_n(words) &&
+         !is_any_key_prompt(words);
+}
+
+// The second row of a caption: it begins with "(" or a small letter, as
+// "(line 545 on schedule 7)" and "claiming that were born in 1974 or later."
+bool continues_caption(std::string_view caption) {
+  caption = trimmed(caption);
+  return !caption.empty() && (caption[0] == '(' || (caption[0] >= 'a' && caption[0] <= 'z'));
+}
+
+// `caption`, standing on `row`, with the row above joined in front of it
+// where it continues that row.
+std::string joined_to_row_above(const Screen& screen, int row, std::string caption) {
+  if (!continues_caption(caption) || !holds_words_alone(screen, row - 1)) return caption;
+  return row_caption(screen, row - 1) + " " + caption;
 }
 
 // The letter or digit a key chooses a menu line with, or 0.
@@ -132,16 +177,19 @@ void AnswerRecorder::record_key(const Key& key, const Screen& screen, std::strin
   if (mode_ != Mode::pass) return;
   std::string question = asked_at_cursor(screen);
   std::string asked = asked_by_key(screen, key, question);
-  std::string heading = asked != question ? menu_heading(screen, key) : std::string();
-  answers_.push_back({Answer::Kind::key, key, {}, false, std::move(asked), std::move(question), std::move(heading),
+  // A menu choice is asked "<K>...", whatever row the cursor stands under.
+  std::string listed = asked.starts_with('<') ? menu_heading(screen, key) : std::string();
+  if (listed.empty()) listed = listed_question(screen);
+  answers_.push_back({Answer::Kind::key, key, {}, false, std::move(asked), std::move(question), std::move(listed),
                       std::move(part)});
 }
 
-void AnswerRecorder::record_line(std::string line, bool amount, std::string asked, std::string part) {
+void AnswerRecorder::record_line(std::string line, bool amount, std::string asked, std::string part,
+                                 std::string listed) {
   if (mode_ != Mode::pass) return;
   std::string question = asked;
-  answers_.push_back(
-      {Answer::Kind::line, {}, std::move(line), amount, std::move(asked), std::move(question), {}, std::move(part)});
+  answers_.push_back({Answer::Kind::line, {}, std::move(line), amount, std::move(asked), std::move(question),
+                      std::move(listed), std::move(part)});
 }
 
 void AnswerRecorder::forget_last_key() {
@@ -167,12 +215,29 @@ void AnswerRecorder::restate_last_line(std::string line) {
 
 bool is_yes_no_question(std::string_view question) { return question.ends_with("Y or N"); }
 
+bool ends_with_y_or_n(std::string_view text) {
+  constexpr std::string_view kYOrN = "y or n";
+  if (text.size() < kYOrN.size()) return false;
+  const std::string_view tail = text.substr(text.size() - kYOrN.size());
+  for (std::size_t i = 0; i < kYOrN.size(); ++i) {
+    const char c = tail[i];
+    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != kYOrN[i]) return false;
+  }
+  return true;
+}
+
 bool is_any_key_prompt(std::string_view question) { return question.find("any key") != std::string_view::npos; }
 
 std::string asked_at_cursor(const Screen& screen) {
-  const int left = screen.wrap_pending() ? Screen::kColumns : screen.column() - 1;
-  std::string caption = caption_of(cells_text(screen, screen.row(), 1, left));
+  std::string caption = caption_left_of_cursor(screen);
   return caption.empty() ? nearest_caption_above(screen, screen.row()) : caption;
+}
+
+std::string listed_question(const Screen& screen) {
+  if (std::string caption = caption_left_of_cursor(screen); !caption.empty())
+    return joined_to_row_above(screen, screen.row(), std::move(caption));
+  const int row = caption_row_above(screen, screen.row());
+  return row == 0 ? std::string() : joined_to_row_above(screen, row, row_caption(screen, row));
 }
 
 std::string asked_by_key(const Screen& screen, const Key& key) {
@@ -198,13 +263,25 @@ std::string menu_heading(const Screen& screen, const Key& key) {
   int row = 1;
   while (row <= Screen::kRows && choice_column(screen, row, k) == 0) ++row;
   if (row > Screen::kRows) return {};
-  // Up to the first line of the menu; a heading may stand left of it.
-  while (row > 1 && is_choice_row(screen, row - 1)) --row;
+  // Up to the first line of the menu, over blank rows between its lines
+  // (the savings-bond series stand a row apart); a heading may stand left
+  // of it.
+  for (int r = row - 1; r >= 1; --r) {
+    if (row_is_blank(screen, r)) continue;
+    if (!is_choice_row(screen, r)) break;
+    row = r;
+  }
   const auto cells = screen.row_cells(row);
   int first = 1;  // the column of the row's first "<"
   while (cells[static_cast<std::size_t>(first - 1)].ch != U'<') ++first;
   if (std::string left = caption_of(cells_text(screen, row, 1, first - 1)); !left.empty()) return left;
-  return nearest_caption_above(screen, row);
+  const int above = caption_row_above(screen, row);
+  if (above == 0) return {};
+  std::string heading = row_caption(screen, above);
+  if (continues_caption(heading)) return joined_to_row_above(screen, above, std::move(heading));
+  if (holds_words_alone(screen, above - 1) && first_column(screen, above - 1) == first_column(screen, above))
+    return row_caption(screen, above - 1);
+  return heading;
 }
 
 }  // namespace quill

@@ -32,10 +32,12 @@ struct Answer {
   // (asked_at_cursor) when it was asked. For a typed line the same as
   // `asked`; for a menu the text above the choices, not the one chosen.
   std::string question;
-  // For a menu choice, what the menu stood under: the text left of its
-  // first choice, or the nearest row above the choices. Shown by the
-  // answers list; empty for every other answer.
-  std::string menu_heading;
+  // What the answers list names the question by, read from the screen as
+  // it was asked: the caption with the row above joined to it where the
+  // caption only continues that row ("from Box 14 ..." under "Employment
+  // Income ..."), and for a menu choice the menu's own question
+  // (menu_heading). Kept in memory only; empty where nothing was read.
+  std::string listed;
   // The part of the return it was asked for (Console::AskingFor), kept in
   // memory only: it tells apart questions of the same caption asked for
   // different parts, so that a corrected return gives each answer to its own.
@@ -67,9 +69,10 @@ class AnswerRecorder {
 
   // A key returned by wait_key, with the screen it answered.
   void record_key(const Key& key, const Screen& screen, std::string part = {});
-  // A typed line ended by Enter; `asked` as taken by asked_at_cursor
-  // before the first key of the line.
-  void record_line(std::string line, bool amount, std::string asked, std::string part = {});
+  // A typed line ended by Enter; `asked` as taken by asked_at_cursor and
+  // `listed` by listed_question before the first key of the line.
+  void record_line(std::string line, bool amount, std::string asked, std::string part = {},
+                   std::string listed = {});
   // The last key was no answer after all: a choice menu ignored it.
   void forget_last_key();
   // The last typed line was no answer after all: it was refused.
@@ -122,6 +125,8 @@ std::string_view trimmed(std::string_view text);
 // What kind of single-key question a caption asks: a yes/no question ends
 // in "Y or N"; a prompt to press any key turns a page and answers nothing.
 bool is_yes_no_question(std::string_view question);
+// The same in either case: a few questions read "Y OR N".
+bool ends_with_y_or_n(std::string_view text);
 bool is_any_key_prompt(std::string_view question);
 
 // The text left of the cursor on its row, without the blanks around it and
@@ -133,8 +138,18 @@ std::string asked_at_cursor(const Screen& screen);
 // to press any key at the cursor; else the menu choice "<K>..." on the screen when the key is a letter or
 // digit K shown that way; else asked_at_cursor.
 std::string asked_by_key(const Screen& screen, const Key& key);
-// The heading of the menu whose choice "<K>" for `key` is on the screen,
-// or empty when there is none.
+// The question at the cursor as the answers list names it: asked_at_cursor,
+// joined to the row above when it only continues that row's caption (it
+// begins with "(" or a small letter, and the row above holds words alone:
+// no amount or prompt, no menu choice, no question of its own).
+std::string listed_question(const Screen& screen);
+// The question of the menu whose choice "<K>" for `key` is on the screen,
+// or empty when there is none: the text left of the menu's first choice,
+// else the row standing above its choices (blank rows between its lines
+// and above them skipped). Where that row continues the one above it, the
+// two are joined; where it is the second of two rows beginning at the same
+// column ("See line 312 in your Guide" under "Please select which pay
+// period method"), the question is the first.
 std::string menu_heading(const Screen& screen, const Key& key);
 // The same, given asked_at_cursor(screen) already taken.
 std::string asked_by_key(const Screen& screen, const Key& key, std::string at_cursor);

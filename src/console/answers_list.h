@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/answer_recorder.h"
@@ -36,6 +37,13 @@ std::vector<ListedAnswer> listed_answers(const std::vector<Answer>& answers, std
 
 // The answer as the list writes it, for a row that is not a menu choice.
 std::string answer_text(const ListedAnswer& row);
+
+// A caption shortened to `width` characters for the Question column: as it
+// stands when it fits, else with its runs of blanks made one, else cut
+// after a whole word; a line number that ends it ("(line 513)") is kept
+// whole at its end, the rest of its parenthesis ("(line 120 on page 1 of
+// return ...)") dropped before any word in front of it.
+std::string shortened_caption(std::string_view caption, std::size_t width);
 
 // Which row is selected and which rows the screen shows: `page` rows from
 // `top`. The selection always stays on the screen.

@@ -42,7 +42,8 @@ void draw_row(Console& c, int screen_row, const ListedAnswer& row, bool selected
   c.set_colour(colour);
   if (selected) c.print_text("►");
   c.locate(screen_row, kCaptionColumn);
-  c.print_text(cut(row.caption, answer_column - 2 - kCaptionColumn));
+  // Two blanks at least between the question and its answer.
+  c.print_text(shortened_caption(row.caption, static_cast<std::size_t>(answer_column - 2 - kCaptionColumn)));
   c.locate(screen_row, answer_column);
   const std::string shown = cut(answer, Screen::kColumns + 1 - answer_column);
   if (row.shown == ListedAnswer::Shown::choice) {

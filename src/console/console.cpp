@@ -166,6 +166,8 @@ Console::TypedLine Console::read_line() {
   // The caption of the row, taken before the typing covers the screen.
   std::string asked = answers_.recording() || plan_ || in_interview_ ? asked_at_cursor(screen_) : std::string();
   if (plan_) put_to_plan(Answer::Kind::line, asked);
+  // And as the answers list will name it.
+  std::string listed = answers_.recording() ? listed_question(screen_) : std::string();
   // Where each typed character was echoed, so that Backspace can find it
   // again even after the screen has scrolled.
   struct Echo {
@@ -204,7 +206,7 @@ Console::TypedLine Console::read_line() {
       screen_.new_line();
       std::string line;
       for (const Echo& echo : typed) append_utf8(line, echo.ch);
-      return {std::move(line), std::move(asked), asking_for_};
+      return {std::move(line), std::move(asked), asking_for_, std::move(listed)};
     }
     if (opens_answers_list(key)) {
       std::string line;
@@ -243,13 +245,18 @@ double Console::input_amount(std::string_view prompt, bool question) {
   const int left = screen_.wrap_pending() ? Screen::kColumns : screen_.column() - 1;
   const auto row = screen_.row_cells(screen_.row());
   const std::vector<Cell> caption(row.begin(), row.begin() + left);
+  // Named in the answers list as first asked: asked again, the row above
+  // it is the refusal.
+  std::optional<std::string> listed;
   for (;;) {
     print_text(prompt);
     if (question) print_text("? ");
     TypedLine line = read_line();
+    if (!listed) listed = std::move(line.listed);
     const TypedAmount amount = read_typed_amount(line.text);
     if (amount.reading == TypedAmount::Reading::number) {
-      answers_.record_line(std::move(line.text), true, std::move(line.asked), std::move(line.part));
+      answers_.record_line(std::move(line.text), true, std::move(line.asked), std::move(line.part),
+                           std::move(*listed));
       return amount.value;
     }
     warning_tones();
@@ -264,7 +271,8 @@ std::string Console::input_text(std::string_view prompt, bool question) {
   if (question) print_text("? ");
   TypedLine line = read_line();
   std::string item = parse_text_item(line.text);
-  answers_.record_line(std::move(line.text), false, std::move(line.asked), std::move(line.part));
+  answers_.record_line(std::move(line.text), false, std::move(line.asked), std::move(line.part),
+                       std::move(line.listed));
   return item;
 }
 

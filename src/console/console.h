@@ -176,6 +176,7 @@ class Console {
     std::string text;
     std::string asked;
     std::string part;  // the part of the return it was asked for
+    std::string listed;  // the question as the answers list names it
   };
   TypedLine read_line();
   // A line of ASCII text, broken at a blank where it would run past

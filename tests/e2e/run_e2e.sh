@@ -429,7 +429,8 @@ case_answers_list() {
 
   tm send-keys -t main F2
   wait_until "the list with line 101's answer selected" list_shown 4 || return 1
-  if [[ "$(at 4 3 27)" != "from Box 14 on all T4 slips" || "$(at 4 62 5)" != "28000" ]]; then
+  if [[ "$(at 4 3 55)" != "Employment Income before deductions from Box (line 101)" ||
+        "$(at 4 62 5)" != "28000" ]]; then
     FAILURE="row 4 of the list is not line 101 with 28000: ${ROWS[4]}"
     return 1
   fi

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/answers_list.h"
+#include "golden.h"
 #include "harness.h"
 #include "interview_keys.h"
 #include "special_keys.h"
@@ -104,13 +105,21 @@ Answer typed(std::string caption, std::string line) {
   return a;
 }
 
+// A typed amount, named in the list by `listed` when it is given.
+Answer amount(std::string caption, std::string line, std::string listed = {}) {
+  Answer a = typed(std::move(caption), std::move(line));
+  a.amount = true;
+  a.listed = std::move(listed);
+  return a;
+}
+
 Answer key(Key k, std::string question, std::string asked = {}, std::string heading = {}) {
   Answer a;
   a.kind = Answer::Kind::key;
   a.key = k;
   a.question = std::move(question);
   a.asked = asked.empty() ? a.question : std::move(asked);
-  a.menu_heading = std::move(heading);
+  a.listed = std::move(heading);
   return a;
 }
 Answer key(char32_t ch, std::string question, std::string asked = {}, std::string heading = {}) {
@@ -138,6 +147,21 @@ TEST(AnswersListRows, OneRowForEachAnswerWithItsCaptionAndAnswer) {
       // A choice read back from an answers file, which writes it ‹B›, and
       // without a heading.
       key('b', "<B> Form for Seniors", "‹B› Form for Seniors"),
+      // The cursor under the choice taken: still a choice, under its menu.
+      key('b', "<B> Form for Seniors", "<B> Form for Seniors",
+          "Complete Ontario Tax Credits T1C form ?                  Y or N"),
+      // Two choices on one row: the words of the one taken.
+      key('7', "<7> Regular Interest \"R\" Bonds                <8>   Exit CSB calculations", {},
+          "Select series you are going to claim interest on."),
+      // The list's own name for a question of two rows.
+      amount("from Box 14 on all T4 slips     (line 101)", "45000",
+             "Employment Income before deductions from Box 14 on all T4 slips     (line 101)"),
+      // An amount left empty reads the same typed and read back from an
+      // answers file, which writes it 0; a text answer stays as typed.
+      amount("Commissions from T4 slip          (line 102)", ""),
+      amount("Commissions from T4 slip          (line 102)", "0"),
+      amount("Commissions from T4 slip          (line 102)", "0.00"),
+      typed("What is the name of child # 1  ?", "0"),
   };
   struct Row {
     std::size_t index;
@@ -157,6 +181,13 @@ TEST(AnswersListRows, OneRowForEachAnswerWithItsCaptionAndAnswer) {
       {12, "claiming that were born in 1974 or later.", "2"},
       {13, "See line 312 in your Guide for details", "<A> 52 week pay period (*) most common"},
       {14, "<B> Form for Seniors", "<B> Form for Seniors"},
+      {15, "Complete Ontario Tax Credits T1C form ?", "<B> Form for Seniors"},
+      {16, "Select series you are going to claim interest on.", "<7> Regular Interest \"R\" Bonds"},
+      {17, "Employment Income before deductions from Box 14 on all T4 slips     (line 101)", "45000"},
+      {18, "Commissions from T4 slip          (line 102)", ""},
+      {19, "Commissions from T4 slip          (line 102)", ""},
+      {20, "Commissions from T4 slip          (line 102)", "0.00"},
+      {21, "What is the name of child # 1  ?", "0"},
   };
   const std::vector<ListedAnswer> rows = listed_answers(answers, 1);
   ASSERT_EQ(rows.size(), std::size(expected));
@@ -171,6 +202,92 @@ TEST(AnswersListRows, OneRowForEachAnswerWithItsCaptionAndAnswer) {
   EXPECT_EQ(listed_answers(answers, 0).size(), rows.size() + 1);
 }
 
+TEST(AnswersListRows, ACaptionIsShortenedToItsColumnKeepingItsLineNumberWhole) {
+  const struct {
+    const char* caption;
+    std::size_t width;
+    const char* shown;
+  } cases[] = {
+      // Fits: as it stands, its blanks kept.
+      {"from Box 14 on all T4 slips     (line 101)", 57, "from Box 14 on all T4 slips     (line 101)"},
+      {"Exactly ten", 11, "Exactly ten"},
+      // Fits once its runs of blanks are one.
+      {"Total Net Gain (loss) for Bonds, Notes, etc.       (line 528)", 57,
+       "Total Net Gain (loss) for Bonds, Notes, etc. (line 528)"},
+      // Words dropped before the line number, never part of it.
+      {"Total Net Gain (loss) for Qualified Small Business (line 513)", 57,
+       "Total Net Gain (loss) for Qualified Small (line 513)"},
+      {"Employment Income before deductions from Box 14 on all T4 slips     (line 101)", 57,
+       "Employment Income before deductions from Box (line 101)"},
+      // A long parenthesis is cut to the line number first.
+      {"Total of dividends from Canadian corporations (line 120 on page 1 of return and on schedule)", 57,
+       "Total of dividends from Canadian corporations (line 120)"},
+      {"Number of Eligible Children (from TFA1 slip) (line 545 on schedule 7)", 57,
+       "Number of Eligible Children (from TFA1 slip) (line 545)"},
+      // No half parenthesis is left in front of it.
+      {"Business Investment loss (enter negative value)    (line 535)", 40, "Business Investment loss (line 535)"},
+      // Narrowed by a long answer.
+      {"Total Net Gain (loss) for Qualified Small Business (line 513)", 25, "Total Net Gain (line 513)"},
+      // No line number at its end: cut after a whole word.
+      {"Was spouse's NET income (from line 236 on their return) over      $538.00 ?", 57,
+       "Was spouse's NET income (from line 236 on their return)"},
+      {"Do you have an Ontario Investment and Worker Ownership credit ?", 57,
+       "Do you have an Ontario Investment and Worker Ownership"},
+      {"Supercalifragilisticexpialidocious", 10, "Supercalif"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    const std::string shown = shortened_caption(c.caption, c.width);
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_LE(from_utf8(shown).size(), c.width);
+  }
+}
+
+TEST(AnswersListRows, AQuestionOfTwoRowsIsNamedFromItsFirst) {
+  // The rows of a screen; the cursor is left after the last, or at `at`.
+  struct Case {
+    std::vector<std::string> rows;
+    const char* listed;
+    int cursor_row = 0;  // 0: after the last row's text
+  };
+  const Case cases[] = {
+      {{"STEP 3 - CALCULATION OF TOTAL INCOME", "", "Employment Income before deductions",
+        "  from Box 14 on all T4 slips     (line 101)                         $"},
+       "Employment Income before deductions from Box 14 on all T4 slips     (line 101)"},
+      {{"Enter number of dependent children you are", "claiming that were born in 1974 or later.  "},
+       "Enter number of dependent children you are claiming that were born in 1974 or later."},
+      // The caption above the cursor's empty row.
+      {{"Number of Eligible Children (from TFA1 slip)", "(line 545 on schedule 7)", ""},
+       "Number of Eligible Children (from TFA1 slip) (line 545 on schedule 7)", 3},
+      // A row of its own: the row above is another question, an amount,
+      // a menu or a prompt, or it begins with a capital.
+      {{"Commissions from T4 slip          (line 102)               $",
+        "Other employment income           (line 104)                         $"},
+       "Other employment income           (line 104)"},
+      {{"Total Carrying charges and Interest Expenses", "(line 221 on page 2 of return and on schedule)    $0.00",
+        "(line 222 on page 2)                $"},
+       "(line 222 on page 2)"},
+      {{"Are you reporting interest from UNCASHED Bonds ?   Y OR N", "(face value)                   $"},
+       "(face value)"},
+      {{"              <B> Form for Seniors", "(line 566)                    $"}, "(line 566)"},
+      {{"Digits only, with no $ or commas (for example 1250.50) - please type it again",
+        "from Box 14 on all T4 slips     (line 101)                         $"},
+       "from Box 14 on all T4 slips     (line 101)"},
+      {{"Schedule 2 - Amounts Transferred from Spouse", "Pension income eligible amount      (line 1)       $"},
+       "Pension income eligible amount      (line 1)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.listed);
+    Screen screen;
+    for (std::size_t i = 0; i < c.rows.size(); ++i) {
+      for (char32_t ch : from_utf8(c.rows[i])) screen.put(ch, colour::grey);
+      if (i + 1 < c.rows.size()) screen.new_line();
+    }
+    if (c.cursor_row != 0) screen.move_to(c.cursor_row, 1);
+    EXPECT_EQ(listed_question(screen), c.listed);
+  }
+}
+
 TEST(AnswersListRows, AMenuStandsUnderTheTextLeftOfItsFirstChoiceOrAboveIt) {
   struct Case {
     std::vector<std::string> rows;
@@ -182,9 +299,23 @@ TEST(AnswersListRows, AMenuStandsUnderTheTextLeftOfItsFirstChoiceOrAboveIt) {
         "                         <P>   Save to disk then PRINT", "",
         "             All selections will also return you to the Main Menu"},
        U'p', "Please select"},
-      {{"    Please select which pay period method", "    See line 312 in your Guide for details", "",
+      // Two rows from one column: the question is the first, the second
+      // a note on it.
+      {{"Unemployment Insurance payments     (line 312)                       $750",
+        "    Please select which pay period method", "    See line 312 in your Guide for details", "",
         "              <A> 52 week pay period", "              <B> 53 week pay period"},
-       U'b', "See line 312 in your Guide for details"},
+       U'b', "Please select which pay period method"},
+      // Choices a row apart, and two on the last row: the question above
+      // the first, not the title above it, nor a choice.
+      {{"                          Compound Interest \"C\" Bonds",
+        "               Select series you are going to claim interest on.", "",
+        "                        <1>   Series S45 (1990) and later", "",
+        "                        <2>   Series S44 (1989)", "", "", "",
+        "  <7> Regular Interest \"R\" Bonds                <8>   Exit CSB calculations"},
+       U'8', "Select series you are going to claim interest on."},
+      // A question on two rows, the second continuing the first.
+      {{"Enter the number of bonds you are", "claiming for this series", "      <A> One", "      <B> Two"},
+       U'a', "Enter the number of bonds you are claiming for this series"},
       {{"Complete Ontario Tax Credits T1C form ?                  Y or N", "              <A> Standard form",
         "              <B> Form for Seniors"},
        U'a', "Complete Ontario Tax Credits T1C form ?                  Y or N"},
@@ -193,7 +324,7 @@ TEST(AnswersListRows, AMenuStandsUnderTheTextLeftOfItsFirstChoiceOrAboveIt) {
        U'c', ""},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.heading);
+    SCOPED_TRACE(std::string(c.heading) + ", key " + to_utf8(c.key));
     Screen screen;
     for (const std::string& row : c.rows) {
       for (char32_t ch : from_utf8(row)) screen.put(ch, colour::grey);
@@ -304,7 +435,8 @@ TEST(AnswersListScreen, ShowsTheAnswersSoFarTheLastSelected) {
       at_column_title(),
       "",
       testing::at_column("  Question", 62, "Answer"),
-      testing::at_column("  from Box 14 on all T4 slips     (line 101)", 62, "45000"),
+      // The caption's two rows joined, shortened, its line number whole.
+      testing::at_column("  Employment Income before deductions from Box (line 101)", 62, "45000"),
       "  Commissions from T4 slip          (line 102)",
       testing::at_column("  Other employment income           (line 104)", 62, "1200"),
       "  Old age Security pension          (line 113)",
@@ -343,8 +475,9 @@ TEST(AnswersListScreen, AMenuChoiceShowsItsLetterAndWords) {
   const Screen* list = &shots[read_by(shots, "<F2>") + 1].screen;
   const int row = find_row(*list, "►");
   ASSERT_NE(row, 0);
-  // The words longer than the answer column: they end at column 80.
-  EXPECT_EQ(row_of(*list, row), "► See line 312 in your Guide for details  <A> 52 week pay period (*) most common");
+  // The words longer than the answer column: they end at column 80, under
+  // the menu's question, not the note below it.
+  EXPECT_EQ(row_of(*list, row), "► Please select which pay period method   <A> 52 week pay period (*) most common");
   EXPECT_EQ(row_of(*list, row - 1), testing::at_column("  Unemployment Insurance payments     (line 312)", 62, "900"));
   // Not selected, it is written as the menu wrote it: the letter in yellow.
   const Screen& moved = shots[read_by(shots, "<Up>") + 1].screen;
@@ -384,9 +517,109 @@ TEST(AnswersListScreen, EachKeyMovesTheSelectionOverMoreThanAScreen) {
     const std::string position = std::to_string(step.selected) + " of " + std::to_string(n);
     EXPECT_EQ(row_of(list, 24), testing::at_column("", 81 - static_cast<int>(position.size()), position));
     if (step.top == 1) {
-      EXPECT_EQ(testing::column_of(list, 4, "from Box 14 on all T4 slips"), 3);
+      EXPECT_EQ(testing::column_of(list, 4, "Employment Income before deductions"), 3);
     }
   }
+}
+
+// The fullest example T1 GENERAL, F2 at its end-of-calculation menu, every
+// screen of the list from Home to the last: each row reads as its question
+// was asked, its opening words and a whole line number, and its answer
+// stands after a blank; the questions that spread over two rows, menus
+// among them, as a person would name them.
+TEST(AnswersListScreen, EveryRowOfAWholeReturnReadsAsItsQuestionWasAsked) {
+  std::string keys = testing::example("general_full.keys");
+  ASSERT_TRUE(keys.ends_with("xm\n"));
+  keys.resize(keys.size() - 3);
+  keys += "x<F2><Home>";
+  for (int page = 0; page < 9; ++page) keys += "<PgDn>";
+  StepHarness h(keys + "<Esc>m");
+  ASSERT_EQ(h.run(StartUpAndOneReturn), Ending::returned);
+  const auto& answers = h.session().console.answers().answers();
+  std::vector<ListedAnswer> rows = listed_answers(answers, 1);
+  ASSERT_GT(rows.size(), 150u);
+  rows.pop_back();  // the end menu's M, given after the list
+
+  const Shots& shots = h.terminal().snapshots();
+  std::vector<std::string> shown(rows.size());
+  for (std::size_t at = read_by(shots, "<Home>"); at < shots.size() && shots[at].answer != "m"; ++at) {
+    const Screen& list = shots[at + 1].screen;
+    if (!shows_list(list)) break;
+    const std::string position = row_of(list, 24);
+    const std::size_t selected = std::stoul(position.substr(position.find_first_not_of(' '))) - 1;
+    const int pointer = find_row(list, "►");
+    ASSERT_NE(pointer, 0);
+    for (int r = 4; r <= 23; ++r) {
+      const std::size_t i = selected + static_cast<std::size_t>(r) - static_cast<std::size_t>(pointer);
+      if (i < rows.size()) shown[i] = row_of(list, r).substr(row_of(list, r).find_first_not_of("► "));
+    }
+  }
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE("row " + std::to_string(i + 1) + ": " + shown[i]);
+    ASSERT_FALSE(shown[i].empty());
+    // The answer after the caption, a blank before it.
+    const std::string answer = answer_text(rows[i]);
+    std::string caption = shown[i];
+    if (!answer.empty()) {
+      ASSERT_TRUE(shown[i].ends_with("  " + answer));
+      caption = shown[i].substr(0, shown[i].size() - answer.size());
+    }
+    caption = std::string(trimmed(caption));
+    // Its opening words: no continuation of a row above.
+    EXPECT_FALSE(caption[0] == '(' || (caption[0] >= 'a' && caption[0] <= 'z'));
+    // A line number whole: "(line" and its digits, closed.
+    for (std::size_t at = caption.find("(line"); at != std::string::npos; at = caption.find("(line", at + 1)) {
+      ASSERT_GT(caption.size(), at + 7);
+      EXPECT_EQ(caption[at + 5], ' ');
+      EXPECT_TRUE(caption[at + 6] >= '0' && caption[at + 6] <= '9');
+      EXPECT_NE(caption.find(')', at), std::string::npos);
+    }
+    EXPECT_LE(from_utf8(shown[i]).size(), 78u);
+  }
+  // The rows the screen asked over two rows, or as a menu.
+  const struct {
+    const char* caption;
+    const char* answer;
+  } asked_so[] = {
+      {"Employment Income before deductions from Box (line 101)", "65210.37"},
+      {"Total of dividends from Canadian corporations (line 120)", "1500"},
+      {"Total Net Gain (loss) for Qualified Small (line 513)", "10000"},
+      {"Enter number of dependent children you are claiming that", "2"},
+      {"Please select which pay period method", "<A> 52 week pay period (*) most common"},
+      {"Total of all medical expenses (line 330)", "2500"},
+      {"Number of Eligible Children (from TFA1 slip) (line 545)", "2"},
+      {"Complete Ontario Tax Credits T1C form ?", "<B> Form for Seniors"},
+      {"Commissions from T4 slip          (line 102)", ""},
+  };
+  for (const auto& row : asked_so) {
+    SCOPED_TRACE(row.caption);
+    const auto found = std::find_if(shown.begin(), shown.end(), [&](const std::string& s) {
+      return s.starts_with(row.caption) && std::string_view(trimmed(s.substr(std::string_view(row.caption).size()))) ==
+                                               row.answer;
+    });
+    EXPECT_NE(found, shown.end());
+  }
+}
+
+// An empty amount reads the same in the list of a return and in the list
+// of its answers read back at its summary, where the answers file holds it
+// as 0: the two lists are one.
+TEST(AnswersListScreen, AReturnAndItsSavedAnswersListTheSame) {
+  std::string keys = general_return();
+  ASSERT_TRUE(keys.ends_with("m"));
+  keys.pop_back();
+  auto run = RunScript(keys + "<F2><Home><Esc>s\nSAME\n" "r\nsame\n<F2><Home><Esc>xq");
+  const Shots& shots = run->terminal.snapshots();
+  const std::size_t in_return = read_by(shots, "<Home>");
+  const std::size_t from_summary = read_by(shots, "<Home>", in_return + 1);
+  const Screen& typed = shots[in_return + 1].screen;
+  const Screen& read_back = shots[from_summary + 1].screen;
+  ASSERT_TRUE(shows_list(typed));
+  ASSERT_TRUE(shows_list(read_back));
+  const int line102 = find_row(typed, "Commissions from T4 slip");
+  ASSERT_NE(line102, 0);
+  EXPECT_EQ(row_of(typed, line102), "  Commissions from T4 slip          (line 102)");
+  for (int r = 1; r <= 25; ++r) EXPECT_EQ(row_of(read_back, r), row_of(typed, r)) << r;
 }
 
 TEST(AnswersListScreen, SaysWhenThereAreNoAnswersYet) {
