@@ -19,10 +19,6 @@ void Console::check_break() const {
   throw ProgramEnd{ProgramEnd::Why::ctrl_break};
 }
 
-void Console::end_save() {
-  saving_ = false;
-  check_break();
-}
 
 void Console::write(std::string_view text) {
   for (char32_t ch : from_utf8(text)) screen_.put(ch, static_cast<std::uint8_t>(colour_));

@@ -112,14 +112,15 @@ class Console {
   void resume_interview() { in_interview_ = true; }
   bool in_interview() const { return in_interview_; }
 
-  // A save has begun (the Enter that ends its name, or M): the person has
-  // asked for the return to be kept. A closed window (SIGHUP) or SIGTERM
-  // from here on waits for the save, which goes on with its pauses cut
-  // short; end_save, once the files are in place or the save has been
-  // given up, then ends the program. Ctrl-C and other signals end it at
-  // once as anywhere, and so does a key read, where no one can answer.
+  // A save has begun (the end menu's letter; the drive and the name are
+  // key reads, which still end the program at once): the person has asked
+  // for the return to be kept. A closed window (SIGHUP) or SIGTERM from
+  // here on waits for the save, which goes on with its pauses cut short;
+  // once end_save says the files are in place, or the save was given up,
+  // the program ends at its next screen write or key read, as anywhere.
+  // Ctrl-C and other signals end it at once as always.
   void begin_save() { saving_ = true; }
-  void end_save();
+  void end_save() { saving_ = false; }
 
   // Show the answers list of `answers` (from the one at `first`) over the
   // screen until Esc or F2, then put the screen, the cursor and the colour

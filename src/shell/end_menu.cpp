@@ -76,8 +76,9 @@ void EndMenu(Session& s) {
       continue;
     }
     // The return is saved: a window closed or a SIGTERM during the save
-    // ends the program now; a printout abandoned from here loses only the
-    // printout.
+    // ends the program at the next screen write, whatever the flow still
+    // does with a saved return before it, and before a printout begins; a
+    // printout abandoned from here loses only the printout.
     s.console.end_save();
     if (choice == "P") PrinterRun(s);
     return;
