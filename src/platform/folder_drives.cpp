@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/folder_save.h"
 #include "platform/interrupted_saves.h"
 #include "platform/save_lock.h"
 
@@ -100,11 +101,7 @@ void FolderDrives::save_files(const std::vector<FileToSave>& files) {
   if (files.empty()) return;
   const char drive = split_drive(files.front().file).drive;
   const std::string folder = folder_of(drive);
-  struct Target {
-    std::string path;
-    mode_t mode;
-  };
-  std::vector<Target> targets;
+  std::vector<FolderSave::Target> targets;
   for (const FileToSave& file : files) {
     const DriveAndName where = split_drive(file.file);
     if (where.drive != drive) throw DeviceFailure{failure::unknown, "the files of one save are on one drive"};
@@ -122,79 +119,30 @@ void FolderDrives::save_files(const std::vector<FileToSave>& files) {
         throw DeviceFailure{errno == EROFS ? failure::write_protected : failure::unknown, std::strerror(errno)};
       mode = existing.st_mode & 07777;
     }
-    targets.push_back({path, mode});
+    targets.push_back({std::string(where.name), mode});
   }
 
-  const std::string first_name(split_drive(files.front().file).name);
-  const SaveLock lock(folder, first_name, lock_wait_);
-  finish_interrupted_saves(folder, first_name);
-
-  // Each new file is written whole under its own name beside its target;
-  // then each earlier file is set aside, which is also the proof that it
-  // may be replaced (in a folder with the sticky bit another user's file
-  // cannot be); then the commit record says the new save stands. Until the
-  // record is there, a failure puts every earlier file back and a kill is
-  // undone by whoever next meets the name; once it is there, both see the
-  // new files in.
-  const auto in_folder = [&folder](const std::string& name) { return folder + "/" + name; };
-  std::vector<bool> written(files.size(), false), set_aside(files.size(), false);
-  bool recorded = false;
-  const auto undo = [&] {
-    for (std::size_t i = 0; i < files.size(); ++i) {
-      const std::string name(split_drive(files[i].file).name);
-      if (set_aside[i]) rename(in_folder(old_file_name(name)).c_str(), targets[i].path.c_str());
-      if (written[i]) unlink(in_folder(new_file_name(name)).c_str());
-    }
-  };
+  const SaveLock lock(folder, targets.front().name, lock_wait_);
+  finish_interrupted_saves(folder, targets.front().name);
+  FolderSave save(folder, targets);
   try {
     for (std::size_t i = 0; i < files.size(); ++i) {
-      const std::string fresh = in_folder(new_file_name(split_drive(files[i].file).name));
-      Descriptor out{open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)};
-      if (out.fd < 0) {
-        if (errno == EEXIST) throw DeviceFailure{failure::unknown, full_path(fresh) + " is in the way"};
-        fail(errno, Access::writing);
-      }
-      written[i] = true;
-      write_all(out.fd, files[i].bytes);
-      if (fchmod(out.fd, targets[i].mode) != 0 || fsync(out.fd) != 0) fail(errno, Access::writing);
-      const int fd = out.fd;
-      out.fd = -1;
-      if (close(fd) != 0) fail(errno, Access::writing);
+      save.write_new(i, [&](int fd) { write_all(fd, files[i].bytes); });
       step_done("written " + files[i].file);
     }
-    for (std::size_t i = 0; i < files.size(); ++i) {
-      struct stat existing {};
-      if (lstat(targets[i].path.c_str(), &existing) != 0) continue;
-      const std::string name(split_drive(files[i].file).name);
-      if (rename(targets[i].path.c_str(), in_folder(old_file_name(name)).c_str()) != 0) fail(errno, Access::writing);
-      set_aside[i] = true;
-      step_done("set aside " + files[i].file);
-    }
-    const std::string record = in_folder(commit_record_name(first_name));
-    Descriptor made{open(record.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)};
-    if (made.fd < 0) {
-      if (errno == EEXIST) throw DeviceFailure{failure::unknown, full_path(record) + " is in the way"};
-      fail(errno, Access::writing);
-    }
-    recorded = true;
-    sync_folder(folder);
+    for (std::size_t i = 0; i < files.size(); ++i)
+      if (save.set_aside(i)) step_done("set aside " + files[i].file);
+    save.commit();
   } catch (const DeviceFailure&) {
-    if (recorded) unlink(in_folder(commit_record_name(first_name)).c_str());
-    undo();
+    save.undo();
     throw;
   }
   step_done("committed");
-  // The new save stands: a failure from here leaves the rest to whoever
-  // next meets the name, which finishes it.
   for (std::size_t i = 0; i < files.size(); ++i) {
-    const std::string name(split_drive(files[i].file).name);
-    if (rename(in_folder(new_file_name(name)).c_str(), targets[i].path.c_str()) != 0) fail(errno, Access::writing);
+    save.put_in(i);
     step_done("renamed " + files[i].file);
   }
-  // The new names are on disk once the folder is: then the earlier files
-  // and the record go.
-  sync_folder(folder);
-  finish_interrupted_save(folder, first_name);
+  save.finish();
 }
 
 std::string FolderDrives::read_file(std::string_view file) {

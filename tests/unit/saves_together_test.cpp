@@ -239,19 +239,42 @@ TEST(SavesTogether, ASaveKilledAtAnyStepIsOneSaveOnceItsNameIsMetAgain) {
   }
 }
 
-// A save whose earlier file cannot be set aside puts back those it had
-// set aside: every earlier file stays, and nothing of the save is left.
+// A save with a rename that fails, while it sets the earlier files aside
+// or while it puts the new ones in, puts every earlier file back that it
+// can: here all but the one in whose way the test put a folder.
 TEST(SavesTogether, ASaveThatFailsChangesNoFile) {
-  Folder folder;
-  FolderDrives drives(folder.path());
-  const std::vector<FileToSave> earlier = save_of('a', 1);
-  drives.save_files(earlier);
-  // A folder in place of the aside name of the last file: its rename fails.
-  std::filesystem::create_directory(folder.path() + "/.HUSBAND.TXT.quill-old");
-  std::filesystem::create_directory(folder.path() + "/.HUSBAND.TXT.quill-old/in");
-  EXPECT_NE(failure_of([&] { drives.save_files(save_of('b', 2)); }), -1);
-  for (const FileToSave& file : earlier) EXPECT_EQ(folder.read(file.file), file.bytes) << file.file;
-  EXPECT_EQ(temporaries_in(folder), std::vector<std::string>{".HUSBAND.TXT.quill-old"});
+  // A folder with a file in it where a rename of the text file goes fails
+  // that rename.
+  const auto block = [](const std::string& path) {
+    std::filesystem::create_directory(path);
+    std::filesystem::create_directory(path + "/in");
+  };
+  struct Case {
+    const char* what;
+    const char* blocked_at;  // the step after which the way is blocked
+    const char* blocked;
+    std::vector<std::string> left;
+  };
+  const Case cases[] = {
+      {"setting aside", "written HUSBAND.TXT", ".HUSBAND.TXT.quill-old", {".HUSBAND.TXT.quill-old"}},
+      {"putting in", "renamed HUSBAND.KEYS", "HUSBAND.TXT", {".HUSBAND.TXT.quill-old"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Folder folder;
+    FolderDrives drives(folder.path());
+    const std::vector<FileToSave> earlier = save_of('a', 1);
+    drives.save_files(earlier);
+    drives.watch_steps([&](const std::string& step) {
+      if (step == c.blocked_at) block(folder.path() + "/" + c.blocked);
+    });
+    EXPECT_NE(failure_of([&] { drives.save_files(save_of('b', 2)); }), -1);
+    for (const FileToSave& file : earlier) {
+      if (file.file == c.blocked) continue;
+      EXPECT_EQ(folder.read(file.file), file.bytes) << file.file;
+    }
+    EXPECT_EQ(temporaries_in(folder), c.left);
+  }
 }
 
 // Set the time `path` was last changed to `seconds` ago.
