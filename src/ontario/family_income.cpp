@@ -8,12 +8,12 @@ namespace quill {
 
 bool family_income_formed(const TaxReturn& r) { return r.family_net_income > 0; }
 
-void ComputeFamilyIncome(TaxReturn& r) {
+void ComputeFamilyIncome(TaxReturn& r, const TaxYearParameters& year) {
   r.family_net_income =
       r.family_spouse_net_income + r.line236 + r.family_other_net_income + r.family_extra_income;
   r.seniors_family_net_income = r.family_net_income;
-  r.t1c_lineB = std::max(r.family_net_income - 4000, 0.0);
-  r.seniors_lineA = std::max(r.seniors_family_net_income - 22000, 0.0);
+  r.t1c_lineB = std::max(r.family_net_income - year.credit_base_amount, 0.0);
+  r.seniors_lineA = std::max(r.seniors_family_net_income - year.senior_credit_base_amount, 0.0);
 }
 
 namespace {
@@ -37,16 +37,14 @@ constexpr BaseAmountRows kLaterRun{16, "Total for Tax Credits for Seniors"};
 void base_amount_rows(Session& s, const BaseAmountRows& rows) {
   const TaxReturn& r = s.ret;
   if (r.ontario_credits_done == 1) {
-    s.console.tab_to(rows.caption_column);
-    s.console.print_text("Subtract base amount");
-    text_row(s, "$4,000.00", 68);
+    display_row(s, "Subtract base amount", s.year.credit_base_amount,
+                {.caption_at = rows.caption_column, .amount_at = kAmount});
     display_row(s, "Total for Ontario Property and Sales Tax calculations", r.t1c_lineB,
                 {.caption_at = 5, .amount_at = kAmount});
   }
   if (r.seniors_credits_done == 1) {
-    s.console.tab_to(rows.caption_column);
-    s.console.print_text("Subtract base amount");
-    text_row(s, "$22,000.00", 67);
+    display_row(s, "Subtract base amount", s.year.senior_credit_base_amount,
+                {.caption_at = rows.caption_column, .amount_at = kAmount});
     display_row(s, rows.seniors_total, r.seniors_lineA, {.caption_at = 5, .amount_at = kAmount});
   }
 }
@@ -77,7 +75,7 @@ void FormIncome(Session& s) {
     r.family_spouse_net_income = entry_row(s, kSpouseIncome, {.entry_at = kAmount});
   }
   r.family_other_net_income = entry_row(s, kOtherIncome, {.entry_at = kAmount});
-  ComputeFamilyIncome(r);
+  ComputeFamilyIncome(r, s.year);
   display_row(s, "Total Income", r.family_net_income, {.caption_at = 5, .amount_at = kAmount});
   base_amount_rows(s, kFirstRun);
 }

@@ -18,8 +18,8 @@ void FamilyIncome(Session& s);
 bool family_income_formed(const TaxReturn& r);
 
 // The total, its copy for the seniors' form, and the income above the base
-// amounts of the standard form (4,000, line B) and the seniors' form
-// (22,000, line A), each never below 0. Both bases are always formed.
-void ComputeFamilyIncome(TaxReturn& r);
+// amounts of the standard form (line B) and the seniors' form (line A),
+// each never below 0. Both bases are always formed.
+void ComputeFamilyIncome(TaxReturn& r, const TaxYearParameters& year);
 
 }  // namespace quill

@@ -80,6 +80,10 @@ YearParameters LoadYearParameters() {
   p.occupancy_cost_cap        = 250;
   p.senior_occupancy_cost_cap = 500;
 
+  // Ontario tax credits: family income base amounts.
+  p.credit_base_amount        = 4000;
+  p.senior_credit_base_amount = 22000;
+
   // GST credit.
   p.gst_income_limit_0 = 34000;
   p.gst_income_limit_1 = 36000;

@@ -93,6 +93,11 @@ struct TaxYearParameters {
   float occupancy_cost_cap = 0;
   float senior_occupancy_cost_cap = 0;
 
+  // Ontario tax credits: the base amount taken off the family income before
+  // the credits are reduced (standard form line B, seniors' form line A).
+  float credit_base_amount = 0;
+  float senior_credit_base_amount = 0;
+
   // GST credit screen: the family income below which a family with 0, 1,
   // 2, 3 or 4 children may qualify.
   float gst_income_limit_0 = 0;

@@ -55,7 +55,7 @@ TEST(CreditFormRules, PropertyAndSalesTaxCreditsOnBothForms) {
     const CreditForm& f = *c.form;
     TaxReturn r{};
     r.line236 = c.family_income;
-    ComputeFamilyIncome(r);
+    ComputeFamilyIncome(r, kYear);
     r.*f.line555 = c.rent;
     r.*f.line556 = c.taxes;
     r.*f.line558 = c.college;
@@ -91,7 +91,7 @@ TEST(CreditFormRules, FamilyIncomeAndItsTwoBases) {
     r.family_spouse_net_income = c.spouse;
     r.family_other_net_income = c.other;
     r.family_extra_income = c.extra;
-    ComputeFamilyIncome(r);
+    ComputeFamilyIncome(r, kYear);
     EXPECT_EQ(r.family_net_income, c.total);
     EXPECT_EQ(r.seniors_family_net_income, c.total);
     EXPECT_EQ(r.t1c_lineB, c.lineB);
@@ -264,7 +264,7 @@ TEST(OntarioTaxCreditsScreen, SeniorsFormReusesTheFamilyIncome) {
   r.line236 = 60000;
   r.family_spouse_net_income = 20000;
   r.family_other_net_income = 2000;
-  ComputeFamilyIncome(r);
+  ComputeFamilyIncome(r, kYear);
   ASSERT_EQ(h.run(SeniorsTaxCredits), Ending::returned);
   EXPECT_EQ(r.seniors_credits_done, 1);
   EXPECT_EQ(r.ontario_credits_done, 0);
