@@ -9,7 +9,7 @@ FUZZ_SECONDS ?= 60
 
 # Debian packages the build and the tests need (lintian judges the package).
 DEPS := g++ cmake make libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux \
-        groff-base dpkg-dev file lintian
+        groff-base dpkg-dev file lintian time
 # clang, and the runtime libraries of its sanitizers and libFuzzer.
 CLANG_DEPS := clang libclang-rt-dev
 # The print server the tests print through: Debian's CUPS scheduler and its

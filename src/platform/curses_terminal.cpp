@@ -19,6 +19,7 @@
 #include "platform/key_decoder.h"
 #include "platform/screen_painter.h"
 #include "platform/size_notice.h"
+#include "text_mode/visible_text.h"
 
 namespace quill {
 
@@ -206,7 +207,7 @@ std::unique_ptr<CursesTerminal> CursesTerminal::open(std::string& why) {
   const char* term = std::getenv("TERM");
   const std::string term_text = term != nullptr ? term : "";
   const std::string cannot_position =
-      "QUILL needs a terminal that can position the cursor (TERM=" + term_text + ")";
+      "QUILL needs a terminal that can position the cursor (TERM=" + visible_text(term_text) + ")";
   if (term_text.empty()) {
     why = cannot_position;
     return nullptr;

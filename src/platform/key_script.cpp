@@ -7,6 +7,7 @@
 
 #include "platform/key_decoder.h"
 #include "text_mode/screen.h"
+#include "text_mode/visible_text.h"
 
 namespace quill {
 namespace {
@@ -60,7 +61,7 @@ std::string line_text(long long line) { return "key script line " + std::to_stri
   std::size_t count = 0;
   for (char32_t ch : from_utf8(name)) {
     if (count++ == kShownName) break;
-    append_utf8(shown, ch < 0x20 || ch == 0x7F || (ch >= 0x80 && ch < 0xA0) ? U'?' : ch);
+    append_utf8(shown, is_control_character(ch) ? U'?' : ch);
   }
   std::string message = line_text(line) + "unknown key <" + shown;
   if (length > kShownName) message += "...> (" + std::to_string(length) + " characters)";

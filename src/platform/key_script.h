@@ -48,7 +48,9 @@ class KeyScriptError : public std::runtime_error {
 // (which a comment-only line drops).
 class KeyScriptReader {
  public:
-  explicit KeyScriptReader(std::istream& in) : in_(in) {}
+  // `already_read`: the script's first bytes, taken from `in` before.
+  explicit KeyScriptReader(std::istream& in, std::string already_read = {})
+      : in_(in), undecoded_(std::move(already_read)) {}
 
   // The next step, or nothing at the end of the script; throws
   // KeyScriptError naming the line of an unknown name.

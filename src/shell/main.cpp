@@ -18,7 +18,9 @@
 #include "platform/lp_printer.h"
 #include "platform/platform.h"
 #include "shell/build_id.h"
+#include "shell/command_line.h"
 #include "shell/program.h"
+#include "text_mode/visible_text.h"
 
 namespace {
 
@@ -43,7 +45,8 @@ constexpr const char* kUsage =
 int read_options(int argc, char** argv) {
   static const option kOptions[] = {
       {"help", no_argument, nullptr, 'h'}, {"version", no_argument, nullptr, 'V'}, {nullptr, 0, nullptr, 0}};
-  for (int option; (option = getopt_long(argc, argv, "hV", kOptions, nullptr)) != -1;) {
+  opterr = 0;  // a wrong option is named here, its control characters shown as "?"
+  for (int option; (option = getopt_long(argc, argv, ":hV", kOptions, nullptr)) != -1;) {
     switch (option) {
       case 'h':
         std::fputs(kUsage, stdout);
@@ -51,13 +54,14 @@ int read_options(int argc, char** argv) {
       case 'V':
         quill::build::print_version(std::cout);
         return quill::build::status_after_printing("quill");
-      default:  // getopt_long has named the option
+      default:
+        std::fprintf(stderr, "%s\n", quill::wrong_option_line("quill", option, argv).c_str());
         std::fputs(kUsage, stderr);
         return 2;
     }
   }
   if (optind < argc) {
-    std::fprintf(stderr, "quill: takes no arguments: %s\n", argv[optind]);
+    std::fprintf(stderr, "quill: takes no arguments: %s\n", quill::visible_text(argv[optind]).c_str());
     std::fputs(kUsage, stderr);
     return 2;
   }

@@ -5,15 +5,21 @@
 // read, with the tones and pauses; then a line for each return saved or
 // printed, with its result. Saves are stamped with the time of day,
 // or with WHEN for files that must come out the same every time. The
-// status is 1 when the keys ran out at an error screen (a save or a
-// printout that failed), 2 for a wrong option or a script that cannot be
-// read, 3 for answers that belong to another save of their data file than
-// the one in the folder (nothing is replayed over it).
+// status is 1 when a save or a printout the keys asked for was not done
+// (it failed, or the keys ran out at an error screen), 2 for a wrong
+// option or a script that cannot be read (a folder among them), 3 for
+// answers that belong to another save of their data file than the one in
+// the folder (nothing is replayed over it). What the command line, the
+// script's path and the programs it runs bring into a message is shown
+// with its control characters as "?".
 
 #include <getopt.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -25,6 +31,7 @@
 #include "platform/interrupted_saves.h"
 #include "platform/lp_printer.h"
 #include "shell/build_id.h"
+#include "shell/command_line.h"
 #include "shell/replay_report.h"
 #include "platform/command_shell.h"
 #include "platform/key_script.h"
@@ -32,6 +39,7 @@
 #include "platform/scripted_terminal.h"
 #include "shell/program.h"
 #include "storage/answers_file.h"
+#include "text_mode/visible_text.h"
 
 namespace {
 
@@ -49,10 +57,11 @@ constexpr const char* kUsage =
     "  -h, --help     print this help and end\n"
     "  -V, --version  print the version and the build, and end\n"
     "\n"
-    "Exit status: 0; 1 when the keys ran out at a SYSTEM ERROR screen (a save or\n"
-    "a printout that failed); 2 for a wrong option or a script that cannot be\n"
-    "read; 3 for answers that belong to another save of their data file than\n"
-    "the one here, which is left as it is. See quill-replay(1).\n";
+    "Exit status: 0; 1 when a save or a printout the keys asked for was not done\n"
+    "(it failed, or the keys ran out at a SYSTEM ERROR screen); 2 for a wrong\n"
+    "option or a script that cannot be read, a folder among them; 3 for answers\n"
+    "that belong to another save of their data file than the one here, which is\n"
+    "left as it is. See quill-replay(1).\n";
 
 struct Options {
   std::string path;
@@ -69,7 +78,8 @@ int read_options(int argc, char** argv, Options& options) {
                                     {"help", no_argument, nullptr, 'h'},
                                     {"version", no_argument, nullptr, 'V'},
                                     {nullptr, 0, nullptr, 0}};
-  for (int option; (option = getopt_long(argc, argv, "hV", kOptions, nullptr)) != -1;) {
+  opterr = 0;  // a wrong option is named here, its control characters shown as "?"
+  for (int option; (option = getopt_long(argc, argv, ":hV", kOptions, nullptr)) != -1;) {
     switch (option) {
       case kScreens:
         options.every_screen = true;
@@ -78,7 +88,7 @@ int read_options(int argc, char** argv, Options& options) {
         options.clock = quill::clock_at(optarg);
         if (!options.clock) {
           std::cerr << "quill-replay: --clock takes a date and time such as \"04-30-1993 12:00:00\", not \""
-                    << optarg << "\"\n";
+                    << quill::visible_text(optarg) << "\"\n";
           return 2;
         }
         break;
@@ -88,8 +98,8 @@ int read_options(int argc, char** argv, Options& options) {
       case 'V':
         quill::build::print_version(std::cout);
         return quill::build::status_after_printing("quill-replay");
-      default:  // getopt_long has named the option
-        std::cerr << kUsage;
+      default:
+        std::cerr << quill::wrong_option_line("quill-replay", option, argv) << "\n" << kUsage;
         return 2;
     }
   }
@@ -123,11 +133,51 @@ class ScreenPrinter final : public quill::ScriptedTerminal::Watcher {
 };
 
 // The comment lines a script begins with, where an answers file states
-// the save it belongs to.
-std::string header_of(std::istream& in) {
-  std::string header, line;
-  for (int lines = 0; lines < 40 && std::getline(in, line) && line.starts_with("<#"); ++lines) header += line + "\n";
-  return header;
+// the save it belongs to, read a character at a time no further than such
+// a header reaches: at most 40 lines of at most 1 KiB, each beginning
+// "<#". Returns all that was read, which may end in the start of the first
+// line that is no part of it; `header` is set to the whole lines before.
+std::string read_header(std::istream& in, std::string& header) {
+  constexpr int kLines = 40;
+  constexpr std::size_t kLongestLine = 1024;
+  constexpr std::string_view kComment = "<#";
+  std::string read;
+  std::size_t line_start = 0;
+  for (int lines = 0; lines < kLines;) {
+    const int ch = in.get();
+    if (ch == std::char_traits<char>::eof()) break;
+    read.push_back(static_cast<char>(ch));
+    const std::string_view line = std::string_view(read).substr(line_start);
+    if (line.size() <= kComment.size() && !kComment.starts_with(line)) break;
+    if (ch == '\n') {
+      ++lines;
+      line_start = read.size();
+    } else if (line.size() > kLongestLine) {
+      break;
+    }
+  }
+  header = read.substr(0, line_start);
+  return read;
+}
+
+// What a script is, as found by its path: a folder cannot be one.
+enum class ScriptKind { file, stream, folder };
+ScriptKind kind_of(const std::string& path) {
+  struct stat facts {};
+  if (stat(path.c_str(), &facts) != 0) return ScriptKind::stream;  // opened all the same: it says why not
+  if (S_ISDIR(facts.st_mode)) return ScriptKind::folder;
+  return S_ISREG(facts.st_mode) ? ScriptKind::file : ScriptKind::stream;
+}
+
+// The answers' stamp against the data file here: the notice and status 3
+// when they belong to another save of it, else -1.
+int check_stamp(const std::string& header, const std::string& path) {
+  quill::FolderDrives here;
+  const std::string notice = quill::another_save_notice(header, here);
+  if (notice.empty()) return -1;
+  std::cerr << "quill-replay: " << quill::visible_text(path) << ": " << notice
+            << " Nothing was replayed; to replay them over it, delete their line \"<# Saved ...>\".\n";
+  return 3;
 }
 
 }  // namespace
@@ -137,6 +187,12 @@ int main(int argc, char** argv) {
   if (const int status = read_options(argc, argv, options); status >= 0) return status;
   const std::string& path = options.path;
   const bool every_screen = options.every_screen;
+  const std::string shown_path = quill::visible_text(path);
+  const ScriptKind kind = kind_of(path);
+  if (kind == ScriptKind::folder) {
+    std::cerr << "quill-replay: " << shown_path << " is a folder, not a script\n";
+    return 2;
+  }
   // Answers whose save was killed half-way are read once that save has
   // been finished or undone, so that they and their data file are of one
   // save.
@@ -147,14 +203,16 @@ int main(int argc, char** argv) {
   }
   std::ifstream file(path, std::ios::binary);
   if (!file) {
-    std::cerr << "quill-replay: cannot read " << path << "\n";
+    std::cerr << "quill-replay: cannot read " << shown_path << ": " << std::strerror(errno) << "\n";
     return 2;
   }
   // A script in a file is read through once first, so that one that
   // cannot be read does nothing at all; a pipe is read once, and stops at
-  // a key it cannot read.
-  std::error_code no_error;
-  if (std::filesystem::is_regular_file(path, no_error)) {
+  // a key it cannot read. Either is checked against its stamp first: what
+  // a pipe gave for that is handed back to the run.
+  std::string header;
+  std::string already_read;
+  if (kind == ScriptKind::file) {
     try {
       quill::KeyScriptReader check(file);
       while (check.next()) {
@@ -165,21 +223,19 @@ int main(int argc, char** argv) {
     }
     file.clear();
     file.seekg(0);
-    // Answers that belong to another save of their data file than the one
-    // here would be saved over it: say so, and leave it.
-    quill::FolderDrives here;
-    if (const std::string notice = quill::another_save_notice(header_of(file), here); !notice.empty()) {
-      std::cerr << "quill-replay: " << path << ": " << notice
-                << " Nothing was replayed; to replay them over it, delete their line \"<# Saved ...>\".\n";
-      return 3;
-    }
+    read_header(file, header);
     file.clear();
     file.seekg(0);
+  } else {
+    already_read = read_header(file, header);
   }
+  // Answers that belong to another save of their data file than the one
+  // here would be saved over it: say so, and leave it.
+  if (const int status = check_stamp(header, path); status >= 0) return status;
 
   // The keys are read as they are needed and each screen is printed as it
   // is shown, so that nothing grows with the script.
-  quill::KeyScriptReader keys(file);
+  quill::KeyScriptReader keys(file, std::move(already_read));
   ScreenPrinter screens;
   quill::ScriptedTerminal terminal([&keys] { return keys.next(); }, every_screen ? &screens : nullptr);
   // A return saved by the script is written here, in the current folder,
@@ -208,9 +264,13 @@ int main(int argc, char** argv) {
   }
   if (!every_screen) print_screen(outcome.final_screen);
   for (const std::string& line : report.lines()) std::cout << line << "\n";
-  // A file of answers holds no keys for an error screen, so a save or a
-  // printout that failed leaves the run waiting there when the keys run
-  // out. Say so in the status, so that a calling script sees the failure.
+  // A save or a printout that the keys asked for and that did not happen
+  // is a failure of the run, so that a calling script sees it: one that
+  // failed (a lock another save holds, a full disk, lp refusing the job),
+  // or one whose error screen the keys ran out at.
+  const std::vector<std::string> not_done = report.not_done();
+  for (const std::string& line : not_done) std::cerr << "quill-replay: " << line << "\n";
+  if (!not_done.empty()) return 1;
   const quill::Screen& last = outcome.final_screen;
   for (int row = 1; row <= quill::Screen::kRows; ++row) {
     if (last.row_text(row).find("SYSTEM ERROR") != std::string::npos) {

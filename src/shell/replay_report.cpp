@@ -6,6 +6,7 @@
 #include "model/refund_or_balance.h"
 #include "model/tax_return.h"
 #include "storage/data_file_reader.h"
+#include "text_mode/visible_text.h"
 #include "year/year_parameters.h"
 
 namespace quill {
@@ -48,7 +49,13 @@ std::string printed_file(std::string_view first_line) {
 }  // namespace
 
 void ReplayReport::NotingDrives::save_files(const std::vector<FileToSave>& files) {
-  drives_.save_files(files);
+  try {
+    drives_.save_files(files);
+  } catch (const DeviceFailure& failure) {
+    report_.failed_save_ = NotDone{files.empty() ? std::string() : on_its_drive(files.front().file), failure.cause};
+    throw;
+  }
+  report_.failed_save_.reset();
   for (const FileToSave& file : files) {
     const bool data_file = rank_of(file.file) == 0;
     report_.done_.push_back({Done::Kind::saved, on_its_drive(file.file), data_file ? file.bytes : std::string()});
@@ -63,25 +70,55 @@ std::string ReplayReport::NotingDrives::read_file(std::string_view file) {
 
 void ReplayReport::NotingPrinter::start_job() {
   printer_.start_job();
+  if (report_.open_job_) report_.dropped_jobs_.push_back(*report_.open_job_);
+  report_.open_job_ = NotDone{report_.last_data_file(), {}};
   first_line_.clear();
   first_line_ended_ = false;
 }
 
 PrinterFault ReplayReport::NotingPrinter::write(std::string_view bytes) {
   const PrinterFault fault = printer_.write(bytes);
+  if (fault != PrinterFault::none && report_.open_job_) report_.open_job_->cause = printer_.fault_cause();
   if (fault == PrinterFault::none && !first_line_ended_) {
     const std::size_t end = bytes.find('\n');
     first_line_ += bytes.substr(0, end);
     first_line_ended_ = end != std::string_view::npos;
+    if (first_line_ended_ && report_.open_job_) report_.open_job_->file = printed_file(first_line_);
   }
   return fault;
 }
 
 PrinterFault ReplayReport::NotingPrinter::finish_job() {
   const PrinterFault fault = printer_.finish_job();
-  if (fault != PrinterFault::none) return fault;
+  if (fault != PrinterFault::none) {
+    if (report_.open_job_) report_.open_job_->cause = printer_.fault_cause();
+    return fault;
+  }
+  report_.open_job_.reset();
   report_.done_.push_back({Done::Kind::printed, printed_file(first_line_), {}});
+  // A printout given up earlier is done now, if it was of the same return.
+  std::erase_if(report_.dropped_jobs_, [&](const NotDone& job) { return job.file == report_.done_.back().file; });
   return fault;
+}
+
+std::string ReplayReport::last_data_file() const {
+  for (auto done = done_.rbegin(); done != done_.rend(); ++done)
+    if (done->kind != Done::Kind::printed && rank_of(done->file) == 0) return done->file;
+  return {};
+}
+
+std::vector<std::string> ReplayReport::not_done() const {
+  const auto told = [](const NotDone& what, std::string_view not_done, std::string_view no_cause) {
+    const std::string cause = what.cause.empty() ? std::string(no_cause) : what.cause;
+    return visible_text((what.file.empty() ? "the return" : what.file) + " was not " + std::string(not_done) +
+                        (cause.empty() ? "" : " (" + cause + ")"));
+  };
+  std::vector<std::string> lines;
+  if (failed_save_) lines.push_back(told(*failed_save_, "saved", ""));
+  std::vector<NotDone> jobs = dropped_jobs_;
+  if (open_job_) jobs.push_back(*open_job_);
+  for (const NotDone& job : jobs) lines.push_back(told(job, "printed", "the keys ran out before it was handed over"));
+  return lines;
 }
 
 std::string ReplayReport::result_of(const Done& data_file) const {

@@ -4,9 +4,10 @@
 // its result, "saved C:JANE.TAX, C:JANE.KEYS and C:JANE.TXT: balance due
 // $2,382.94". The report stands between the program and the real drives
 // and printer and notes each file written and each job handed over; a
-// write or a job that failed is not noted, so the lines say only what was
-// done.
+// write or a job that failed is not among those lines, so they say only
+// what was done. What was asked for and not done it tells apart.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,14 @@ class ReplayReport {
 
   // One line for each return saved or printed, in the order it was done.
   std::vector<std::string> lines() const;
+
+  // One line for each save or printout the keys asked for that did not
+  // happen: a save that failed with no save succeeding after it (a retry,
+  // or the same return saved under another name or on another drive), and
+  // a printout that was begun and never handed over (its job failed, or
+  // the keys ran out before it went), "C:JANE.TAX was not saved (No space
+  // left on device)".
+  std::vector<std::string> not_done() const;
 
  private:
   // A file written, a data file read back (R), or a printout handed over
@@ -65,10 +74,22 @@ class ReplayReport {
   };
 
   std::string result_of(const Done& saved_return) const;
+  // The data file last saved or read back: the one a printout begun now
+  // is of, until its banner names it.
+  std::string last_data_file() const;
+
+  // A save or a printout not done, and why, when there is a why.
+  struct NotDone {
+    std::string file;
+    std::string cause;
+  };
 
   NotingDrives drives_;
   NotingPrinter printer_;
   std::vector<Done> done_;
+  std::optional<NotDone> failed_save_;  // until a save succeeds
+  std::optional<NotDone> open_job_;     // a printout begun, until it is handed over
+  std::vector<NotDone> dropped_jobs_;   // printouts begun and given up for another
 };
 
 }  // namespace quill

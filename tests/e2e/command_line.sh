@@ -5,12 +5,16 @@
 # wrong option or argument answered by the usage on standard error with
 # status 2, help or version that cannot be written ending with status 1,
 # quill-replay's --clock refusing a moment that is no date, and its status
-# 3 for answers stamped for another save of the data file beside them.
+# 3 for answers stamped for another save of the data file beside them; then
+# the scripts quill-replay is given: a folder refused, control characters of
+# the command line, the path and TERM shown as ?, an answers file's stamp
+# checked through a pipe, and memory that does not grow with a script.
 #
 # usage: command_line.sh QUILL QUILL-REPLAY
 set -eu
 QUILL=$(realpath "$1")
 REPLAY=$(realpath "$2")
+EXAMPLES=$(realpath "$(dirname "$0")/../../examples")
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 cd "$WORK"
@@ -85,4 +89,93 @@ grep -q "^quill-replay: LAST.KEYS: These answers belong to another save of C:LAS
   fail "quill-replay of another save's answers said: $(cat err)"
 [ ! -s out ] || fail "quill-replay of another save's answers replayed them: $(head -n 3 out)"
 cmp -s LAST.TAX saved || fail "quill-replay of another save's answers changed LAST.TAX"
-echo "ok: --help, --version, wrong options, --clock and another save's answers, without a terminal"
+
+# A folder is no script, whatever it is called: a usage error.
+mkdir folder
+run 2 "$REPLAY" folder
+grep -q "^quill-replay: folder is a folder, not a script$" err || fail "a folder as the script: $(cat err)"
+
+# What the command line, the script's path and TERM bring into a message
+# reaches the terminal with its control characters as ?.
+esc=$(printf '\033')
+mkdir "room${esc}[2J"
+check_shown() {
+  grep -q -- "$1" err || fail "the message does not show $1: $(cat err)"
+  ! grep -q "$esc" err || fail "a control character reached the message: $(cat -v err)"
+}
+run 2 "$REPLAY" "no${esc}]0;title${esc}\\file"
+check_shown "cannot read no?]0;title?\\\\file"
+run 2 "$REPLAY" "room${esc}[2J"
+check_shown "room?\[2J is a folder"
+run 2 "$REPLAY" --clock "${esc}[2J" keys
+check_shown 'not "?\[2J"'
+run 2 "$REPLAY" "--x${esc}[2J" keys
+check_shown "unrecognized option '--x?\[2J'"
+run 2 "$REPLAY" "-${esc}" keys
+check_shown "invalid option -- '?'"
+run 2 "$QUILL" "a${esc}[2J"
+check_shown "takes no arguments: a?\[2J"
+# TERM is looked at only on a terminal: script(1) gives QUILL one.
+status=0
+TERM="x${esc}[2J" script -qec "$QUILL" /dev/null </dev/null >err 2>&1 || status=$?
+[ "$status" = 2 ] || fail "quill with a TERM it cannot use ended with status $status: $(cat -v err)"
+check_shown "TERM=x?\[2J"
+
+# Answers are checked against their stamp however the script comes: a
+# file, standard input redirected from one, or a pipe. Answers of an
+# earlier save of LAST.TAX replay nothing over the later one; its own
+# answers, through a pipe, save it again byte for byte.
+cp "$EXAMPLES/general_simple.keys" simple.keys
+run 0 "$REPLAY" --clock "04-30-1993 12:00:00" simple.keys
+cp LAST.KEYS earlier.keys
+run 0 "$REPLAY" --clock "05-03-1993 09:30:00" simple.keys
+cp LAST.TAX later.tax
+replay_from() {  # replay_from HOW EXPECTED-STATUS FILE: the file as HOW gives it
+  status=0
+  case $1 in
+    file) setsid -w "$REPLAY" --clock "05-03-1993 09:30:00" "$3" </dev/null >out 2>err || status=$? ;;
+    redirected) setsid -w "$REPLAY" --clock "05-03-1993 09:30:00" /dev/stdin <"$3" >out 2>err || status=$? ;;
+    piped) cat "$3" | setsid -w "$REPLAY" --clock "05-03-1993 09:30:00" /dev/stdin >out 2>err || status=$? ;;
+  esac
+  [ "$status" = "$2" ] || fail "$3 $1 ended with status $status, not $2: $(cat err)"
+}
+for how in file redirected piped; do
+  replay_from $how 3 earlier.keys
+  grep -q "These answers belong to another save of LAST.TAX, made 04-30-1993 12:00:00" err ||
+    fail "earlier answers $how: $(cat err)"
+  cmp -s LAST.TAX later.tax || fail "earlier answers $how were replayed over LAST.TAX"
+  cp LAST.KEYS own.keys
+  replay_from $how 0 own.keys
+  cmp -s LAST.TAX later.tax || fail "its own answers $how did not save LAST.TAX again as it was"
+done
+
+# Memory does not grow with a script: a first line of 100 MB, in a file
+# and through a pipe, and keys held down at the savings-bond menu, which
+# answer nothing and are kept nowhere. Peak resident size under 64 MiB.
+# In a sanitized build the sanitizer's quarantine of freed memory (256 MiB)
+# is left out: it is the sanitizer's, not the program's.
+peak_kib() {  # peak_kib COMMAND...: runs it, prints its peak resident size
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=0" /usr/bin/time -f %M -o rss "$@" \
+    </dev/null >/dev/null 2>err || fail "$* failed: $(cat err)"
+  cat rss
+}
+{ printf '<# '; head -c 100000000 /dev/zero | tr '\0' x; printf '>\n'; cat simple.keys; } >long.keys
+[ "$(peak_kib "$REPLAY" long.keys)" -lt 65536 ] || fail "a first line of 100 MB took $(cat rss) KiB"
+mkfifo pipe
+cat long.keys >pipe &
+[ "$(peak_kib "$REPLAY" pipe)" -lt 65536 ] || fail "a first line of 100 MB through a pipe took $(cat rss) KiB"
+wait
+rm long.keys
+bonds=$(grep -n '^y2y1000$' "$EXAMPLES/special_full.keys" | cut -d: -f1)
+[ -n "$bonds" ] || fail "no savings-bond menu in special_full.keys"
+{
+  head -n $((bonds - 1)) "$EXAMPLES/special_full.keys"
+  printf y
+  head -c 200000 /dev/zero | tr '\0' x
+  printf '2y1000\n'
+  tail -n +$((bonds + 1)) "$EXAMPLES/special_full.keys"
+} >held.keys
+[ "$(peak_kib "$REPLAY" held.keys)" -lt 65536 ] || fail "200,000 keys at the savings-bond menu took $(cat rss) KiB"
+[ "$(wc -c <SMITH.KEYS)" -lt 10000 ] || fail "the keys held down were kept in SMITH.KEYS ($(wc -c <SMITH.KEYS) bytes)"
+echo "ok: --help, --version, wrong options, --clock and another save's answers, without a terminal; scripts"
+echo "    that are folders, control characters in messages, stamps checked through pipes, memory bounded for any script"

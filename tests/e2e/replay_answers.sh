@@ -77,4 +77,26 @@ status=0
 grep -q 'DISK DRIVE NOT READY' screen.txt || fail "the last screen is not the drive's error screen"
 ! grep -q '^saved' screen.txt || fail "a replay that saved nothing said: $(grep '^saved' screen.txt)"
 [ ! -e SMITH.TAX ] || fail "a return was saved although drive B: has no folder"
-echo "ok: saved, corrected, replayed, saved and printed again; a failed save ends with status 1"
+
+# The same keys while another save holds the name's lock: the save gives
+# up after its wait, the key meant for the printer goes back to the
+# choices, where the keys end. Nothing was saved or printed, and the
+# status and one line say so.
+mkdir "$WORK/locked" && cd "$WORK/locked"
+(
+  exec 9>.SMITH.quill-lock
+  flock 9
+  exec sleep 60
+) &
+holder=$!
+until ! flock -n .SMITH.quill-lock true; do sleep 0.05; done
+status=0
+"$REPLAY" "$TYPED" >screen.txt 2>said || status=$?
+kill "$holder"
+[ "$status" = 1 ] || fail "a replay whose save found the name locked ended with status $status"
+grep -q '^quill-replay: C:SMITH.TAX was not saved (another save of SMITH.* is still writing it' said ||
+  fail "a replay whose save found the name locked said: $(cat said)"
+! grep -q '^saved\|^printed' screen.txt || fail "a replay that saved nothing said: $(grep '^saved\|^printed' screen.txt)"
+[ ! -e SMITH.TAX ] || fail "a return was saved under a name another save held"
+[ "$(printed)" = 2 ] || fail "a return was printed although its save failed"
+echo "ok: saved, corrected, replayed, saved and printed again; a failed save ends with status 1, a locked one too"

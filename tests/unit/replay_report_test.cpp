@@ -1,6 +1,7 @@
 // The lines quill-replay prints after its final screen: one for each return
 // saved or printed, naming what was written and the return's result, and
-// nothing for a file or a printout that failed.
+// nothing for a file or a printout that failed; and what the keys asked
+// for and was not done, which makes the run's status 1.
 
 #include "shell/replay_report.h"
 
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "golden.h"
@@ -93,6 +95,50 @@ TEST(ReplayReport, LeavesOutWhatFailed) {
                                                   std::string::npos;
                                          });
     EXPECT_TRUE(cause_shown);
+  }
+}
+
+TEST(ReplayReport, TellsWhatTheKeysAskedForAndWasNotDone) {
+  const std::string to_end_menu = minimal_return_to_end_menu();
+  struct Case {
+    const char* what;
+    std::function<void(FakeDrives&, FakePrinter&)> arrange;
+    const char* ending;  // the keys from the end-of-calculation menu on
+    std::vector<std::string> not_done;
+  };
+  const auto nothing = [](FakeDrives&, FakePrinter&) {};
+  const auto full_disk = [](FakeDrives& drives, FakePrinter&) {
+    drives.fail_call(FakeDrives::Operation::replace, 2, ENOSPC);
+  };
+  const auto refusing_queue = [](FakeDrives&, FakePrinter& printer) {
+    printer.fail_at_finish(PrinterFault::io_fault, 1, "lp: No default destination");
+  };
+  const Case cases[] = {
+      {"P on a full disk: its key goes back to the choices, where the keys end", full_disk, "p\nminimal\n ",
+       {"C:MINIMAL.TAX was not saved (No space left on device)"}},
+      {"a full disk, then the save made again", full_disk, "p\nminimal\n s\nminimal\n", {}},
+      {"the keys run out at the printer's error screen", refusing_queue, "p\nminimal\nx",
+       {"C:MINIMAL.TAX was not printed (lp: No default destination)"}},
+      {"Esc there gives the printout up", refusing_queue, "p\nminimal\nx<Esc>",
+       {"C:MINIMAL.TAX was not printed (lp: No default destination)"}},
+      {"a key there prints it", refusing_queue, "p\nminimal\nxx", {}},
+      {"the keys run out at the printer prompt", nothing, "p\nminimal\n",
+       {"C:MINIMAL.TAX was not printed (the keys ran out before it was handed over)"}},
+      {"the printout given up at the prompt, then printed from the summary", nothing,
+       "p\nminimal\n<Esc>r\nminimal\npx", {}},
+      {"a control character in lp's complaint",
+       [](FakeDrives&, FakePrinter& printer) { printer.fail_at_finish(PrinterFault::io_fault, 1, "lp: \x1b[2J"); },
+       "p\nminimal\nx", {"C:MINIMAL.TAX was not printed (lp: ?[2J)"}},
+      {"keys that asked for nothing", nothing, "", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeDrives drives;
+    FakePrinter printer;
+    c.arrange(drives, printer);
+    ReplayReport report(drives, printer);
+    RunScript(to_end_menu + c.ending, /*keep_snapshots=*/false, &report.drives(), &report.printer());
+    EXPECT_EQ(report.not_done(), c.not_done);
   }
 }
 
