@@ -10,8 +10,8 @@ namespace {
 bool is_blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
 // The typed line in script notation, as it will be read back.
-std::string written_line(const Answer& answer) {
-  if (is_blank(answer.line)) return answer.amount ? "0" : "";
+std::string written_line(const Answer& answer, BlankAmount blank) {
+  if (is_blank(answer.line)) return answer.amount && blank == BlankAmount::zero ? "0" : "";
   std::string out;
   for (char ch : answer.line) {
     if (ch == '<') {
@@ -107,32 +107,39 @@ std::string script_comment(std::string_view text) {
   return out + ">";
 }
 
+std::string start_up_keys_written(int keys) {
+  if (keys <= 0) return {};
+  std::string out;
+  for (int i = 0; i < keys; ++i) out += written_key(Key::character(U' '));
+  return out + script_comment("the introduction pages, one key each");
+}
+
+std::string answer_written(const Answer& answer, bool after_key, BlankAmount blank) {
+  if (answer.kind == Answer::Kind::key) return written_key(answer.key) + script_comment(answer.asked);
+  const std::string line = written_line(answer, blank);
+  // An empty line alone would be no Enter: the empty line below the
+  // comment is the answer.
+  if (line.empty() && !after_key) return script_comment(answer.asked) + "\n\n";
+  return line + script_comment(answer.asked) + "\n";
+}
+
+std::string answers_body(const AnswerRecorder& answers) {
+  std::string out = start_up_keys_written(answers.start_up_keys());
+  bool after_key = !out.empty();
+  for (const Answer& answer : answers.answers()) {
+    out += answer_written(answer, after_key);
+    after_key = answer.kind == Answer::Kind::key;
+  }
+  return out;
+}
+
 std::string answers_script(const AnswerRecorder& answers, const AnswersFileNotes& notes) {
   std::string out;
   header(out, notes);
-
-  // The single keys since the last typed line, waiting for its line.
-  std::string pending;
-  if (answers.start_up_keys() > 0) {
-    for (int i = 0; i < answers.start_up_keys(); ++i) pending += written_key(Key::character(U' '));
-    pending += script_comment("the introduction pages, one key each");
-  }
-  for (const Answer& answer : answers.answers()) {
-    if (answer.kind == Answer::Kind::key) {
-      pending += written_key(answer.key) + script_comment(answer.asked);
-      continue;
-    }
-    const std::string line = written_line(answer);
-    if (line.empty() && pending.empty()) {
-      out += script_comment(answer.asked) + "\n\n";  // the empty line is the answer
-    } else {
-      out += pending + line + script_comment(answer.asked) + "\n";
-    }
-    pending.clear();
-  }
+  out += answers_body(answers);
   if (notes.printer_prompt_follows)
-    pending += written_key(Key::character(U' ')) + script_comment("any key at the printer prompt");
-  return out + pending;
+    out += written_key(Key::character(U' ')) + script_comment("any key at the printer prompt");
+  return out;
 }
 
 std::optional<AnswersStamp> read_answers_stamp(std::string_view script) {

@@ -51,6 +51,18 @@ struct AnswersFileNotes {
 
 std::string answers_script(const AnswerRecorder& answers, const AnswersFileNotes& notes);
 
+// The body of the script, after its header, a piece at a time: the keys of
+// the start-up pages, then each answer; `after_key` when a single key (or
+// the start-up keys) stands before the answer on its line. An amount left
+// empty is written 0 where it is to stand on a line of its own with its
+// comment (the answers file), or left empty below its comment, as a text
+// is, where the screen is to come back as it was typed (the journal).
+enum class BlankAmount { zero, empty };
+std::string start_up_keys_written(int keys);
+std::string answer_written(const Answer& answer, bool after_key, BlankAmount blank = BlankAmount::zero);
+// The whole body: the start-up keys and every answer.
+std::string answers_body(const AnswerRecorder& answers);
+
 // The save an answers file states it belongs to, read from its header;
 // nullopt for a file that states none (one written before answers were
 // stamped, or a script of another kind).

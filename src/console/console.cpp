@@ -79,6 +79,23 @@ void Console::end_correction() {
   unseen_ = false;
 }
 
+void Console::keep_answers() {
+  if (!journal_) return;
+  // While a correction run holds answers still to give, the journal keeps
+  // the return as it stood before: the answers given so far would not run
+  // straight with those still to come.
+  if (plan_ && !plan_->ahead().empty()) return;
+  const AnswerRecorder::Changes changes = answers_.take_changes();
+  if (!changes.any) return;  // nearly every key: a digit typed
+  journal_->keep(answers_, changes);
+}
+
+void Console::return_saved() {
+  if (!journal_) return;  // kept nowhere: the record stays as the save left it
+  answers_.end_return();
+  journal_->keep(answers_, answers_.take_changes());  // whatever a correction still holds
+}
+
 void Console::put_to_plan(Answer::Kind kind, const std::string& caption) {
   fed_.clear();
   next_fed_ = 0;
@@ -93,8 +110,10 @@ void Console::put_to_plan(Answer::Kind kind, const std::string& caption) {
 
 InputEvent Console::next_event() {
   if (next_fed_ < fed_.size()) return InputEvent::of(fed_[next_fed_++]);
-  // The person answers: the screen as the run left it, drawn once.
+  // The person answers: the answers given so far on disk first, then the
+  // screen as the run left it, drawn once.
   unseen_ = false;
+  keep_answers();
   terminal_.present(screen_);
   InputEvent event = terminal_.read_key();
   switch (event.kind) {

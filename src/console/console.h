@@ -36,6 +36,7 @@
 
 #include "console/amount_mask.h"
 #include "console/answer_recorder.h"
+#include "console/answers_journal.h"
 #include "console/changes_list.h"
 #include "console/correction_plan.h"
 #include "platform/terminal.h"
@@ -141,6 +142,15 @@ class Console {
   AnswerRecorder& answers() { return answers_; }
   const AnswerRecorder& answers() const { return answers_; }
 
+  // The journal that keeps the answers of a return on disk as they are
+  // given, brought up to date before each question the person is shown;
+  // none (tests, replays) keeps them nowhere.
+  void keep_answers_in(AnswersJournal* journal) { journal_ = journal; }
+  AnswersJournal* journal() const { return journal_; }
+  // The return is saved: its answers need no keeping, and its journal goes
+  // at once.
+  void return_saved();
+
   // Run from the next question on by `plan`, until it hands the person the
   // return for good or end_correction. `when_back` is called once the run
   // is back at the question the correction was asked from, before the
@@ -184,6 +194,8 @@ class Console {
   // column 80 rather than inside a word.
   void print_wrapped_line(std::string_view text);
   void put_to_plan(Answer::Kind kind, const std::string& caption);
+  // The journal up to date with the answers.
+  void keep_answers();
   // The Esc trap serviced. Outside an interview: EscapeToMenu at once.
   // During one: the abandon question on the next line; Y (either case)
   // throws EscapeToMenu, any other key puts `back_to` on the screen again
@@ -203,6 +215,8 @@ class Console {
   std::string last_key_;
   bool trap_armed_ = false;
   AnswerRecorder answers_;
+
+  AnswersJournal* journal_ = nullptr;
 
   std::optional<CorrectionPlan> plan_;
   std::function<void()> when_back_;

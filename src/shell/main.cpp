@@ -88,7 +88,10 @@ int main(int argc, char** argv) {
     quill::LpPrinter printer(*terminal);
     quill::FolderDrives drives;  // C: is the folder QUILL was started in
     quill::Platform platform{*terminal, clock, shell, printer, drives};
-    const quill::ProgramOutcome outcome = quill::RunProgram(platform);
+    // The answers of a return on disk as they are given, in drive C:. A
+    // signal or Ctrl-C leaves it as it stands; so does a crash.
+    quill::AnswersJournal journal(".");
+    const quill::ProgramOutcome outcome = quill::RunProgram(platform, &journal);
     if (outcome.ending == quill::ProgramOutcome::Ending::quit) {
       terminal->close_leaving(outcome.final_screen);
       return 0;

@@ -12,6 +12,7 @@
 #include "shell/jump_to_dos.h"
 #include "shell/main_menu.h"
 #include "shell/retrieve_return.h"
+#include "shell/unsaved_returns.h"
 #include "shell/what_changed.h"
 #include "special/special_interview.h"
 
@@ -75,6 +76,7 @@ void MainLoop(Session& s) {
   // The return as it stood when the correction was asked for: what the
   // correction changed is shown against it once the run is back there.
   TaxReturn before;
+  bool first_pass = true;
   s.console.set_corrections_taken(true);
   for (;;) {
     try {
@@ -86,6 +88,14 @@ void MainLoop(Session& s) {
                                    [&s, &before] { ShowWhatChanged(s, before); });
       s.console.arm_escape_trap();
       s.year = LoadYearParameters();
+      // Before the first menu, the returns a closed QUILL did not save; one
+      // taken up runs to the question after its last answer.
+      if (std::exchange(first_pass, false)) {
+        if (std::optional<CorrectionPlan> resumed = OfferUnsavedReturns(s)) {
+          ResetForPass(s);
+          s.console.begin_correction(std::move(*resumed));
+        }
+      }
       if (!RunPass(s)) return;
     } catch (const EscapeToMenu&) {
       // Abandoned at any depth: the next pass clears what was left.

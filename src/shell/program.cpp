@@ -5,8 +5,9 @@
 
 namespace quill {
 
-ProgramOutcome RunProgram(Platform& platform) {
+ProgramOutcome RunProgram(Platform& platform, AnswersJournal* journal) {
   Console console(platform.terminal);
+  console.keep_answers_in(journal);
   Session session{console, platform};
   ProgramOutcome outcome;
   try {

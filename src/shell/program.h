@@ -1,6 +1,7 @@
 #pragma once
 // The whole program from its start-up to Q or Ctrl-Break, on any terminal.
 
+#include "console/answers_journal.h"
 #include "platform/platform.h"
 #include "text_mode/screen.h"
 
@@ -16,6 +17,8 @@ struct ProgramOutcome {
   Screen final_screen;  // what the screen showed when the program ended
 };
 
-ProgramOutcome RunProgram(Platform& platform);
+// `journal`, when given, keeps the answers of a return on disk as they are
+// given, and the journals of returns not saved are offered at start-up.
+ProgramOutcome RunProgram(Platform& platform, AnswersJournal* journal = nullptr);
 
 }  // namespace quill

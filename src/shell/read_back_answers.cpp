@@ -45,15 +45,7 @@ std::string as_filed(TaxReturn ret, const TaxReturn& moment_of, std::string_view
 
 }  // namespace
 
-SavedAnswers ReadBackSavedAnswers(std::string_view keys, const TaxReturn& saved) {
-  SavedAnswers out;
-  std::vector<ScriptStep> steps;
-  try {
-    steps = parse_key_script(keys);
-  } catch (const KeyScriptError&) {
-    return out;
-  }
-  // Nothing of this run reaches the person's screen, drives or printer.
+AnswersRun RunAnswersInMemory(std::vector<ScriptStep> steps) {
   ScriptedTerminal terminal(std::move(steps), false);
   FixedClock clock;
   FakeShell shell;
@@ -64,36 +56,55 @@ SavedAnswers ReadBackSavedAnswers(std::string_view keys, const TaxReturn& saved)
   Platform platform{terminal, clock, shell, printer, drives};
   Console console(terminal);
   Session s{console, platform};
+  AnswersRun run;
   try {
     StartUp(s);
     ResetForPass(s);
     s.console.arm_escape_trap();
     s.year = LoadYearParameters();
     RunPass(s);
+    run.pass_ended = true;
   } catch (const EscapeToMenu&) {
-    return out;
   } catch (const ProgramEnd&) {
-    return out;
   } catch (const Correction&) {
-    return out;
   }
-  // A return was saved: the recorder stopped at the save, the last key it
-  // kept being the end menu's choice (the name of the file is typed).
-  const std::vector<Answer>& answers = s.console.answers().answers();
-  if (s.console.answers().recording() || answers.empty()) return out;
+  run.answers = s.console.answers();
+  run.ret = s.ret;
+  run.version = s.year.version_text;
+  run.saved = saved_by_rerun(drives, run.version);
+  return run;
+}
+
+std::optional<std::size_t> end_menu_choice(const std::vector<Answer>& answers) {
   std::size_t choice = answers.size();
   while (choice > 0 && answers[choice - 1].kind != Answer::Kind::key) --choice;
-  if (choice <= 1) return out;
-  --choice;
-  const std::optional<TaxReturn> rerun = saved_by_rerun(drives, s.year.version_text);
-  if (!rerun) return out;
-  if (as_filed(*rerun, saved, s.year.version_text) != as_filed(saved, saved, s.year.version_text)) {
+  if (choice <= 1) return std::nullopt;
+  return choice - 1;
+}
+
+SavedAnswers ReadBackSavedAnswers(std::string_view keys, const TaxReturn& saved) {
+  SavedAnswers out;
+  std::vector<ScriptStep> steps;
+  try {
+    steps = parse_key_script(keys);
+  } catch (const KeyScriptError&) {
+    return out;
+  }
+  const AnswersRun run = RunAnswersInMemory(std::move(steps));
+  if (!run.pass_ended) return out;
+  // A return was saved: the recorder stopped at the save, the last key it
+  // kept being the end menu's choice (the name of the file is typed).
+  const std::vector<Answer>& answers = run.answers.answers();
+  if (run.answers.recording()) return out;
+  const std::optional<std::size_t> choice = end_menu_choice(answers);
+  if (!choice || !run.saved) return out;
+  if (as_filed(*run.saved, saved, run.version) != as_filed(saved, saved, run.version)) {
     out.outcome = SavedAnswers::Outcome::another_return;
     return out;
   }
   out.outcome = SavedAnswers::Outcome::read;
-  out.answers.assign(answers.begin(), answers.begin() + static_cast<std::ptrdiff_t>(choice));
-  out.end_menu = {Answer::Kind::key, answers[choice].question};
+  out.answers.assign(answers.begin(), answers.begin() + static_cast<std::ptrdiff_t>(*choice));
+  out.end_menu = {Answer::Kind::key, answers[*choice].question};
   return out;
 }
 

@@ -2,11 +2,15 @@
 // A saved return's answers file run again, in memory, as the program runs
 // it: the answers it gives, and whether they make the return saved.
 
+#include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "console/answer_recorder.h"
 #include "model/tax_return.h"
+#include "platform/key_script.h"
 
 namespace quill {
 
@@ -30,5 +34,26 @@ struct SavedAnswers {
 // Runs the key script `keys` and compares the return it saves with `saved`
 // (all but the moment and the name of saving).
 SavedAnswers ReadBackSavedAnswers(std::string_view keys, const TaxReturn& saved);
+
+// The program run in memory on the keys of `steps`, from its start-up to
+// the end of one main-menu pass or of the keys, whichever comes first:
+// nothing of it reaches the person's screen, drives or printer.
+struct AnswersRun {
+  // The pass ran to its end (a return saved), rather than out of keys or
+  // away by Esc.
+  bool pass_ended = false;
+  AnswerRecorder answers;  // as the pass left them
+  TaxReturn ret;           // as the pass left it
+  std::string version;     // the version text the data file is written with
+  // The one return it saved, as its data file holds it (what a printout
+  // after the save sets is no part of it).
+  std::optional<TaxReturn> saved;
+};
+AnswersRun RunAnswersInMemory(std::vector<ScriptStep> steps);
+
+// Where the end-of-calculation menu's choice stands among the answers of a
+// saved return (the last single key: the drive and the name are typed), or
+// nothing when there is none after the main menu's key.
+std::optional<std::size_t> end_menu_choice(const std::vector<Answer>& answers);
 
 }  // namespace quill

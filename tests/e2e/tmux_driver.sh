@@ -34,12 +34,17 @@ tm() {
 }
 
 # Start a case's server running `command` in an 80x25 pane that stays after
-# the program ends, so that its last screen can be read.
+# the program ends, so that its last screen can be read. The command starts
+# in an empty folder of the case's own (under WORK), so that what QUILL
+# leaves in the folder it was started in (the journal of a return ended by
+# a signal) reaches no other case.
 start() {
   SOCK="quill-e2e-$$-$1"
   PROGRAM_PID=""
   SERVERS+=("$SOCK")
-  tmux -u -L "$SOCK" -f /dev/null new-session -d -s main -x 80 -y 25 "$2" &&
+  local folder="${WORK:-$PWD}/started-$1"
+  mkdir -p "$folder" &&
+    tmux -u -L "$SOCK" -f /dev/null new-session -d -s main -x 80 -y 25 -c "$folder" "$2" &&
     tm set-option -t main remain-on-exit on >/dev/null
 }
 

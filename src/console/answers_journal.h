@@ -1,0 +1,67 @@
+#pragma once
+// The journal: the answers of the return being prepared, kept on disk as
+// they are given, so that a return outlives a closed window, a crash or a
+// kill. It is written in the answers file's own notation, so that it runs
+// like a saved return's NAME.KEYS: at the next start QUILL runs it in
+// memory and offers to take the return up again at the question after its
+// last answer.
+//
+// The console brings it up to date before each question the person is
+// shown (not at the questions a correction run answers by itself), and it
+// is on disk before that question is: an answer is added at the end of the
+// file, and only what changed is written again (a save that failed forgets
+// its choices, a correction changes an answer and what follows it). It
+// holds a return's answers from the interview's first answer until the
+// return is saved or abandoned, and is then removed. While a correction
+// run still holds answers for the questions to come, it keeps the return
+// as it stood before the correction: what it holds always runs straight,
+// as a person typed it, and a return closed in the middle of a correction
+// loses only that correction.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/answer_recorder.h"
+#include "platform/journal_file.h"
+
+namespace quill {
+
+class AnswersJournal {
+ public:
+  // A journal in `folder` (the folder QUILL was started in), made at the
+  // first answer of a return.
+  explicit AnswersJournal(std::string folder) : folder_(std::move(folder)) {}
+
+  // The answers as they stand, `changes` being what the recorder says
+  // changed since the journal was last kept.
+  void keep(const AnswerRecorder& answers, AnswerRecorder::Changes changes);
+
+  // A journal found at start-up becomes this one: its return runs again on
+  // `answers`, which its `content` holds up to its last whole answer.
+  void adopt(JournalFile file, const AnswerRecorder& answers, std::string_view content);
+
+  const std::string& folder() const { return folder_; }
+  // The name of its file while it has one.
+  std::optional<std::string> file_name() const;
+
+ private:
+  void discard();
+
+  std::string folder_;
+  std::optional<JournalFile> file_;
+  // What the file holds, in pieces: the header, the start-up keys, then
+  // one for each answer. Empty when that is not known (nothing written
+  // yet, or a write that failed).
+  std::vector<std::string> pieces_;
+};
+
+// The comment lines a journal begins with.
+std::string journal_header();
+// The pieces a journal of `answers` holds: the header and the start-up
+// keys, then one for each answer, from the answer `from` on (without the
+// first two unless `from` is 0).
+std::vector<std::string> journal_pieces(const AnswerRecorder& answers, std::size_t from = 0);
+
+}  // namespace quill

@@ -1,0 +1,150 @@
+#include "platform/journal_file.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <memory>
+#include <utility>
+
+namespace quill {
+namespace {
+
+constexpr std::string_view kJournalMark = ".quill-journal-";
+constexpr std::size_t kRandomPart = 6;  // mkostemp's XXXXXX
+
+std::string path_of(const std::string& folder, std::string_view name) { return folder + "/" + std::string(name); }
+
+// Held by this open file: another QUILL's flock on it fails from now on.
+// A file removed between its opening and the lock (by a QUILL that found
+// it empty of answers) is no journal any more.
+bool hold(int fd) {
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) return false;
+  struct stat info {};
+  return fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink > 0;
+}
+
+bool sync_folder(const std::string& folder) {
+  const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return false;
+  const bool synced = fsync(dir) == 0;
+  close(dir);
+  return synced;
+}
+
+}  // namespace
+
+bool JournalFile::is_journal_name(std::string_view name) {
+  if (name.size() != kJournalMark.size() + kRandomPart || !name.starts_with(kJournalMark)) return false;
+  return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(kJournalMark.size()), name.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+  });
+}
+
+std::optional<JournalFile> JournalFile::create(const std::string& folder) {
+  // A name another QUILL takes between its making and its lock is given up
+  // for the next.
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    std::string path = path_of(folder, kJournalMark) + std::string(kRandomPart, 'X');
+    const int fd = mkostemp(path.data(), O_CLOEXEC);  // read and written by its owner alone
+    if (fd < 0) return std::nullopt;
+    if (hold(fd)) {
+      // Its name on disk too, so that a crash of the machine keeps it.
+      sync_folder(folder);
+      return JournalFile(folder, path.substr(folder.size() + 1), fd);
+    }
+    close(fd);
+  }
+  return std::nullopt;
+}
+
+std::optional<JournalFile> JournalFile::take(const std::string& folder, const std::string& name) {
+  if (!is_journal_name(name)) return std::nullopt;
+  // Never a link followed, never a pipe or a device waited on.
+  const int fd = open(path_of(folder, name).c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || !hold(fd)) {
+    close(fd);
+    return std::nullopt;
+  }
+  return JournalFile(folder, name, fd);
+}
+
+std::vector<FoundJournal> JournalFile::found_in(const std::string& folder) {
+  std::vector<FoundJournal> found;
+  std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.c_str()), closedir);
+  if (!dir) return found;
+  while (const dirent* entry = readdir(dir.get())) {
+    struct stat info {};
+    if (is_journal_name(entry->d_name) && lstat(path_of(folder, entry->d_name).c_str(), &info) == 0 &&
+        S_ISREG(info.st_mode))
+      found.push_back({entry->d_name, info.st_mtime});
+  }
+  std::stable_sort(found.begin(), found.end(),
+                   [](const FoundJournal& a, const FoundJournal& b) { return a.modified > b.modified; });
+  return found;
+}
+
+JournalFile::JournalFile(JournalFile&& other) noexcept
+    : folder_(std::move(other.folder_)), name_(std::move(other.name_)), fd_(std::exchange(other.fd_, -1)) {}
+
+JournalFile& JournalFile::operator=(JournalFile&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) close(fd_);
+    folder_ = std::move(other.folder_);
+    name_ = std::move(other.name_);
+    fd_ = std::exchange(other.fd_, -1);
+  }
+  return *this;
+}
+
+JournalFile::~JournalFile() {
+  if (fd_ >= 0) close(fd_);
+}
+
+bool JournalFile::write_from(std::size_t keep, std::string_view tail) {
+  // Cut first: a kill between the two leaves the answers before `keep`,
+  // never old answers behind new ones.
+  struct stat info {};
+  if (fstat(fd_, &info) != 0) return false;
+  if (static_cast<std::size_t>(info.st_size) > keep && ftruncate(fd_, static_cast<off_t>(keep)) != 0) return false;
+  std::size_t written = 0;
+  while (written < tail.size()) {
+    const ssize_t n = pwrite(fd_, tail.data() + written, tail.size() - written, static_cast<off_t>(keep + written));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    written += static_cast<std::size_t>(n);
+  }
+  return fdatasync(fd_) == 0;
+}
+
+std::string JournalFile::read() const {
+  std::string content(kLargestJournal, '\0');
+  std::size_t got = 0;
+  while (got < content.size()) {
+    const ssize_t n = pread(fd_, content.data() + got, content.size() - got, static_cast<off_t>(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  content.resize(got);
+  return content;
+}
+
+std::time_t JournalFile::modified() const {
+  struct stat info {};
+  return fstat(fd_, &info) == 0 ? info.st_mtime : 0;
+}
+
+void JournalFile::remove() {
+  if (fd_ < 0) return;
+  unlink(path_of(folder_, name_).c_str());
+  close(std::exchange(fd_, -1));
+}
+
+}  // namespace quill

@@ -1,0 +1,104 @@
+# The journal on the real program, sourced by run_e2e.sh after the
+# corrections' cases (their simple_general and same_as_straight): a return
+# typed into a window that is closed, or a QUILL ended by a signal, is
+# offered at the next start in that folder, and taken up again or put away.
+
+journal_in() { compgen -G "$1/.quill-journal-*" >/dev/null; }
+offer_shown() { [[ "$(at 2 30 22)" == "A RETURN WAS NOT SAVED" ]] && grep -q "Continue this return ?  Y or N" <<<"$(screen_text)"; }
+keep_asked() { grep -q "Keep its answers as a file ?  Y or N" <<<"$(screen_text)"; }
+dead_status() { tm display-message -p -t main '#{pane_dead_status}'; }
+ended_with() { [[ "$(tm display-message -p -t main '#{pane_dead}')" == 1 && "$(dead_status)" == "$1" ]]; }
+# A "$" prompt waiting on the row of `line`.
+line_asked() { entry_prompt && [[ "${ROWS[$PROMPT_ROW]}" == *"(line $1)"*'$' ]]; }
+# A Y or N question on the row above the cursor, which waits below it.
+yes_no_asked() {
+  local x y
+  read -r x y < <(cursor_at)
+  [[ "${ROWS[$y]:-}" == *"Y or N" ]]
+}
+
+# QUILL started in `folder`, run with exec so that the pane's process is
+# QUILL itself, its intro turned.
+start_in() {
+  mkdir -p "$2" && start "$1" "cd '$2' && exec '$BIN'" && tm set-option -sg escape-time 0 && through_intro_or_offer
+}
+# Through the intro to the main menu or to an offer.
+through_intro_or_offer() {
+  wait_until "the first intro page" intro_page_1 || return 1
+  local page before
+  for page in 1 2 3; do
+    before=$(screen_text)
+    tm send-keys -t main Space
+    wait_until "intro page $page to turn" changed_from "$before" || return 1
+  done
+  wait_until "the main menu or an offer" eval 'main_menu || offer_shown'
+}
+
+case_window_closed_on_page_2() {
+  local folder="$WORK/journal-hup" keys page1_and_two
+  keys=$(simple_general 45000; printf .)
+  keys=${keys%.}
+  # Page 1 to its prompt, then page 2's first two answers: line 208 asked.
+  page1_and_two=${keys%%x*}x$'\n1500\n'
+  start_in journal-hup "$folder" || return 1
+  type_keys "$page1_and_two"
+  wait_until "line 208's prompt" line_asked 208 || return 1
+  local asked cursor
+  asked=$(screen_text)
+  cursor=$(cursor_at)
+  kill -HUP "$(tm display-message -p -t main "#{pane_pid}")"
+  wait_until "QUILL to end with status 129" ended_with 129 || { FAILURE+=" (status $(dead_status))"; return 1; }
+  journal_in "$folder" || { FAILURE="no journal left in the folder"; return 1; }
+  tm kill-server
+
+  start_in journal-hup-2 "$folder" || return 1
+  offer_shown || { FAILURE="no offer at the next start"; return 1; }
+  if ! grep -q "Form  *T1 GENERAL" <<<"$(screen_text)" || ! grep -q "Answers given  *26$" <<<"$(screen_text)"; then
+    FAILURE="the offer does not name the T1 GENERAL and its 26 answers"
+    return 1
+  fi
+  tm send-keys -t main y
+  wait_until "line 208 as it was asked, the cursor after its prompt" screen_and_cursor_are "$asked" "$cursor" || return 1
+  type_keys "${keys#"$page1_and_two"}"
+  wait_until "the end-of-calculation menu" end_menu_shown || return 1
+  type_keys $'s\nsimple\n'
+  wait_until "the main menu after saving" main_menu || return 1
+  journal_in "$folder" && { FAILURE="the journal is still there after the save"; return 1; }
+  same_as_straight "$folder" 45000 || return 1
+  tm kill-server
+
+  start_in journal-hup-3 "$folder" || return 1
+  main_menu || { FAILURE="something was offered after the save"; return 1; }
+}
+
+case_terminated_at_a_yes_or_no() {
+  local folder="$WORK/journal-term"
+  start_in journal-term "$folder" || return 1
+  # Line 101 and eight more lines empty: the Schedule 5 question.
+  type_keys $'g30000\n\n\n\n\n\n\n\n\n'
+  wait_until "the Schedule 5 question" yes_no_asked || return 1
+  kill -TERM "$(tm display-message -p -t main '#{pane_pid}')"
+  wait_until "QUILL to end with status 143" ended_with 143 || return 1
+  tm kill-server
+
+  start_in journal-term-2 "$folder" || return 1
+  offer_shown || { FAILURE="no offer at the next start"; return 1; }
+  tm send-keys -t main n
+  wait_until "the question to keep the answers" keep_asked || return 1
+  tm send-keys -t main n
+  wait_until "the main menu" main_menu || return 1
+  journal_in "$folder" && { FAILURE="the journal is still there after N and N"; return 1; }
+  if compgen -G "$folder/*.KEYS" >/dev/null; then
+    FAILURE="answers were kept after N: $(ls "$folder")"
+    return 1
+  fi
+  tm kill-server
+
+  start_in journal-term-3 "$folder" || return 1
+  main_menu || { FAILURE="something was offered after N and N"; return 1; }
+}
+
+case_window_closed_on_page_2
+report $? "the window closed at a page-2 question: offered at the next start, Y brings the question back; saved, the files of a straight run, and nothing offered after"
+case_terminated_at_a_yes_or_no
+report $? "SIGTERM at a Y or N question of page 1 (status 143): offered at the next start; N and N leave nothing, and nothing is offered after"
