@@ -79,7 +79,6 @@ void EndMenu(Session& s) {
     // ends the program at the next screen write, whatever the flow still
     // does with a saved return before it, and before a printout begins; a
     // printout abandoned from here loses only the printout.
-    s.console.return_saved();
     s.console.end_save();
     if (choice == "P") PrinterRun(s);
     return;

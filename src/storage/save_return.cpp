@@ -36,6 +36,9 @@ void Save(Session& s, SaveWith with) {
     files.push_back({s.ret.data_file_name, std::move(printout)});
   }
   SaveFiles(s, files);
+  // The files are in place: the journal of the return is no longer needed,
+  // whatever follows (a printout, a signal that waited for the save).
+  s.console.return_saved();
 }
 
 }  // namespace

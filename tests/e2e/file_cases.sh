@@ -185,10 +185,14 @@ ASAN_OPTIONS=verify_asan_link_order=0 QUILL_FSYNC_LOG='$dir.log' bash -c 'echo \
   through_intro || return 1
   type_keys "$ZERO_SPECIAL"
   wait_until "the end-of-calculation menu" end_menu_shown || return 1
+  : >"$dir.log"  # the save's own calls: the journal's folder was synced at the first answer
   type_keys $'s\nsmith\n'
   "$@" || return 1
   kill -KILL "$(cat "$dir.pid")"
   tm kill-server 2>/dev/null
+  # The journal the killed QUILL leaves would be offered at the next start;
+  # the journal's own cases take that up.
+  rm -f "$dir"/.quill-journal-*
 }
 
 # R of SMITH in `dir`, then: the files of one save, `expected` (earlier,

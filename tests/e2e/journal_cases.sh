@@ -6,8 +6,8 @@
 journal_in() { compgen -G "$1/.quill-journal-*" >/dev/null; }
 offer_shown() { [[ "$(at 2 30 22)" == "A RETURN WAS NOT SAVED" ]] && grep -q "Continue this return ?  Y or N" <<<"$(screen_text)"; }
 keep_asked() { grep -q "Keep its answers as a file ?  Y or N" <<<"$(screen_text)"; }
-dead_status() { tm display-message -p -t main '#{pane_dead_status}'; }
-ended_with() { [[ "$(tm display-message -p -t main '#{pane_dead}')" == 1 && "$(dead_status)" == "$1" ]]; }
+# The exit status of case `name`'s QUILL, written by the shell that ran it.
+ended_with() { [[ -f "$WORK/$1.status" && "$(cat "$WORK/$1.status")" == "$2" ]]; }
 # A "$" prompt waiting on the row of `line`.
 line_asked() { entry_prompt && [[ "${ROWS[$PROMPT_ROW]}" == *"(line $1)"*'$' ]]; }
 # A Y or N question on the row above the cursor, which waits below it.
@@ -17,10 +17,12 @@ yes_no_asked() {
   [[ "${ROWS[$y]:-}" == *"Y or N" ]]
 }
 
-# QUILL started in `folder`, run with exec so that the pane's process is
-# QUILL itself, its intro turned.
+# Case `name`'s QUILL started in `folder`, its process id in name.pid and
+# its exit status in name.status, its intro turned.
 start_in() {
-  mkdir -p "$2" && start "$1" "cd '$2' && exec '$BIN'" && tm set-option -sg escape-time 0 && through_intro_or_offer
+  mkdir -p "$2" &&
+    start "$1" "cd '$2' && bash -c 'echo \$\$ >\"$WORK/$1.pid\"; exec \"$BIN\"'; echo \$? >'$WORK/$1.status'" &&
+    tm set-option -sg escape-time 0 && through_intro_or_offer
 }
 # Through the intro to the main menu or to an offer.
 through_intro_or_offer() {
@@ -46,8 +48,8 @@ case_window_closed_on_page_2() {
   local asked cursor
   asked=$(screen_text)
   cursor=$(cursor_at)
-  kill -HUP "$(tm display-message -p -t main "#{pane_pid}")"
-  wait_until "QUILL to end with status 129" ended_with 129 || { FAILURE+=" (status $(dead_status))"; return 1; }
+  kill -HUP "$(cat "$WORK/journal-hup.pid")"
+  wait_until "QUILL to end with status 129" ended_with journal-hup 129 || return 1
   journal_in "$folder" || { FAILURE="no journal left in the folder"; return 1; }
   tm kill-server
 
@@ -77,8 +79,8 @@ case_terminated_at_a_yes_or_no() {
   # Line 101 and eight more lines empty: the Schedule 5 question.
   type_keys $'g30000\n\n\n\n\n\n\n\n\n'
   wait_until "the Schedule 5 question" yes_no_asked || return 1
-  kill -TERM "$(tm display-message -p -t main '#{pane_pid}')"
-  wait_until "QUILL to end with status 143" ended_with 143 || return 1
+  kill -TERM "$(cat "$WORK/journal-term.pid")"
+  wait_until "QUILL to end with status 143" ended_with journal-term 143 || return 1
   tm kill-server
 
   start_in journal-term-2 "$folder" || return 1
