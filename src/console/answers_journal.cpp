@@ -52,30 +52,31 @@ void AnswersJournal::keep(const AnswerRecorder& answers, AnswerRecorder::Changes
     discard();  // saved, abandoned, or no return begun
     return;
   }
-  // The pieces of the answers that stand unchanged are those written.
+  // The pieces of the answers that stand unchanged are those written; the
+  // rest are made again and compared, and only what differs is written.
   std::size_t from = pieces_.size() >= kLeadingPieces ? changes.unchanged : 0;
   from = std::min({from, answers.answers().size(), pieces_.size() - std::min(pieces_.size(), kLeadingPieces)});
-  std::vector<std::string> wanted(pieces_.begin(),
-                                  pieces_.begin() + static_cast<std::ptrdiff_t>(from == 0 ? 0 : kLeadingPieces + from));
-  for (std::string& piece : journal_pieces(answers, from)) wanted.push_back(std::move(piece));
+  const std::size_t standing = from == 0 ? 0 : kLeadingPieces + from;
+  std::vector<std::string> fresh = journal_pieces(answers, from);
+  std::size_t same = 0;
+  while (same < fresh.size() && standing + same < pieces_.size() && fresh[same] == pieces_[standing + same]) ++same;
+  const std::size_t kept = standing + same;
+  if (file_ && kept == pieces_.size() && same == fresh.size()) return;
 
-  // Only what differs from the file is written again.
-  std::size_t same = 0, bytes = 0;
-  while (same < wanted.size() && same < pieces_.size() && wanted[same] == pieces_[same]) bytes += wanted[same++].size();
-  if (same == wanted.size() && same == pieces_.size() && file_) return;
+  std::size_t bytes = 0;
+  for (std::size_t i = 0; i < kept; ++i) bytes += pieces_[i].size();
   std::string tail;
-  for (std::size_t i = same; i < wanted.size(); ++i) tail += wanted[i];
-
+  for (std::size_t i = same; i < fresh.size(); ++i) tail += fresh[i];
   if (!file_) {
     file_ = JournalFile::create(folder_);
-    bytes = 0;
     if (!file_) return;  // no journal can be kept here; the return goes on
   }
-  if (file_->write_from(bytes, tail)) {
-    pieces_ = std::move(wanted);
-  } else {
+  if (!file_->write_from(bytes, tail)) {
     pieces_.clear();  // written again whole at the next answer
+    return;
   }
+  pieces_.resize(kept);
+  for (std::size_t i = same; i < fresh.size(); ++i) pieces_.push_back(std::move(fresh[i]));
 }
 
 void AnswersJournal::adopt(JournalFile file, const AnswerRecorder& answers, std::string_view content) {
