@@ -1,6 +1,7 @@
 // What the journal costs an answer: the fullest T1 GENERAL in memory with
-// and without its journal in a temporary folder, and one answer added to a
-// journal (its write and its fdatasync) alone.
+// and without its journal in a temporary folder (the scripted terminal
+// syncs it before every key, as after a pause), and one answer added to a
+// journal, its write and its fdatasync, alone.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -84,6 +85,7 @@ void BM_JournalKeepsOneAnswer(benchmark::State& state) {
   for (auto _ : state) {
     answers.record_line("35210.37", true, "from Box 14 on all T4 slips     (line 101)");
     journal.keep(answers, answers.take_changes());
+    journal.sync();
   }
 }
 BENCHMARK(BM_JournalKeepsOneAnswer)->Unit(benchmark::kMicrosecond);

@@ -45,6 +45,12 @@ void AnswersJournal::discard() {
   if (file_) file_->remove();
   file_.reset();
   pieces_.clear();
+  unsynced_ = false;
+}
+
+void AnswersJournal::sync() {
+  if (!unsynced_ || !file_) return;
+  unsynced_ = !file_->sync();
 }
 
 void AnswersJournal::keep(const AnswerRecorder& answers, AnswerRecorder::Changes changes) {
@@ -71,6 +77,7 @@ void AnswersJournal::keep(const AnswerRecorder& answers, AnswerRecorder::Changes
     file_ = JournalFile::create(folder_);
     if (!file_) return;  // no journal can be kept here; the return goes on
   }
+  unsynced_ = true;
   if (!file_->write_from(bytes, tail)) {
     pieces_.clear();  // written again whole at the next answer
     return;

@@ -7,10 +7,13 @@
 // last answer.
 //
 // The console brings it up to date before each question the person is
-// shown (not at the questions a correction run answers by itself), and it
-// is on disk before that question is: an answer is added at the end of the
-// file, and only what changed is written again (a save that failed forgets
-// its choices, a correction changes an answer and what follows it). It
+// shown (not at the questions a correction run answers by itself): an
+// answer is added at the end of the file, and only what changed is written
+// again (a save that failed forgets its choices, a correction changes an
+// answer and what follows it). Written, it outlives a closed window, a
+// crash or a kill of the program before that question is shown; it is
+// synced to disk, to outlive the machine, at the first quiet moment after
+// (Terminal::when_quiet), where the sync stands in no key's way. It
 // holds a return's answers from the interview's first answer until the
 // return is saved or abandoned, and is then removed. While a correction
 // run still holds answers for the questions to come, it keeps the return
@@ -38,6 +41,14 @@ class AnswersJournal {
   // changed since the journal was last kept.
   void keep(const AnswerRecorder& answers, AnswerRecorder::Changes changes);
 
+  // Written and not yet synced.
+  bool unsynced() const { return unsynced_; }
+  void sync();
+  // Synced, whatever was written last.
+  ~AnswersJournal() { sync(); }
+  AnswersJournal(const AnswersJournal&) = delete;
+  AnswersJournal& operator=(const AnswersJournal&) = delete;
+
   // A journal found at start-up becomes this one: its return runs again on
   // `answers`, which its `content` holds up to its last whole answer.
   void adopt(JournalFile file, const AnswerRecorder& answers, std::string_view content);
@@ -55,6 +66,7 @@ class AnswersJournal {
   // one for each answer. Empty when that is not known (nothing written
   // yet, or a write that failed).
   std::vector<std::string> pieces_;
+  bool unsynced_ = false;
 };
 
 // The comment lines a journal begins with.

@@ -88,12 +88,17 @@ void Console::keep_answers() {
   const AnswerRecorder::Changes changes = answers_.take_changes();
   if (!changes.any) return;  // nearly every key: a digit typed
   journal_->keep(answers_, changes);
+  if (journal_->unsynced()) {
+    terminal_.when_quiet([journal = journal_] { journal->sync(); });
+  } else {
+    terminal_.when_quiet({});  // removed, or nothing to sync: no wake-up for it
+  }
 }
 
 void Console::return_saved() {
   if (!journal_) return;  // kept nowhere: the record stays as the save left it
   answers_.end_return();
-  journal_->keep(answers_, answers_.take_changes());  // whatever a correction still holds
+  journal_->keep(answers_, answers_.take_changes());  // removed now, a correction run or not
 }
 
 void Console::put_to_plan(Answer::Kind kind, const std::string& caption) {

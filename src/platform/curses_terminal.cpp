@@ -431,10 +431,19 @@ InputEvent CursesTerminal::read_key() {
     // Nothing decoded yet: sleep until the terminal sends something or a
     // signal comes. In the middle of a sequence the rest gets a moment to
     // arrive; the terminal sends a whole sequence at once.
+    // Work waiting for a quiet moment (the journal's sync) is done once the
+    // keyboard has been still that long.
     const bool unfinished = s_->decoder.unfinished();
-    switch (wait_for_input(unfinished ? kSequenceMilliseconds : -1)) {
+    const bool quiet_work = !unfinished && quiet_work_waiting();
+    switch (wait_for_input(unfinished ? kSequenceMilliseconds : quiet_work ? kQuietMilliseconds : -1)) {
       case Wait::input: read_available(/*ready=*/true); break;
-      case Wait::timed_out: s_->decoder.settle(); break;
+      case Wait::timed_out:
+        if (quiet_work) {
+          do_quiet_work();
+        } else {
+          s_->decoder.settle();
+        }
+        break;
       case Wait::woken: break;
     }
   }

@@ -52,11 +52,7 @@ std::optional<JournalFile> JournalFile::create(const std::string& folder) {
     std::string path = path_of(folder, kJournalMark) + std::string(kRandomPart, 'X');
     const int fd = mkostemp(path.data(), O_CLOEXEC);  // read and written by its owner alone
     if (fd < 0) return std::nullopt;
-    if (hold(fd)) {
-      // Its name on disk too, so that a crash of the machine keeps it.
-      sync_folder(folder);
-      return JournalFile(folder, path.substr(folder.size() + 1), fd);
-    }
+    if (hold(fd)) return JournalFile(folder, path.substr(folder.size() + 1), fd);
     close(fd);
   }
   return std::nullopt;
@@ -72,7 +68,9 @@ std::optional<JournalFile> JournalFile::take(const std::string& folder, const st
     close(fd);
     return std::nullopt;
   }
-  return JournalFile(folder, name, fd);
+  JournalFile file(folder, name, fd);
+  file.size_ = static_cast<std::size_t>(info.st_size);
+  return file;
 }
 
 std::vector<FoundJournal> JournalFile::found_in(const std::string& folder) {
@@ -91,7 +89,11 @@ std::vector<FoundJournal> JournalFile::found_in(const std::string& folder) {
 }
 
 JournalFile::JournalFile(JournalFile&& other) noexcept
-    : folder_(std::move(other.folder_)), name_(std::move(other.name_)), fd_(std::exchange(other.fd_, -1)) {}
+    : folder_(std::move(other.folder_)),
+      name_(std::move(other.name_)),
+      fd_(std::exchange(other.fd_, -1)),
+      size_(other.size_),
+      named_on_disk_(other.named_on_disk_) {}
 
 JournalFile& JournalFile::operator=(JournalFile&& other) noexcept {
   if (this != &other) {
@@ -99,6 +101,8 @@ JournalFile& JournalFile::operator=(JournalFile&& other) noexcept {
     folder_ = std::move(other.folder_);
     name_ = std::move(other.name_);
     fd_ = std::exchange(other.fd_, -1);
+    size_ = other.size_;
+    named_on_disk_ = other.named_on_disk_;
   }
   return *this;
 }
@@ -110,17 +114,24 @@ JournalFile::~JournalFile() {
 bool JournalFile::write_from(std::size_t keep, std::string_view tail) {
   // Cut first: a kill between the two leaves the answers before `keep`,
   // never old answers behind new ones.
-  struct stat info {};
-  if (fstat(fd_, &info) != 0) return false;
-  if (static_cast<std::size_t>(info.st_size) > keep && ftruncate(fd_, static_cast<off_t>(keep)) != 0) return false;
+  if (size_ > keep && ftruncate(fd_, static_cast<off_t>(keep)) != 0) return false;
+  size_ = keep;
   std::size_t written = 0;
   while (written < tail.size()) {
     const ssize_t n = pwrite(fd_, tail.data() + written, tail.size() - written, static_cast<off_t>(keep + written));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     written += static_cast<std::size_t>(n);
+    size_ = keep + written;
   }
-  return fdatasync(fd_) == 0;
+  return true;
+}
+
+bool JournalFile::sync() {
+  if (fdatasync(fd_) != 0) return false;
+  // Its name on disk too, once, so that a crash of the machine keeps it.
+  if (!named_on_disk_) named_on_disk_ = sync_folder(folder_);
+  return named_on_disk_;
 }
 
 std::string JournalFile::read() const {

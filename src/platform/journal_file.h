@@ -43,9 +43,12 @@ class JournalFile {
   // Lets go of it; the file stays.
   ~JournalFile();
 
-  // Keeps its first `keep` bytes, writes `tail` after them, and returns
-  // once that is on disk; false when it could not be written.
+  // Keeps its first `keep` bytes and writes `tail` after them; false when
+  // it could not be written. Written, it outlives the program however it
+  // ends; sync() puts it on disk, to outlive the machine.
   bool write_from(std::size_t keep, std::string_view tail);
+  // On disk, with its name in the folder; false when that failed.
+  bool sync();
   // What it holds, up to kLargestJournal bytes.
   std::string read() const;
   std::time_t modified() const;
@@ -60,6 +63,8 @@ class JournalFile {
   std::string folder_;
   std::string name_;
   int fd_ = -1;
+  std::size_t size_ = 0;        // the bytes it holds
+  bool named_on_disk_ = false;  // the folder synced since it was made
 };
 
 }  // namespace quill

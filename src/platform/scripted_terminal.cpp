@@ -53,6 +53,7 @@ Screen ScriptedTerminal::notice_screen() const {
 }
 
 InputEvent ScriptedTerminal::read_key() {
+  do_quiet_work();  // the script's keys come as if after a pause
   for (;;) {
     const bool too_small = !size_.fits_screen();
     const std::optional<ScriptStep> next = peek_step();

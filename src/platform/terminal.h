@@ -6,7 +6,9 @@
 #include <poll.h>
 
 #include <csignal>
+#include <functional>
 #include <span>
+#include <utility>
 
 #include "text_mode/key.h"
 #include "text_mode/screen.h"
@@ -60,6 +62,23 @@ class Terminal {
   // cases.
   enum class Waited { ready, timed_out, abandoned, stopped };
   virtual Waited wait_for_child(std::span<pollfd> watched, int milliseconds) = 0;
+
+  // Work to be done once, at the first quiet moment while a key is awaited
+  // (the journal's sync to disk), so that it stands in no key's way: the
+  // terminal for people does it once the keyboard has been still for
+  // kQuietMilliseconds, a scripted one before it hands out the next key.
+  // Later work replaces work not yet done.
+  void when_quiet(std::function<void()> work) { quiet_work_ = std::move(work); }
+  static constexpr int kQuietMilliseconds = 250;
+
+ protected:
+  bool quiet_work_waiting() const { return static_cast<bool>(quiet_work_); }
+  void do_quiet_work() {
+    if (std::function<void()> work = std::exchange(quiet_work_, {})) work();
+  }
+
+ private:
+  std::function<void()> quiet_work_;
 };
 
 }  // namespace quill

@@ -185,7 +185,10 @@ ASAN_OPTIONS=verify_asan_link_order=0 QUILL_FSYNC_LOG='$dir.log' bash -c 'echo \
   through_intro || return 1
   type_keys "$ZERO_SPECIAL"
   wait_until "the end-of-calculation menu" end_menu_shown || return 1
-  : >"$dir.log"  # the save's own calls: the journal's folder was synced at the first answer
+  # The save's calls alone are counted: the journal's folder is synced at
+  # the first quiet moment after its first answer.
+  wait_until "the journal's folder synced" calls_reached "$dir.log" 1 || return 1
+  : >"$dir.log"
   type_keys $'s\nsmith\n'
   "$@" || return 1
   kill -KILL "$(cat "$dir.pid")"
