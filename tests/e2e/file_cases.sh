@@ -168,7 +168,8 @@ case_failed_saves_keep_the_return() {
 # folder's last fsync), or at a random moment from the name's Enter on.
 # Then R of SMITH in a QUILL of its own shows its summary, and after it
 # both files are the earlier save's (killed before the commit record) or
-# both the new one's, whole, and nothing of the killed save is left.
+# both the new one's, whole, and nothing of the killed save is left; or
+# quill-replay of SMITH.KEYS finds the answers of the data file beside them.
 calls_reached() { [[ -f "$1" ]] && (($(wc -l <"$1") >= $2)); }
 leftovers() { find "$1" -maxdepth 1 -name '.*.quill-*' ! -name '*.quill-lock' -printf '%f '; }
 KILL_CALLS=8
@@ -248,6 +249,18 @@ case_save_killed_half_way() {
       return 1
     }
   done
+  # Held while the new answers go in (the new data file in place, the
+  # earlier answers aside), then met by quill-replay of SMITH.KEYS: it
+  # finishes the save first, so the answers it reads belong to the data
+  # file beside them and it saves them over it.
+  killed_saving "$WORK/killed-replayed" wait_until "call 7 of the save" calls_reached "$WORK/killed-replayed.log" 7 ||
+    return 1
+  (cd "$WORK/killed-replayed" && "$(dirname "$BIN")/quill-replay" SMITH.KEYS >/dev/null 2>"$WORK/killed-replayed.err")
+  local status=$?
+  if ((status != 0)) || [[ -n "$(leftovers "$WORK/killed-replayed")" ]]; then
+    FAILURE="quill-replay after a kill held at call 7: status $status, $(head -c 200 "$WORK/killed-replayed.err"), left: $(leftovers "$WORK/killed-replayed")"
+    return 1
+  fi
   for at in 1 2 3 4 5 6; do
     moment=$(awk -v seed="$RANDOM" 'BEGIN { srand(seed); printf "%.2f", rand() * 5.5 }')
     killed_saving "$WORK/killed-random-$at" sleep "$moment" &&
