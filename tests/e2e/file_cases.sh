@@ -39,8 +39,9 @@ damaged_file_shown_at_once() {
   return 1
 }
 waits_on_a_pipe() {
-  local pid
-  pid=$(program_pid) && [[ "$(cat "/proc/$pid/wchan" 2>/dev/null)" =~ ^(wait_for_partner|pipe_read|anon_pipe_read|pipe_wait)$ ]]
+  local wchan=""
+  find_program && read -r wchan 2>/dev/null <"/proc/$PROGRAM_PID/wchan"
+  [[ "$wchan" =~ ^(wait_for_partner|pipe_read|anon_pipe_read|pipe_wait)$ ]]
 }
 
 # --- k. a pipe named X.TAX: R neither waits for a writer nor gets stuck --------

@@ -71,17 +71,16 @@ wait_until() {
   return 1
 }
 
-# The process of the program in the case's pane: the pane's own process or
-# the first under it that runs $BIN. Kept for the case while it runs.
+# The process of the program in the case's pane, in PROGRAM_PID: the
+# pane's own process or the first under it that runs $BIN. Looked for
+# again only once the one found has ended, so that keys cost no more to
+# send than the read of /proc/PID/io.
 PROGRAM_PID=""
-program_pid() {
+find_program() {
+  [[ -n "$PROGRAM_PID" && -d "/proc/$PROGRAM_PID" ]] && return 0
+  PROGRAM_PID=""
   local exe pid queue
   exe=$(readlink -f "$BIN") || return 1
-  if [[ -n "$PROGRAM_PID" && "$(readlink "/proc/$PROGRAM_PID/exe" 2>/dev/null)" == "$exe" ]]; then
-    echo "$PROGRAM_PID"
-    return 0
-  fi
-  PROGRAM_PID=""
   queue=("$(tm display-message -p -t main '#{pane_pid}' 2>/dev/null)")
   while ((${#queue[@]} > 0)); do
     pid=${queue[0]}
@@ -89,7 +88,6 @@ program_pid() {
     [[ -n "$pid" ]] || continue
     if [[ "$(readlink "/proc/$pid/exe" 2>/dev/null)" == "$exe" ]]; then
       PROGRAM_PID=$pid
-      echo "$pid"
       return 0
     fi
     # shellcheck disable=SC2207 # ids, one a word
@@ -98,14 +96,25 @@ program_pid() {
   return 1
 }
 
-# The bytes the program has read or written so far: `rchar` or `wchar`.
-io_count() { awk -v key="$2:" '$1 == key { print $2 }' "/proc/$1/io" 2>/dev/null; }
+# The bytes process $1 has read and written so far, from /proc/PID/io, in
+# IO_READ and IO_WRITTEN (read with the shell's own read, without a fork).
+read_io() {
+  local key value
+  IO_READ="" IO_WRITTEN=""
+  while read -r key value; do
+    case $key in
+      rchar:) IO_READ=$value ;;
+      wchar:) IO_WRITTEN=$value ;;
+    esac
+  done 2>/dev/null <"/proc/$1/io"
+  [[ -n "$IO_READ" ]]
+}
 
 SENT_TO="" SENT_READ=0 SENT_WRITTEN=0
 note_before_keys() {
-  SENT_TO=$(program_pid) || { SENT_TO=""; return 0; }
-  SENT_READ=$(io_count "$SENT_TO" rchar)
-  SENT_WRITTEN=$(io_count "$SENT_TO" wchar)
+  SENT_TO=""
+  find_program && read_io "$PROGRAM_PID" || return 0
+  SENT_TO=$PROGRAM_PID SENT_READ=$IO_READ SENT_WRITTEN=$IO_WRITTEN
 }
 
 # The program waits for a key with nothing left to do: asleep in poll
@@ -128,9 +137,7 @@ asleep_in_poll() {
 # The keys sent last are taken: the program has read since and waits for
 # the next key.
 keys_taken() {
-  local read
-  read=$(io_count "$SENT_TO" rchar) || return 1
-  ((read > SENT_READ)) && waits_for_a_key "$SENT_TO"
+  read_io "$SENT_TO" && ((IO_READ > SENT_READ)) && waits_for_a_key "$SENT_TO"
 }
 
 # Nothing changes: once the program has taken the keys sent last, the pane
@@ -138,7 +145,7 @@ keys_taken() {
 # wrote anything, so that tmux has shown it. A program that has ended
 # changes nothing either.
 stays_as() {
-  local before="$1" tries=400 written  # 20 seconds, as wait_until
+  local before="$1" tries=400  # 20 seconds, as wait_until
   if [[ -z "$SENT_TO" ]]; then
     FAILURE="no process running $BIN was found when the keys were sent"
     return 1
@@ -151,8 +158,7 @@ stays_as() {
     sleep 0.05
   done
   capture && [[ "$(screen_text)" == "$before" ]] || return 1
-  written=$(io_count "$SENT_TO" wchar)
-  [[ -n "$written" && "$written" == "$SENT_WRITTEN" ]] && return 0
+  read_io "$SENT_TO" && [[ "$IO_WRITTEN" == "$SENT_WRITTEN" ]] && return 0
   tm display-message -p -t main '' >/dev/null 2>&1
   capture && [[ "$(screen_text)" == "$before" ]]
 }
