@@ -11,7 +11,6 @@
 
 #include "both_forms/dependant_claims.h"
 #include "both_forms/dependent_children.h"
-#include "console/amount_mask.h"
 #include "console/console.h"
 #include "console/typed_entry.h"
 #include "console/unwind.h"
@@ -23,6 +22,7 @@
 #include "platform/key_script.h"
 #include "platform/scripted_terminal.h"
 #include "screen/session.h"
+#include "text_format/amount_mask.h"
 
 namespace {
 

@@ -34,12 +34,12 @@
 #include <utility>
 #include <vector>
 
-#include "console/amount_mask.h"
 #include "console/answer_recorder.h"
 #include "console/answers_journal.h"
 #include "console/changes_list.h"
 #include "console/correction_plan.h"
 #include "platform/terminal.h"
+#include "text_format/amount_mask.h"
 #include "text_mode/screen.h"
 
 namespace quill {

@@ -15,8 +15,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/amount_mask.h"
 #include "print/output_channel.h"
+#include "text_format/amount_mask.h"
 
 namespace quill {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "console/amount_mask.h"
 #include "model/refund_or_balance.h"
 #include "model/tax_return.h"
 #include "storage/data_file_reader.h"
+#include "text_format/amount_mask.h"
 #include "text_mode/visible_text.h"
 #include "year/year_parameters.h"
 

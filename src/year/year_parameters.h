@@ -10,7 +10,7 @@
 
 #include <string_view>
 
-#include "console/amount_mask.h"
+#include "text_format/amount_mask.h"
 #include "year/line_captions.h"
 
 namespace quill {

@@ -1,4 +1,4 @@
-#include "console/amount_mask.h"
+#include "text_format/amount_mask.h"
 
 #include <array>
 #include <charconv>
