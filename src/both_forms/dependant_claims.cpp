@@ -1,7 +1,7 @@
 #include "both_forms/dependant_claims.h"
 
-#include "console/plain_number.h"
 #include "screen/dialogue.h"
+#include "text_format/plain_number.h"
 
 namespace quill {
 

@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "console/plain_number.h"
 #include "console/typed_entry.h"
 #include "console/unwind.h"
+#include "text_format/plain_number.h"
 
 namespace quill {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "console/plain_number.h"
 #include "screen/dialogue.h"
 #include "screen/form_wording.h"
+#include "text_format/plain_number.h"
 
 namespace quill {
 

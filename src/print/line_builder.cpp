@@ -1,6 +1,6 @@
 #include "print/line_builder.h"
 
-#include "console/plain_number.h"
+#include "text_format/plain_number.h"
 
 namespace quill {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "console/code_page_437.h"
-#include "console/plain_number.h"
 #include "storage/data_file_fields.h"
+#include "text_format/plain_number.h"
 
 namespace quill {
 namespace {

@@ -1,4 +1,4 @@
-#include "console/plain_number.h"
+#include "text_format/plain_number.h"
 
 #include <array>
 #include <charconv>
