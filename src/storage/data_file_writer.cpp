@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "console/code_page_437.h"
 #include "storage/data_file_fields.h"
+#include "text_format/code_page_437.h"
 #include "text_format/plain_number.h"
 
 namespace quill {

@@ -11,12 +11,12 @@
 #include <tuple>
 #include <vector>
 
-#include "console/code_page_437.h"
 #include "golden.h"
 #include "saved_return.h"
 #include "storage/data_file_fields.h"
 #include "storage/data_file_reader.h"
 #include "storage/data_file_writer.h"
+#include "text_format/code_page_437.h"
 #include "text_format/plain_number.h"
 
 namespace quill {

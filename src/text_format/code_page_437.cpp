@@ -1,4 +1,4 @@
-#include "console/code_page_437.h"
+#include "text_format/code_page_437.h"
 
 #include <array>
 
