@@ -5,10 +5,10 @@
 
 #include <array>
 
-#include "console/typed_entry.h"
 #include "platform/key_script.h"
 #include "shell/scripted_run.h"
 #include "text_format/amount_mask.h"
+#include "text_format/typed_entry.h"
 
 namespace {
 

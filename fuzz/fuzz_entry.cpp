@@ -12,7 +12,6 @@
 #include "both_forms/dependant_claims.h"
 #include "both_forms/dependent_children.h"
 #include "console/console.h"
-#include "console/typed_entry.h"
 #include "console/unwind.h"
 #include "platform/clock.h"
 #include "platform/command_shell.h"
@@ -23,6 +22,7 @@
 #include "platform/scripted_terminal.h"
 #include "screen/session.h"
 #include "text_format/amount_mask.h"
+#include "text_format/typed_entry.h"
 
 namespace {
 

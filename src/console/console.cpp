@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "console/typed_entry.h"
 #include "console/unwind.h"
 #include "text_format/plain_number.h"
+#include "text_format/typed_entry.h"
 
 namespace quill {
 

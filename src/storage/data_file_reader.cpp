@@ -1,8 +1,8 @@
 #include "storage/data_file_reader.h"
 
-#include "console/typed_entry.h"
 #include "storage/data_file_fields.h"
 #include "text_format/code_page_437.h"
+#include "text_format/typed_entry.h"
 
 namespace quill {
 namespace {

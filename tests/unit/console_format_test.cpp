@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "console/typed_entry.h"
 #include "text_format/amount_mask.h"
 #include "text_format/plain_number.h"
+#include "text_format/typed_entry.h"
 
 namespace quill {
 namespace {

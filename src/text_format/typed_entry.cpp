@@ -1,4 +1,4 @@
-#include "console/typed_entry.h"
+#include "text_format/typed_entry.h"
 
 #include <charconv>
 #include <cmath>
