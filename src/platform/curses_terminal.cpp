@@ -434,7 +434,7 @@ InputEvent CursesTerminal::read_key() {
     // Work waiting for a quiet moment (the journal's sync) is done once the
     // keyboard has been still that long.
     const bool unfinished = s_->decoder.unfinished();
-    const bool quiet_work = !unfinished && quiet_work_waiting();
+    const bool quiet_work = !unfinished && watch_for_quiet();
     switch (wait_for_input(unfinished ? kSequenceMilliseconds : quiet_work ? kQuietMilliseconds : -1)) {
       case Wait::input: read_available(/*ready=*/true); break;
       case Wait::timed_out:

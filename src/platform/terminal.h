@@ -63,22 +63,30 @@ class Terminal {
   enum class Waited { ready, timed_out, abandoned, stopped };
   virtual Waited wait_for_child(std::span<pollfd> watched, int milliseconds) = 0;
 
-  // Work to be done once, at the first quiet moment while a key is awaited
+  // Work to be done once, in a quiet moment while the next key is awaited
   // (the journal's sync to disk), so that it stands in no key's way: the
-  // terminal for people does it once the keyboard has been still for
-  // kQuietMilliseconds, a scripted one before it hands out the next key.
-  // Later work replaces work not yet done.
-  void when_quiet(std::function<void()> work) { quiet_work_ = std::move(work); }
+  // terminal for people does it when the keyboard stays still for
+  // kQuietMilliseconds after the next key is first awaited, a scripted one
+  // before it hands out that key. A key that comes sooner leaves it for
+  // later work (the next answer's), which replaces it, or for the end.
+  void when_quiet(std::function<void()> work) {
+    quiet_work_ = std::move(work);
+    quiet_awaited_ = false;
+  }
   static constexpr int kQuietMilliseconds = 250;
 
  protected:
-  bool quiet_work_waiting() const { return static_cast<bool>(quiet_work_); }
+  // Whether this wait is the quiet moment to watch for: the first wait for
+  // a key since the work was given. Only that one wait has a time limit,
+  // so that the keys typed after it cost no timer.
+  bool watch_for_quiet() { return quiet_work_ && !std::exchange(quiet_awaited_, true); }
   void do_quiet_work() {
     if (std::function<void()> work = std::exchange(quiet_work_, {})) work();
   }
 
  private:
   std::function<void()> quiet_work_;
+  bool quiet_awaited_ = false;
 };
 
 }  // namespace quill

@@ -100,7 +100,22 @@ case_terminated_at_a_yes_or_no() {
   main_menu || { FAILURE="something was offered after N and N"; return 1; }
 }
 
+# quill-replay on answers that stop in the middle of a return (a kept
+# UNSAVED1.KEYS, say) keeps no journal.
+case_replay_keeps_none() {
+  local folder="$WORK/journal-replay"
+  mkdir -p "$folder" || return 1
+  printf 'abcg30000\n\n5\n' >"$folder/part.keys"
+  (cd "$folder" && "$(dirname "$BIN")/quill-replay" part.keys >/dev/null)
+  if journal_in "$folder"; then
+    FAILURE="quill-replay left a journal: $(ls -a "$folder" | tr '\n' ' ')"
+    return 1
+  fi
+}
+
 case_window_closed_on_page_2
 report $? "the window closed at a page-2 question: offered at the next start, Y brings the question back; saved, the files of a straight run, and nothing offered after"
 case_terminated_at_a_yes_or_no
 report $? "SIGTERM at a Y or N question of page 1 (status 143): offered at the next start; N and N leave nothing, and nothing is offered after"
+case_replay_keeps_none
+report $? "quill-replay of answers that stop in the middle of a return keeps no journal"
