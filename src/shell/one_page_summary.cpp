@@ -1,4 +1,4 @@
-#include "storage/one_page_summary.h"
+#include "shell/one_page_summary.h"
 
 #include <string_view>
 
