@@ -4,7 +4,7 @@
 #include "console/unwind.h"
 #include "print/print_runs.h"
 #include "screen/dialogue.h"
-#include "storage/file_names.h"
+#include "shell/file_names.h"
 #include "storage/save_return.h"
 
 namespace quill {

@@ -8,11 +8,11 @@
 #include "print/print_runs.h"
 #include "screen/dialogue.h"
 #include "screen/error_recovery.h"
+#include "shell/file_names.h"
 #include "shell/one_page_summary.h"
 #include "shell/read_back_answers.h"
 #include "storage/answers_file.h"
 #include "storage/data_file_reader.h"
-#include "storage/file_names.h"
 #include "text_mode/screen.h"
 
 namespace quill {

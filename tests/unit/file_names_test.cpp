@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "harness.h"
-#include "storage/file_names.h"
+#include "shell/file_names.h"
 
 namespace quill {
 namespace {

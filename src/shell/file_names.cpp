@@ -1,4 +1,4 @@
-#include "storage/file_names.h"
+#include "shell/file_names.h"
 
 #include "screen/dialogue.h"
 #include "text_mode/screen.h"
