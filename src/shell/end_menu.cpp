@@ -5,7 +5,7 @@
 #include "print/print_runs.h"
 #include "screen/dialogue.h"
 #include "shell/file_names.h"
-#include "storage/save_return.h"
+#include "shell/save_return.h"
 
 namespace quill {
 namespace {

@@ -18,9 +18,9 @@
 #include "shell/end_menu.h"
 #include "shell/main_loop.h"
 #include "shell/main_menu.h"
+#include "shell/save_return.h"
 #include "special/special_interview.h"
 #include "storage/answers_file.h"
-#include "storage/save_return.h"
 
 namespace quill {
 namespace {

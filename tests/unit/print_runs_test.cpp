@@ -11,9 +11,9 @@
 #include "printout.h"
 #include "shell/end_menu.h"
 #include "shell/retrieve_return.h"
+#include "shell/save_return.h"
 #include "shell/scripted_run.h"
 #include "storage/data_file_writer.h"
-#include "storage/save_return.h"
 
 namespace quill {
 namespace {

@@ -21,8 +21,8 @@
 #include "folder.h"
 #include "harness.h"
 #include "platform/folder_drives.h"
+#include "shell/save_return.h"
 #include "storage/data_file_writer.h"
-#include "storage/save_return.h"
 
 namespace quill {
 namespace {

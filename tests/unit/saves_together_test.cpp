@@ -23,9 +23,9 @@
 #include "harness.h"
 #include "platform/folder_drives.h"
 #include "platform/save_lock.h"
+#include "shell/save_return.h"
 #include "storage/answers_file.h"
 #include "storage/checksum.h"
-#include "storage/save_return.h"
 
 namespace quill {
 namespace {

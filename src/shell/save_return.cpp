@@ -1,12 +1,12 @@
-#include "storage/save_return.h"
+#include "shell/save_return.h"
 
 #include <string>
 #include <vector>
 
+#include "print/print_runs.h"
 #include "screen/dialogue.h"
 #include "screen/error_recovery.h"
 #include "storage/answers_file.h"
-#include "print/print_runs.h"
 #include "storage/data_file_writer.h"
 
 namespace quill {
