@@ -2,9 +2,9 @@
 
 #include "both_forms/gst_credit_check.h"
 #include "console/unwind.h"
-#include "print/print_runs.h"
 #include "screen/dialogue.h"
 #include "shell/file_names.h"
+#include "shell/print_runs.h"
 #include "shell/save_return.h"
 
 namespace quill {

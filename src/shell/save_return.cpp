@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "print/print_runs.h"
 #include "screen/dialogue.h"
 #include "screen/error_recovery.h"
+#include "shell/print_runs.h"
 #include "storage/answers_file.h"
 #include "storage/data_file_writer.h"
 

@@ -19,7 +19,7 @@ namespace quill {
 void SaveReturn(Session& s);
 
 // The same, with the printout as the text file NAME.TXT in the same save
-// (print/print_runs.h).
+// (shell/print_runs.h).
 void SaveReturnAndTextFile(Session& s);
 
 }  // namespace quill

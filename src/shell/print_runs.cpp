@@ -1,24 +1,13 @@
-#include "print/print_runs.h"
+#include "shell/print_runs.h"
 
 #include <algorithm>
 #include <string>
 
-#include "print/general_print.h"
 #include "print/output_channel.h"
-#include "print/special_print.h"
 #include "screen/dialogue.h"
 #include "screen/error_recovery.h"
 
 namespace quill {
-
-void PrintReturnForm(Session& s, LineBuilder& out, FormRule rule) {
-  const std::string& form = s.ret.return_form;
-  if (form == "GENERAL") {
-    GeneralPrint(s, out);
-  } else if (form == "SPECIAL" || rule == FormRule::general_or_special) {
-    SpecialPrint(s, out);
-  }
-}
 
 void PrinterRun(Session& s, FormRule rule) {
   Console& c = s.console;
@@ -46,25 +35,20 @@ void saving_line(Session& s, std::string_view file) {
   s.console.print_line(file);
 }
 
-}  // namespace
-
-std::string TextPrintout(Session& s, FormRule rule) {
-  std::string& name = s.ret.data_file_name;
+// The printout's pages are headed with the name of the text file: the
+// data file's up to its point, then .TXT.
+void name_text_file(TaxReturn& r) {
+  std::string& name = r.data_file_name;
   name = name.substr(0, name.find('.')) + ".TXT";
-  s.ret.output_channel = static_cast<float>(OutputChannel::Kind::text_file);
-  std::string printout;
-  OutputChannel channel([&printout](std::string_view text) { printout = text; });
-  LineBuilder out(channel);
-  PrintReturnForm(s, out, rule);
-  channel.close();
-  return printout;
 }
+
+}  // namespace
 
 std::string TextFilePrintout(Session& s) {
   Console& c = s.console;
   c.locate(std::max(1, c.cursor_row() - 3), 15);
-  const std::string& name = s.ret.data_file_name;
-  saving_line(s, name.substr(0, name.find('.')) + ".TXT");
+  name_text_file(s.ret);
+  saving_line(s, s.ret.data_file_name);
   c.delay(3);
   return TextPrintout(s, FormRule::general_or_special);
 }
@@ -74,6 +58,7 @@ void TextFileRun(Session& s, std::string_view file) {
   s.console.tab_to(15);
   saving_line(s, file);
   s.console.delay(3);
+  name_text_file(s.ret);
   const std::string printout = TextPrintout(s, FormRule::exactly);
   ErrorRecovery(s, [&] { s.platform.drives.replace_file(file, printout); });
 }
