@@ -27,18 +27,18 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "platform/command_shell.h"
 #include "platform/folder_drives.h"
 #include "platform/interrupted_saves.h"
-#include "platform/lp_printer.h"
-#include "shell/build_id.h"
-#include "shell/command_line.h"
-#include "shell/replay_report.h"
-#include "platform/command_shell.h"
 #include "platform/key_script.h"
+#include "platform/lp_printer.h"
 #include "platform/platform.h"
 #include "platform/scripted_terminal.h"
+#include "shell/answers_file.h"
+#include "shell/build_id.h"
+#include "shell/command_line.h"
 #include "shell/program.h"
-#include "storage/answers_file.h"
+#include "shell/replay_report.h"
 #include "text_mode/visible_text.h"
 
 namespace {

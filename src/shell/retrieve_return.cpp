@@ -7,11 +7,11 @@
 #include "platform/device_failure.h"
 #include "screen/dialogue.h"
 #include "screen/error_recovery.h"
+#include "shell/answers_file.h"
 #include "shell/file_names.h"
 #include "shell/one_page_summary.h"
 #include "shell/print_runs.h"
 #include "shell/read_back_answers.h"
-#include "storage/answers_file.h"
 #include "storage/data_file_reader.h"
 #include "text_mode/screen.h"
 

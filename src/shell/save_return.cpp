@@ -5,8 +5,8 @@
 
 #include "screen/dialogue.h"
 #include "screen/error_recovery.h"
+#include "shell/answers_file.h"
 #include "shell/print_runs.h"
-#include "storage/answers_file.h"
 #include "storage/data_file_writer.h"
 
 namespace quill {

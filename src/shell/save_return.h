@@ -8,7 +8,7 @@ namespace quill {
 // Show "Saving file named  > " with data_file_name, pause two seconds,
 // stamp the return with the date and time, and save the data file under
 // data_file_name, replacing any file of that name, together with the
-// answers of the interview as NAME.KEYS (storage/answers_file.h): the
+// answers of the interview as NAME.KEYS (shell/answers_file.h): the
 // files are written as one save (Drives::save_files). The name line stands
 // three rows above the cursor afterwards. A failure goes to the error
 // handler as a save: a drive not ready, a write-protected disk or an I/O

@@ -15,12 +15,12 @@
 #include "harness.h"
 #include "interview_keys.h"
 #include "screen/dialogue.h"
+#include "shell/answers_file.h"
 #include "shell/end_menu.h"
 #include "shell/main_loop.h"
 #include "shell/main_menu.h"
 #include "shell/save_return.h"
 #include "special/special_interview.h"
-#include "storage/answers_file.h"
 
 namespace quill {
 namespace {

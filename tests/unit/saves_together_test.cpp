@@ -23,8 +23,8 @@
 #include "harness.h"
 #include "platform/folder_drives.h"
 #include "platform/save_lock.h"
+#include "shell/answers_file.h"
 #include "shell/save_return.h"
-#include "storage/answers_file.h"
 #include "storage/checksum.h"
 
 namespace quill {

@@ -1,4 +1,4 @@
-#include "storage/answers_file.h"
+#include "shell/answers_file.h"
 
 #include "console/answers_script.h"
 #include "platform/drives.h"
