@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/answers_list.h"
 #include "console/console.h"
 #include "console/screen_texts.h"
 
@@ -53,8 +54,9 @@ void draw_page(Console& c, const std::vector<ChangedFigure>& rows, std::size_t t
     for (std::size_t i = top; i < rows.size() && i < top + kPage; ++i) {
       const int row = kFirstRow + static_cast<int>(i - top);
       c.locate(row, kCaptionColumn);
-      c.print_text(cut(rows[i].caption, (rows[i].before.empty() ? Screen::kColumns : kBeforeColumn - 1) -
-                                            kCaptionColumn));
+      // A caption too long for its column keeps its line number whole.
+      const int width = (rows[i].before.empty() ? Screen::kColumns : kBeforeColumn - 1) - kCaptionColumn;
+      c.print_text(shortened_caption(rows[i].caption, static_cast<std::size_t>(width)));
       if (rows[i].before.empty()) continue;
       c.locate(row, kBeforeColumn);
       c.print_text(rows[i].before);

@@ -83,6 +83,15 @@ constexpr ReturnLine kReturnLines[] = {
     line(&Y::caption_line479, &R::line479), line(&Y::caption_line482, &R::line482),
 };
 
+// The line's caption as the form names it, without the blanks that
+// indent it: line 101's stands under the employment heading, which the form
+// reads as the first half of its name.
+std::string line_caption(const YearParameters& year, const ReturnLine& l) {
+  const std::string caption(trimmed(year.*l.caption));
+  if (l.caption != &Y::caption_line101) return caption;
+  return std::string(trimmed(year.caption_employment_heading)) + " " + caption;
+}
+
 // The refund or balance due is worked out at the end of the return: a
 // return asked to be corrected before then has no total payable and no
 // total credits yet, and nothing to show for it.
@@ -98,9 +107,7 @@ std::vector<ChangedFigure> what_changed(const TaxReturn& before, const TaxReturn
   std::vector<ChangedFigure> rows;
   for (const ReturnLine& l : kReturnLines) {
     std::string was = shown(before.*l.figure), is = shown(after.*l.figure);
-    // The caption without the blanks that indent it under a heading on
-    // the form's page.
-    if (was != is) rows.push_back({std::string(trimmed(year.*l.caption)), std::move(was), std::move(is)});
+    if (was != is) rows.push_back({line_caption(year, l), std::move(was), std::move(is)});
   }
   if (!reached_the_end(before) && !reached_the_end(after)) return rows;
   const bool was_refund = is_refund(before), is_now_refund = is_refund(after);

@@ -153,7 +153,7 @@ TEST(Corrections, AnAmountCorrectedAtTheEndMenuMakesTheReturnOfAStraightRun) {
   // 12,410 = 8,256.60, less 1,368.84 of credits = 6,887.76; surtax 309.95,
   // Ontario 3,753.83; 10,951.54 payable less 9,000 deducted: 1,951.54 due.
   const std::vector<std::pair<std::string, std::string>> rows = {
-      {"from Box 14 on all T4 slips     (line 101)", "$45,000.00     $50,000.00"},
+      {"Employment Income before deductions (line 101)", "$45,000.00     $50,000.00"},
       {"TOTAL INCOME  (line 150)", "$45,000.00     $50,000.00"},
       {"Income before adjustments  (line 234)", "$42,000.00     $47,000.00"},
       {"NET INCOME  (line 236)", "$42,000.00     $47,000.00"},

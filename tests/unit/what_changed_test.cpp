@@ -54,7 +54,7 @@ TEST(WhatChanged, TheLinesThatChangedInTheFormsOrderThenTheRefundOrBalanceDue) {
       {"less than a cent is no change", worked_out(1000, 1500), cent_less, {}},
       {"line 101 before line 350, though the fields stand otherwise; the refund the same",
        worked_out(1000, 1500), later_lines,
-       {"from Box 14 on all T4 slips     (line 101)|       $0.00|  $50,000.00",
+       {"Employment Income before deductions from Box 14 on all T4 slips     (line 101)|       $0.00|  $50,000.00",
         "Total Non-Refundable Tax Credits  (line 350)|       $0.00|   $1,200.00", "||",
         "Refund Due  (line 484)|     $500.00|     $500.00"}},
       {"a refund that became a balance due: both lines, and a note",
@@ -67,7 +67,7 @@ TEST(WhatChanged, TheLinesThatChangedInTheFormsOrderThenTheRefundOrBalanceDue) {
         "Refund Due  (line 484)|       $0.00|     $200.00", "Balance Due (line 485)|     $300.00|       $0.00",
         "The balance due has become a refund||"}},
       {"a return not worked out to its end has no refund or balance due row", not_worked_out, corrected_early,
-       {"from Box 14 on all T4 slips     (line 101)|  $45,000.00|  $50,000.00"}},
+       {"Employment Income before deductions from Box 14 on all T4 slips     (line 101)|  $45,000.00|  $50,000.00"}},
   };
   for (const Case& c : cases) EXPECT_EQ(rows_of(c.before, c.after), c.rows) << c.name;
 }
