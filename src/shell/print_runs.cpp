@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "print/output_channel.h"
 #include "screen/dialogue.h"
 #include "screen/error_recovery.h"
+#include "shell/save_return.h"
 
 namespace quill {
 
@@ -42,16 +44,19 @@ void name_text_file(TaxReturn& r) {
   name = name.substr(0, name.find('.')) + ".TXT";
 }
 
-}  // namespace
-
-std::string TextFilePrintout(Session& s) {
+FileToSave TextFileAlongside(Session& s) {
   Console& c = s.console;
   c.locate(std::max(1, c.cursor_row() - 3), 15);
   name_text_file(s.ret);
   saving_line(s, s.ret.data_file_name);
   c.delay(3);
-  return TextPrintout(s, FormRule::general_or_special);
+  std::string printout = TextPrintout(s, FormRule::general_or_special);
+  return {s.ret.data_file_name, std::move(printout)};
 }
+
+}  // namespace
+
+void SaveReturnAndTextFile(Session& s) { SaveReturnWith(s, TextFileAlongside); }
 
 void TextFileRun(Session& s, std::string_view file) {
   s.console.print_line();

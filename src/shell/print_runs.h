@@ -18,11 +18,11 @@ namespace quill {
 // screen; after a key the interrupted line is sent again.
 void PrinterRun(Session& s, FormRule rule = FormRule::general_or_special);
 
-// The text file of the end-of-calculation menu: data_file_name becomes the
-// .TXT name, the "Saving file named" line three rows up is rewritten with
-// it, a three-second pause, and the printout, which the save writes with
-// the data file.
-std::string TextFilePrintout(Session& s);
+// The end menu's T: the return saved (SaveReturn) with its printout as the
+// text file in the same save. Once the data file and its answers are made,
+// data_file_name becomes the .TXT name, the "Saving file named" line three
+// rows up is rewritten with it, a three-second pause, and the printout.
+void SaveReturnAndTextFile(Session& s);
 
 // The text file of a retrieved return: "Saving file named" with `file` on
 // the next row, a three-second pause, and the printout, headed with the

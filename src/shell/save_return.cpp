@@ -6,16 +6,11 @@
 #include "screen/dialogue.h"
 #include "screen/error_recovery.h"
 #include "shell/answers_file.h"
-#include "shell/print_runs.h"
 #include "storage/data_file_writer.h"
 
 namespace quill {
 
-namespace {
-
-enum class SaveWith { data_only, text_file };
-
-void Save(Session& s, SaveWith with) {
+void SaveReturnWith(Session& s, const FileAlongside& alongside) {
   s.console.answers().stop();
   s.console.print_line();
   s.console.tab_to(15);
@@ -31,20 +26,13 @@ void Save(Session& s, SaveWith with) {
   std::vector<FileToSave> files;
   files.push_back({data_file_name, write_data_file(s.ret, s.year.version_text)});
   files.push_back({answers_file_name(data_file_name), TakeAnswers(s, files.front().bytes)});
-  if (with == SaveWith::text_file) {
-    std::string printout = TextFilePrintout(s);
-    files.push_back({s.ret.data_file_name, std::move(printout)});
-  }
+  if (alongside) files.push_back(alongside(s));
   SaveFiles(s, files);
   // The files are in place: the journal of the return is no longer needed,
   // whatever follows (a printout, a signal that waited for the save).
   s.console.return_saved();
 }
 
-}  // namespace
-
-void SaveReturn(Session& s) { Save(s, SaveWith::data_only); }
-
-void SaveReturnAndTextFile(Session& s) { Save(s, SaveWith::text_file); }
+void SaveReturn(Session& s) { SaveReturnWith(s, {}); }
 
 }  // namespace quill

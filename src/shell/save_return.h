@@ -1,6 +1,9 @@
 #pragma once
 // Saving the finished return as its data file.
 
+#include <functional>
+
+#include "platform/drives.h"
 #include "screen/session.h"
 
 namespace quill {
@@ -18,8 +21,12 @@ namespace quill {
 // lets the save finish, its pauses cut short.
 void SaveReturn(Session& s);
 
-// The same, with the printout as the text file NAME.TXT in the same save
-// (shell/print_runs.h).
-void SaveReturnAndTextFile(Session& s);
+// A file the flow that saves adds to the same save, made once the data
+// file and its answers are and the saving line stands: the end menu's T
+// adds its printout as NAME.TXT (SaveReturnAndTextFile, shell/print_runs.h).
+using FileAlongside = std::function<FileToSave(Session&)>;
+
+// SaveReturn with that file.
+void SaveReturnWith(Session& s, const FileAlongside& alongside);
 
 }  // namespace quill

@@ -21,6 +21,7 @@
 #include "folder.h"
 #include "harness.h"
 #include "platform/folder_drives.h"
+#include "shell/print_runs.h"
 #include "shell/save_return.h"
 #include "storage/data_file_writer.h"
 
