@@ -42,14 +42,27 @@ std::optional<std::string> AnswersJournal::file_name() const {
 }
 
 void AnswersJournal::discard() {
+  pieces_.clear();
+  if (!file_ || emptied_) return;
+  file_->clear();
+  emptied_ = true;
+  unsynced_ = true;  // removed at the next quiet moment
+}
+
+void AnswersJournal::remove_now() {
   if (file_) file_->remove();
   file_.reset();
   pieces_.clear();
+  emptied_ = false;
   unsynced_ = false;
 }
 
 void AnswersJournal::sync() {
   if (!unsynced_ || !file_) return;
+  if (emptied_) {
+    remove_now();
+    return;
+  }
   unsynced_ = !file_->sync();
 }
 
@@ -77,6 +90,7 @@ void AnswersJournal::keep(const AnswerRecorder& answers, AnswerRecorder::Changes
     file_ = JournalFile::create(folder_);
     if (!file_) return;  // no journal can be kept here; the return goes on
   }
+  emptied_ = false;
   unsynced_ = true;
   if (!file_->write_from(bytes, tail)) {
     pieces_.clear();  // written again whole at the next answer

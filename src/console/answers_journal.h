@@ -41,9 +41,12 @@ class AnswersJournal {
   // changed since the journal was last kept.
   void keep(const AnswerRecorder& answers, AnswerRecorder::Changes changes);
 
-  // Written and not yet synced.
+  // Written and not yet synced, or emptied and not yet removed.
   bool unsynced() const { return unsynced_; }
   void sync();
+  // The return is saved: its journal goes now, not at the next quiet
+  // moment.
+  void remove_now();
   // Synced, whatever was written last.
   ~AnswersJournal() { sync(); }
   AnswersJournal(const AnswersJournal&) = delete;
@@ -67,6 +70,11 @@ class AnswersJournal {
   // yet, or a write that failed).
   std::vector<std::string> pieces_;
   bool unsynced_ = false;
+  // The return was abandoned: the file holds zeros and goes at the next
+  // quiet moment, unless the next return's first answer comes before it
+  // and takes it up (as someone who abandons a return and starts another
+  // at once does), which spares that answer a file made and removed.
+  bool emptied_ = false;
 };
 
 // The comment lines a journal begins with.

@@ -98,7 +98,8 @@ void Console::keep_answers() {
 void Console::return_saved() {
   if (!journal_) return;  // kept nowhere: the record stays as the save left it
   answers_.end_return();
-  journal_->keep(answers_, answers_.take_changes());  // removed now, a correction run or not
+  journal_->keep(answers_, answers_.take_changes());
+  journal_->remove_now();  // a correction run or not
 }
 
 void Console::put_to_plan(Answer::Kind kind, const std::string& caption) {

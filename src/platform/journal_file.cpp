@@ -3,11 +3,13 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -16,6 +18,9 @@ namespace {
 
 constexpr std::string_view kJournalMark = ".quill-journal-";
 constexpr std::size_t kRandomPart = 6;  // mkostemp's XXXXXX
+// The room a journal is first given: the answers of a whole return, with
+// their captions, take some 10 KB.
+constexpr std::size_t kFirstRoom = 64 * 1024;
 
 std::string path_of(const std::string& folder, std::string_view name) { return folder + "/" + std::string(name); }
 
@@ -69,7 +74,9 @@ std::optional<JournalFile> JournalFile::take(const std::string& folder, const st
     return std::nullopt;
   }
   JournalFile file(folder, name, fd);
-  file.size_ = static_cast<std::size_t>(info.st_size);
+  // Its answers end at the first zero of the room kept after them.
+  const std::string content = file.read();
+  file.size_ = content.size();
   return file;
 }
 
@@ -93,41 +100,71 @@ JournalFile::JournalFile(JournalFile&& other) noexcept
       name_(std::move(other.name_)),
       fd_(std::exchange(other.fd_, -1)),
       size_(other.size_),
+      map_(std::exchange(other.map_, nullptr)),
+      room_(std::exchange(other.room_, 0)),
       named_on_disk_(other.named_on_disk_) {}
 
 JournalFile& JournalFile::operator=(JournalFile&& other) noexcept {
   if (this != &other) {
+    unmap();
     if (fd_ >= 0) close(fd_);
     folder_ = std::move(other.folder_);
     name_ = std::move(other.name_);
     fd_ = std::exchange(other.fd_, -1);
     size_ = other.size_;
+    map_ = std::exchange(other.map_, nullptr);
+    room_ = std::exchange(other.room_, 0);
     named_on_disk_ = other.named_on_disk_;
   }
   return *this;
 }
 
 JournalFile::~JournalFile() {
+  unmap();
   if (fd_ >= 0) close(fd_);
 }
 
+void JournalFile::unmap() {
+  if (map_) munmap(map_, room_);
+  map_ = nullptr;
+  room_ = 0;
+}
+
+bool JournalFile::make_room(std::size_t bytes) {
+  if (map_ && bytes <= room_) return true;
+  std::size_t room = std::max(room_, kFirstRoom);
+  while (room < bytes) room *= 2;
+  struct stat info {};
+  if (fstat(fd_, &info) != 0) return false;
+  const std::size_t had = static_cast<std::size_t>(info.st_size);
+  room = std::max(room, had);
+  if (posix_fallocate(fd_, 0, static_cast<off_t>(room)) != 0) return false;
+  void* map = mmap(nullptr, room, PROT_READ | PROT_WRITE, MAP_SHARED, fd_, 0);
+  if (map == MAP_FAILED) return false;
+  unmap();
+  map_ = static_cast<char*>(map);
+  room_ = room;
+  // What a damaged journal held after its first zero is no answer: zeros
+  // from the end of the answers on.
+  if (had > size_) std::memset(map_ + size_, 0, had - size_);
+  return true;
+}
+
 bool JournalFile::write_from(std::size_t keep, std::string_view tail) {
+  const std::size_t end = keep + tail.size();
+  if (!make_room(end)) return false;
   // Cut first: a kill between the two leaves the answers before `keep`,
   // never old answers behind new ones.
-  if (size_ > keep && ftruncate(fd_, static_cast<off_t>(keep)) != 0) return false;
+  if (size_ > keep) std::memset(map_ + keep, 0, size_ - keep);
   size_ = keep;
-  std::size_t written = 0;
-  while (written < tail.size()) {
-    const ssize_t n = pwrite(fd_, tail.data() + written, tail.size() - written, static_cast<off_t>(keep + written));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    written += static_cast<std::size_t>(n);
-    size_ = keep + written;
-  }
+  std::memcpy(map_ + keep, tail.data(), tail.size());
+  size_ = end;
   return true;
 }
 
 bool JournalFile::sync() {
+  // The time of its last answer, which a write into the map does not set.
+  if (futimens(fd_, nullptr) != 0) return false;
   if (fdatasync(fd_) != 0) return false;
   // Its name on disk too, once, so that a crash of the machine keeps it.
   if (!named_on_disk_) named_on_disk_ = sync_folder(folder_);
@@ -143,7 +180,7 @@ std::string JournalFile::read() const {
     if (n <= 0) break;
     got += static_cast<std::size_t>(n);
   }
-  content.resize(got);
+  content.resize(std::min(got, content.find('\0')));
   return content;
 }
 
@@ -152,8 +189,14 @@ std::time_t JournalFile::modified() const {
   return fstat(fd_, &info) == 0 ? info.st_mtime : 0;
 }
 
+void JournalFile::clear() {
+  if (map_) std::memset(map_, 0, size_);
+  size_ = 0;
+}
+
 void JournalFile::remove() {
   if (fd_ < 0) return;
+  unmap();
   unlink(path_of(folder_, name_).c_str());
   close(std::exchange(fd_, -1));
 }

@@ -47,23 +47,35 @@ class JournalFile {
   // it could not be written. Written, it outlives the program however it
   // ends; sync() puts it on disk, to outlive the machine.
   bool write_from(std::size_t keep, std::string_view tail);
-  // On disk, with its name in the folder; false when that failed.
+  // On disk, with its name in the folder and the time of its last answer;
+  // false when that failed.
   bool sync();
-  // What it holds, up to kLargestJournal bytes.
+  // What it holds, up to kLargestJournal bytes: the answers, without the
+  // zeros of the room kept after them.
   std::string read() const;
   std::time_t modified() const;
   const std::string& name() const { return name_; }
+  // Holds no answer any more: what it held is zeros.
+  void clear();
   // Removed from its folder and let go of.
   void remove();
 
  private:
   JournalFile(std::string folder, std::string name, int fd)
       : folder_(std::move(folder)), name_(std::move(name)), fd_(fd) {}
+  // Room for `bytes` of answers, mapped: the file is given its blocks
+  // (zeros) ahead of the answers, so that an answer is written into memory
+  // the file already has, with no call on the system and no change of its
+  // size. A full disk is found here, never at a write into the map.
+  bool make_room(std::size_t bytes);
+  void unmap();
 
   std::string folder_;
   std::string name_;
   int fd_ = -1;
-  std::size_t size_ = 0;        // the bytes it holds
+  std::size_t size_ = 0;        // the bytes of answers it holds
+  char* map_ = nullptr;         // the file, mapped shared
+  std::size_t room_ = 0;        // the bytes mapped, the file's size
   bool named_on_disk_ = false;  // the folder synced since it was made
 };
 

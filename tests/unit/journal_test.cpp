@@ -64,9 +64,13 @@ std::vector<std::string> journals_in(const Folder& folder) {
   return found;
 }
 
+// A journal's answers, without the zeros of the room kept after them.
 std::string journal_text(const Folder& folder) {
   const std::vector<std::string> found = journals_in(folder);
-  return found.size() == 1 ? folder.read(found[0]) : "(" + std::to_string(found.size()) + " journals)";
+  if (found.size() != 1) return "(" + std::to_string(found.size()) + " journals)";
+  std::string text = folder.read(found[0]);
+  text.resize(std::min(text.size(), text.find('\0')));
+  return text;
 }
 
 std::string row_text(const Screen& screen, int row) {
