@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "answers_notation/answer.h"
+#include "answers_notation/answers_script.h"
 #include "text_mode/key.h"
 #include "text_mode/screen.h"
 
@@ -51,6 +52,8 @@ class AnswerRecorder {
 
   const std::vector<Answer>& answers() const { return answers_; }
   int start_up_keys() const { return start_up_keys_; }
+  // The record as the answers file writes it.
+  operator PassAnswers() const { return {start_up_keys_, answers_}; }
 
   // A return's interview has begun: the answers from here on are a
   // return's, which must outlive the program until the return is saved or

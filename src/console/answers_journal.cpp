@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "console/answers_script.h"
+#include "answers_notation/answers_script.h"
 
 namespace quill {
 namespace {

@@ -1,6 +1,6 @@
 #include "shell/answers_file.h"
 
-#include "console/answers_script.h"
+#include "answers_notation/answers_script.h"
 #include "platform/drives.h"
 #include "storage/checksum.h"
 

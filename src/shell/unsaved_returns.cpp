@@ -3,7 +3,7 @@
 #include <sstream>
 #include <vector>
 
-#include "console/answers_script.h"
+#include "answers_notation/answers_script.h"
 #include "platform/journal_file.h"
 #include "platform/key_script.h"
 #include "screen/dialogue.h"

@@ -1,4 +1,4 @@
-#include "console/answers_script.h"
+#include "answers_notation/answers_script.h"
 
 #include <cstdio>
 
@@ -123,17 +123,17 @@ std::string answer_written(const Answer& answer, bool after_key, BlankAmount bla
   return line + script_comment(answer.asked) + "\n";
 }
 
-std::string answers_body(const AnswerRecorder& answers) {
-  std::string out = start_up_keys_written(answers.start_up_keys());
+std::string answers_body(const PassAnswers& answers) {
+  std::string out = start_up_keys_written(answers.start_up_keys);
   bool after_key = !out.empty();
-  for (const Answer& answer : answers.answers()) {
+  for (const Answer& answer : answers.answers) {
     out += answer_written(answer, after_key);
     after_key = answer.kind == Answer::Kind::key;
   }
   return out;
 }
 
-std::string answers_script(const AnswerRecorder& answers, const AnswersFileNotes& notes) {
+std::string answers_script(const PassAnswers& answers, const AnswersFileNotes& notes) {
   std::string out;
   header(out, notes);
   out += answers_body(answers);

@@ -23,10 +23,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
-#include "console/answer_recorder.h"
+#include "answers_notation/answer.h"
 
 namespace quill {
 
@@ -49,7 +50,14 @@ struct AnswersFileNotes {
   AnswersStamp stamp{};
 };
 
-std::string answers_script(const AnswerRecorder& answers, const AnswersFileNotes& notes);
+// What is written of one pass: the keys that turned the start-up pages,
+// then the answers in the order they were given.
+struct PassAnswers {
+  int start_up_keys = 0;
+  std::span<const Answer> answers;
+};
+
+std::string answers_script(const PassAnswers& answers, const AnswersFileNotes& notes);
 
 // The body of the script, after its header, a piece at a time: the keys of
 // the start-up pages, then each answer; `after_key` when a single key (or
@@ -61,7 +69,7 @@ enum class BlankAmount { zero, empty };
 std::string start_up_keys_written(int keys);
 std::string answer_written(const Answer& answer, bool after_key, BlankAmount blank = BlankAmount::zero);
 // The whole body: the start-up keys and every answer.
-std::string answers_body(const AnswerRecorder& answers);
+std::string answers_body(const PassAnswers& answers);
 
 // The save an answers file states it belongs to, read from its header;
 // nullopt for a file that states none (one written before answers were
