@@ -17,7 +17,7 @@
 #include "platform/command_shell.h"
 #include "platform/fake_drives.h"
 #include "platform/fake_printer.h"
-#include "platform/key_decoder.h"
+#include "text_mode/key_decoder.h"
 #include "platform/key_script.h"
 #include "platform/scripted_terminal.h"
 #include "screen/session.h"

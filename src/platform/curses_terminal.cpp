@@ -16,7 +16,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/key_decoder.h"
+#include "text_mode/key_decoder.h"
 #include "platform/screen_painter.h"
 #include "platform/size_notice.h"
 #include "text_mode/visible_text.h"

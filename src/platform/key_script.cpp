@@ -5,7 +5,7 @@
 #include <sstream>
 #include <utility>
 
-#include "platform/key_decoder.h"
+#include "text_mode/key_decoder.h"
 #include "text_mode/screen.h"
 #include "text_mode/visible_text.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/key_decoder.h"
+#include "text_mode/key_decoder.h"
 #include "platform/key_script.h"
 
 namespace quill {

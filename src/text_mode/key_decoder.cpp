@@ -1,4 +1,4 @@
-#include "platform/key_decoder.h"
+#include "text_mode/key_decoder.h"
 
 #include <algorithm>
 #include <array>
