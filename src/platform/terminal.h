@@ -12,15 +12,9 @@
 
 #include "text_mode/key.h"
 #include "text_mode/screen.h"
+#include "text_mode/terminal_size.h"
 
 namespace quill {
-
-struct TerminalSize {
-  int columns = Screen::kColumns;
-  int rows = Screen::kRows;
-  bool fits_screen() const { return columns >= Screen::kColumns && rows >= Screen::kRows; }
-  bool operator==(const TerminalSize&) const = default;
-};
 
 class Terminal {
  public:
