@@ -20,7 +20,7 @@
 #include <string>
 
 #include "platform/folder_drives.h"
-#include "platform/key_script.h"
+#include "answers_notation/key_script.h"
 #include "platform/scripted_terminal.h"
 #include "shell/scripted_run.h"
 

@@ -18,7 +18,7 @@
 #include "platform/fake_drives.h"
 #include "platform/fake_printer.h"
 #include "text_mode/key_decoder.h"
-#include "platform/key_script.h"
+#include "answers_notation/key_script.h"
 #include "platform/scripted_terminal.h"
 #include "screen/session.h"
 #include "text_format/amount_mask.h"

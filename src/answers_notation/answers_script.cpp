@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/key_script.h"
+#include "answers_notation/key_script.h"
 
 namespace quill {
 namespace {

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/key_script.h"
+#include "answers_notation/key_script.h"
 #include "platform/terminal.h"
 
 namespace quill {

@@ -10,7 +10,7 @@
 
 #include "console/answer_recorder.h"
 #include "model/tax_return.h"
-#include "platform/key_script.h"
+#include "answers_notation/key_script.h"
 
 namespace quill {
 

@@ -30,7 +30,7 @@
 #include "platform/command_shell.h"
 #include "platform/folder_drives.h"
 #include "platform/interrupted_saves.h"
-#include "platform/key_script.h"
+#include "answers_notation/key_script.h"
 #include "platform/lp_printer.h"
 #include "platform/platform.h"
 #include "platform/scripted_terminal.h"

@@ -5,7 +5,7 @@
 
 #include "answers_notation/answers_script.h"
 #include "platform/journal_file.h"
-#include "platform/key_script.h"
+#include "answers_notation/key_script.h"
 #include "screen/dialogue.h"
 #include "screen/error_recovery.h"
 #include "shell/read_back_answers.h"

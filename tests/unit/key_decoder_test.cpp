@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "text_mode/key_decoder.h"
-#include "platform/key_script.h"
+#include "answers_notation/key_script.h"
 
 namespace quill {
 namespace {

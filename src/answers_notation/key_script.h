@@ -23,8 +23,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/terminal.h"
 #include "text_mode/key.h"
+#include "text_mode/terminal_size.h"
 
 namespace quill {
 

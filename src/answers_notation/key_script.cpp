@@ -1,4 +1,4 @@
-#include "platform/key_script.h"
+#include "answers_notation/key_script.h"
 
 #include <array>
 #include <charconv>
