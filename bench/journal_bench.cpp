@@ -11,12 +11,12 @@
 #include <sstream>
 #include <string>
 
+#include "answers_notation/notation.h"
 #include "console/answers_journal.h"
 #include "platform/clock.h"
 #include "platform/command_shell.h"
 #include "platform/fake_drives.h"
 #include "platform/fake_printer.h"
-#include "answers_notation/key_script.h"
 #include "platform/scripted_terminal.h"
 #include "shell/program.h"
 #include "shell/read_back_answers.h"

@@ -19,8 +19,8 @@
 #include <sstream>
 #include <string>
 
+#include "answers_notation/notation.h"
 #include "platform/folder_drives.h"
-#include "answers_notation/key_script.h"
 #include "platform/scripted_terminal.h"
 #include "shell/scripted_run.h"
 

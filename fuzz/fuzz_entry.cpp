@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "answers_notation/notation.h"
 #include "both_forms/dependant_claims.h"
 #include "both_forms/dependent_children.h"
 #include "console/console.h"
@@ -17,12 +18,11 @@
 #include "platform/command_shell.h"
 #include "platform/fake_drives.h"
 #include "platform/fake_printer.h"
-#include "text_mode/key_decoder.h"
-#include "answers_notation/key_script.h"
 #include "platform/scripted_terminal.h"
 #include "screen/session.h"
 #include "text_format/amount_mask.h"
 #include "text_format/typed_entry.h"
+#include "text_mode/key_decoder.h"
 
 namespace {
 

@@ -1,25 +1,8 @@
 #pragma once
-// The answers of one return written as a key script, the file kept beside
-// a saved return: it reads like the return, and quill-replay runs it.
-//
-// Layout: a few comment lines saying what the file is; then one line for
-// each typed answer, the answer followed by a comment with the caption of
-// its row as the screen showed it:
-//
-//   35210.37<# from Box 14 on all T4 slips     (line 101)>
-//
-// Single keys (Y or N, a menu letter, any key to turn a page) take no
-// Enter, so each stands, with a comment naming the question it answered,
-// at the front of the line of the next typed answer. The file begins with
-// one key for each start-up page, so that it runs from the program's
-// start like any other key script.
-//
-// A typed line is written exactly as it was entered, "<" as <lt>, so that
-// it comes back the same. Two kinds of line cannot stand on a line of
-// their own with their comment (a line of comments and blanks gives no
-// keys at all): an empty or blank amount is written 0, which reads as the
-// same amount; an empty or blank text answer is written as an empty line
-// below its comment.
+// Writing the answers of one return as a key script, the answers file
+// kept beside a saved return and the journal of the return being
+// prepared, and reading back the save its header is stamped with. The
+// layout is stated in answers_notation/notation.h.
 
 #include <cstdint>
 #include <optional>

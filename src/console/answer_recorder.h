@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "answers_notation/answer.h"
-#include "answers_notation/answers_script.h"
+#include "answers_notation/notation.h"
 #include "text_mode/key.h"
 #include "text_mode/screen.h"
 

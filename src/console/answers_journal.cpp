@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "answers_notation/answers_script.h"
+#include "answers_notation/notation.h"
 
 namespace quill {
 namespace {

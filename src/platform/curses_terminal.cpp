@@ -16,9 +16,9 @@
 #include <cstring>
 #include <vector>
 
-#include "text_mode/key_decoder.h"
 #include "platform/screen_painter.h"
 #include "platform/size_notice.h"
+#include "text_mode/key_decoder.h"
 #include "text_mode/visible_text.h"
 
 namespace quill {

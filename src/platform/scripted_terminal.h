@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "answers_notation/key_script.h"
+#include "answers_notation/notation.h"
 #include "platform/terminal.h"
 
 namespace quill {

@@ -1,6 +1,6 @@
 #include "shell/answers_file.h"
 
-#include "answers_notation/answers_script.h"
+#include "answers_notation/notation.h"
 #include "platform/drives.h"
 #include "storage/checksum.h"
 

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "answers_notation/notation.h"
 #include "console/answer_recorder.h"
 #include "model/tax_return.h"
-#include "answers_notation/key_script.h"
 
 namespace quill {
 

@@ -26,11 +26,11 @@
 #include <optional>
 #include <string>
 
+#include "answers_notation/notation.h"
 #include "platform/clock.h"
 #include "platform/command_shell.h"
 #include "platform/folder_drives.h"
 #include "platform/interrupted_saves.h"
-#include "answers_notation/key_script.h"
 #include "platform/lp_printer.h"
 #include "platform/platform.h"
 #include "platform/scripted_terminal.h"

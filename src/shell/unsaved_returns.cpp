@@ -3,9 +3,8 @@
 #include <sstream>
 #include <vector>
 
-#include "answers_notation/answers_script.h"
+#include "answers_notation/notation.h"
 #include "platform/journal_file.h"
-#include "answers_notation/key_script.h"
 #include "screen/dialogue.h"
 #include "screen/error_recovery.h"
 #include "shell/read_back_answers.h"

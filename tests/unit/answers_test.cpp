@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "answers_notation/answers_script.h"
+#include "answers_notation/notation.h"
 #include "federal/general_interview.h"
 #include "harness.h"
 #include "interview_keys.h"

@@ -13,7 +13,7 @@
 #include "interview_keys.h"
 #include "shell/main_loop.h"
 #include "model/refund_or_balance.h"
-#include "answers_notation/key_script.h"
+#include "answers_notation/notation.h"
 #include "storage/data_file_reader.h"
 
 namespace quill {

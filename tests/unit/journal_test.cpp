@@ -22,7 +22,7 @@
 #include "platform/fake_drives.h"
 #include "platform/fake_printer.h"
 #include "platform/journal_file.h"
-#include "answers_notation/key_script.h"
+#include "answers_notation/notation.h"
 #include "platform/scripted_terminal.h"
 #include "shell/program.h"
 #include "shell/read_back_answers.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "answers_notation/notation.h"
 #include "text_mode/key_decoder.h"
-#include "answers_notation/key_script.h"
 
 namespace quill {
 namespace {

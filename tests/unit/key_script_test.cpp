@@ -9,7 +9,7 @@
 #include <streambuf>
 
 #include "harness.h"
-#include "answers_notation/key_script.h"
+#include "answers_notation/notation.h"
 #include "screen/dialogue.h"
 
 namespace quill {

@@ -18,7 +18,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "answers_notation/answers_script.h"
+#include "answers_notation/notation.h"
 #include "folder.h"
 #include "harness.h"
 #include "platform/folder_drives.h"
