@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/device_failure.h"
+#include "platform/folder_sync.h"
 #include "platform/save_lock.h"
 
 namespace quill {
@@ -111,13 +112,7 @@ void remove(const std::string& path) {
 }  // namespace
 
 void sync_folder(const std::string& folder) {
-  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) fail();
-  const bool synced = fsync(fd) == 0;
-  const int error = errno;
-  close(fd);
-  errno = error;
-  if (!synced) fail();
+  if (!folder_synced(folder)) fail();
 }
 
 std::string new_file_name(std::string_view name) { return "." + std::string(name) + std::string(kNew); }

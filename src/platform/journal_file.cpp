@@ -13,6 +13,8 @@
 #include <memory>
 #include <utility>
 
+#include "platform/folder_sync.h"
+
 namespace quill {
 namespace {
 
@@ -31,14 +33,6 @@ bool hold(int fd) {
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) return false;
   struct stat info {};
   return fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink > 0;
-}
-
-bool sync_folder(const std::string& folder) {
-  const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir < 0) return false;
-  const bool synced = fsync(dir) == 0;
-  close(dir);
-  return synced;
 }
 
 }  // namespace
@@ -167,7 +161,7 @@ bool JournalFile::sync() {
   if (futimens(fd_, nullptr) != 0) return false;
   if (fdatasync(fd_) != 0) return false;
   // Its name on disk too, once, so that a crash of the machine keeps it.
-  if (!named_on_disk_) named_on_disk_ = sync_folder(folder_);
+  if (!named_on_disk_) named_on_disk_ = folder_synced(folder_);
   return named_on_disk_;
 }
 

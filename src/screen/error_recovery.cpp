@@ -10,6 +10,7 @@
 #include "platform/device_failure.h"
 #include "screen/dialogue.h"
 #include "text_mode/screen.h"
+#include "text_mode/visible_text.h"
 
 namespace quill {
 namespace {
@@ -98,7 +99,7 @@ constexpr std::u32string_view kCutShort = U"...";
 // a blank, any other (an escape sequence's lead included) a "?".
 char32_t shown_character(char32_t ch) {
   if (ch == U'\t') return U' ';
-  if (ch < 0x20 || (ch >= 0x7F && ch <= 0x9F)) return U'?';
+  if (is_control_character(ch)) return U'?';
   return ch;
 }
 
