@@ -20,10 +20,8 @@ constexpr std::string_view kNoAnswers = "No answers have been given to this retu
 constexpr std::string_view kGuide = "<Up> <Down> <PgUp> <PgDn> <Home> <End>   <Enter> correct   <Esc> <F2> back";
 constexpr std::string_view kEmptyGuide = "<Esc> <F2> back to the question";
 
-constexpr int kTitleColumn = 27;
 constexpr int kFirstRow = 4;  // rows 4 to 23 hold the answers
 constexpr std::size_t kPage = 20;
-constexpr int kPositionRow = 24;
 constexpr int kGuideRow = 25;
 constexpr int kCaptionColumn = 3;
 constexpr int kAnswerColumn = 62;
@@ -57,10 +55,7 @@ void draw_row(Console& c, int screen_row, const ListedAnswer& row, bool selected
 
 void draw_list(Console& c, const std::vector<ListedAnswer>& rows, const AnswersListView& view) {
   c.clear_screen();
-  c.locate(1, kTitleColumn);
-  c.set_colour(colour::yellow);
-  c.print_text(kTitle);
-  c.set_colour(colour::grey);
+  print_title(c, kTitle);
   if (rows.empty()) {
     c.locate(kFirstRow + 1, kCaptionColumn);
     c.print_text(kNoAnswers);
@@ -76,8 +71,7 @@ void draw_list(Console& c, const std::vector<ListedAnswer>& rows, const AnswersL
   for (std::size_t i = view.top(); i < view.bottom(); ++i)
     draw_row(c, kFirstRow + static_cast<int>(i - view.top()), rows[i], i == view.selected());
   const std::string position = std::to_string(view.selected() + 1) + " of " + std::to_string(rows.size());
-  c.locate(kPositionRow, Screen::kColumns + 1 - static_cast<int>(position.size()));
-  c.print_text(position);
+  print_position(c, position);
   c.locate(kGuideRow, 4);
   print_keys(c, kGuide, colour::grey);
   c.set_colour(colour::grey);

@@ -18,10 +18,8 @@ constexpr std::string_view kNothing = "Nothing changed";
 constexpr std::string_view kOnePageGuide = "[ Press any key to continue ]";
 constexpr std::string_view kPagesGuide = "<PgUp> <PgDn> more lines     [ Press any other key to continue ]";
 
-constexpr int kTitleColumn = 27;
 constexpr int kFirstRow = 4;  // rows 4 to 22 hold the lines
 constexpr std::size_t kPage = 19;
-constexpr int kPositionRow = 24;
 constexpr int kGuideRow = 25;
 constexpr int kCaptionColumn = 3;
 // The two figures in the amount mask, twelve characters each; the heads
@@ -38,10 +36,7 @@ int head_column(int amount_column, std::string_view head) {
 
 void draw_page(Console& c, const std::vector<ChangedFigure>& rows, std::size_t top) {
   c.clear_screen();
-  c.locate(1, kTitleColumn);
-  c.set_colour(colour::yellow);
-  c.print_text(kTitle);
-  c.set_colour(colour::grey);
+  print_title(c, kTitle);
   const std::size_t pages = (rows.size() + kPage - 1) / kPage;
   if (rows.empty()) {
     c.locate(kFirstRow + 1, kCaptionColumn);
@@ -66,8 +61,7 @@ void draw_page(Console& c, const std::vector<ChangedFigure>& rows, std::size_t t
   }
   if (pages > 1) {
     const std::string position = "Page " + std::to_string(top / kPage + 1) + " of " + std::to_string(pages);
-    c.locate(kPositionRow, Screen::kColumns + 1 - static_cast<int>(position.size()));
-    c.print_text(position);
+    print_position(c, position);
   }
   const std::string_view guide = pages > 1 ? kPagesGuide : kOnePageGuide;
   c.locate(kGuideRow, (Screen::kColumns - static_cast<int>(guide.size())) / 2 + 1);

@@ -34,4 +34,16 @@ void print_keys(Console& c, std::string_view text, int colour) {
   }
 }
 
+void print_title(Console& c, std::string_view title) {
+  c.locate(1, 27);
+  c.set_colour(colour::yellow);
+  c.print_text(title);
+  c.set_colour(colour::grey);
+}
+
+void print_position(Console& c, std::string_view position) {
+  c.locate(24, Screen::kColumns + 1 - static_cast<int>(length_of(position)));
+  c.print_text(position);
+}
+
 }  // namespace quill

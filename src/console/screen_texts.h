@@ -19,4 +19,12 @@ std::string cut(std::string_view text, int width);
 // A text with its key names "<Esc>" in yellow, the brackets in `colour`.
 void print_keys(Console& c, std::string_view text, int colour);
 
+// A screen's title, in yellow on its first row, from column 27, the
+// colour grey again after it.
+void print_title(Console& c, std::string_view title);
+
+// Where the rows shown stand among all of them ("3 of 40", "Page 1 of 2"),
+// on row 24, ending at its last column.
+void print_position(Console& c, std::string_view position);
+
 }  // namespace quill
