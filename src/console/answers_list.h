@@ -4,16 +4,16 @@
 // a question of either interview opens it over the question, Esc or F2
 // closes it again, and Enter asks for the selected answer to be corrected.
 //
-// Its rows and the selection that moves over them are pure pieces here;
-// the console draws them (Console::show_answers_list).
+// Its rows are pure pieces here; the console shows them as a paged list
+// with a selection (Console::show_answers_list).
 
-#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "console/answer_recorder.h"
+#include "console/list_selection.h"
 
 namespace quill {
 
@@ -45,32 +45,7 @@ std::string answer_text(const ListedAnswer& row);
 // return ...)") dropped before any word in front of it.
 std::string shortened_caption(std::string_view caption, std::size_t width);
 
-// Which row is selected and which rows the screen shows: `page` rows from
-// `top`. The selection always stays on the screen.
-class AnswersListView {
- public:
-  enum class Move { up, down, page_up, page_down, first, last };
-
-  // The last row selected, at the foot of the screen.
-  AnswersListView(std::size_t rows, std::size_t page);
-
-  // False when the move changed nothing (Up on the first row).
-  bool move(Move how);
-
-  std::size_t rows() const { return rows_; }
-  std::size_t selected() const { return selected_; }
-  std::size_t top() const { return top_; }
-  // One past the last row shown.
-  std::size_t bottom() const { return std::min(top_ + page_, rows_); }
-
- private:
-  std::size_t last_top() const { return rows_ > page_ ? rows_ - page_ : 0; }
-  void keep_selection_shown();
-
-  std::size_t rows_;
-  std::size_t page_;
-  std::size_t selected_ = 0;
-  std::size_t top_ = 0;
-};
+// The list's selection, as every paged list keeps one.
+using AnswersListView = ListSelection;
 
 }  // namespace quill

@@ -27,6 +27,7 @@
 // there puts the question back exactly as it stood, the typed part of a
 // line and the cursor included. F2 is no answer and is not recorded.
 
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -162,6 +163,35 @@ class Console {
   std::vector<Answer> answers_ahead() const { return plan_ ? plan_->ahead() : std::vector<Answer>{}; }
 
   const Screen& screen() const { return screen_; }
+
+  // Keeps the screen, its cursor and the colour as they stand, and puts
+  // them back when it goes, for a screen of the console's own shown over
+  // the question (a list). Not when a throw ends it (a correction asked
+  // for, the program's end): the question goes with it, and the screen
+  // stays as it was left for what comes next.
+  class KeptScreen {
+   public:
+    explicit KeptScreen(Console& console)
+        : console_(console), screen_(console.screen_), colour_(console.colour_), throws_(std::uncaught_exceptions()) {}
+    ~KeptScreen() {
+      if (std::uncaught_exceptions() != throws_) return;
+      console_.screen_ = std::move(screen_);
+      console_.colour_ = colour_;
+    }
+    KeptScreen(const KeptScreen&) = delete;
+    KeptScreen& operator=(const KeptScreen&) = delete;
+
+   private:
+    Console& console_;
+    Screen screen_;
+    int colour_;
+    int throws_;
+  };
+
+  // A key for a screen of the console's own over the question: it answers
+  // nothing, so it is neither recorded nor trapped, and no correction is
+  // put to it.
+  Key screen_key() { return next_event().key; }
 
   // The questions asked while one lives are asked for `part` of the return
   // (the young children, the infirm ones, Schedule 6), where the same

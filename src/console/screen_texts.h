@@ -1,6 +1,6 @@
 #pragma once
-// Texts the console's own screens (the answers list, what a correction
-// changed) write: cut to a column's width, and key guides in the menus'
+// Texts the console's own screens (the paged list and the rows its owners
+// draw) write: cut to a column's width, and key guides in the menus'
 // look.
 
 #include <string>
