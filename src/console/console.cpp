@@ -198,12 +198,10 @@ Console::TypedLine Console::read_line() {
     long scrolls;
   };
   std::vector<Echo> typed;
-  // A plain Esc is serviced when the line ends. Kept, the return goes on
-  // from the screen as it stood at the first Esc, the line as typed by then
-  // still there to edit; keys typed after the Esc were never part of it.
+  // A plain Esc is serviced when the line ends. Kept, the line is back as
+  // it stood at that Enter, the keys typed after the Esc included, to be
+  // finished or edited: an Esc slipped in among the digits costs none.
   bool escape_due = false;
-  std::optional<Screen> at_escape;
-  std::vector<Echo> typed_at_escape;
 
   const auto erase_last = [&] {
     const Echo echo = typed.back();
@@ -217,10 +215,8 @@ Console::TypedLine Console::read_line() {
   for (;;) {
     const Key key = next_event().key;
     if (key.ch == ascii::enter && escape_due) {
-      service_escape_trap(*std::move(at_escape));
-      typed = std::move(typed_at_escape);
+      service_escape_trap(screen_);
       escape_due = false;
-      at_escape.reset();
       continue;
     }
     if (key.ch == ascii::enter) {
@@ -235,10 +231,6 @@ Console::TypedLine Console::read_line() {
       show_own_answers({Answer::Kind::line, asked}, line);
     } else if (key.ch == ascii::esc) {
       if (trap_armed_ && key.is_plain_esc()) {
-        if (!escape_due) {
-          at_escape = screen_;
-          typed_at_escape = typed;
-        }
         escape_due = true;
       } else if (!is_dropped_esc(key)) {
         while (!typed.empty()) erase_last();

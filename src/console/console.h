@@ -9,8 +9,8 @@
 // when the line ends with Enter. Serviced, it abandons the work (throws
 // EscapeToMenu) -- during an interview only after a Y to "Abandon this
 // return and lose its answers ?  Y or N", asked on the next line; any other
-// key puts the question back as it stood at the Esc, a typed line with
-// what had been typed by then.
+// key puts the question back: a single-key question as it stood at the
+// Esc, a typed line as it stood at the Enter, every key typed included.
 // Shift+Esc is an ordinary key: returned by wait_key, and inside a typed
 // line it erases what was typed. Ctrl-Break ends the program (throws
 // ProgramEnd) at the next key read or screen write.

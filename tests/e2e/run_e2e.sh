@@ -84,12 +84,12 @@ case_escape_in_entry() {
     return 1
   fi
   # Enter services it: the question on the next line; N puts the entry back
-  # as it stood at the Esc, the digits still typed; Esc again and Y leave
+  # as it stood at the Enter, the digits still typed; Esc again and Y leave
   # for the menu.
   tm send-keys -t main Enter
   wait_until "the abandon question under the entry" abandon_asked || return 1
   tm send-keys -t main n
-  wait_until "line 101 given back with its digits, as at the Esc" shows_text "$before" || return 1
+  wait_until "line 101 given back with its digits" shows_text "$before" || return 1
   tm send-keys -t main Escape Enter
   wait_until "the abandon question again" abandon_asked || return 1
   tm send-keys -t main y

@@ -30,16 +30,17 @@ enum class Where { typed_amount, yes_no, choice_menu, end_menu };
 
 std::string general_with(Where where, const std::string& escape) {
   Page1Keys p1;
-  p1.amounts = {{101, "28000"}};
+  p1.amounts = {{101, "1500"}};
   Page3Keys p3;
   p3.amounts = {{312, "900"}};
   p3.pay_period = "a";
   Page4Keys p4;
   switch (where) {
     case Where::typed_amount:
-      // Esc amid the digits, a digit more, then Enter, which services it;
-      // kept, the line comes back as it stood at the Esc and is finished.
-      if (!escape.empty()) p1.amounts[101] = "280" + escape.substr(0, 5) + "7\n" + escape.substr(5) + "00";
+      // Esc amid the digits, two digits more, then Enter, which services
+      // it; kept, the line comes back as it stood at the Enter, "1500",
+      // and the Enter after the answer ends it.
+      if (!escape.empty()) p1.amounts[101] = "15" + escape.substr(0, 5) + "00\n" + escape.substr(5);
       break;
     case Where::yes_no:
       p1.schedule5 = escape + "n";
@@ -85,10 +86,8 @@ TEST(EscapeQuestion, AskedOnTheNextLineYLeavesAnyOtherKeyAsksAgain) {
       while (esc < shots.size() && shots[esc].answer != "<Esc>") ++esc;
       ASSERT_LT(esc, shots.size());
       const bool typed = place.where == Where::typed_amount;
-      // The question as it stood at the Esc: for a typed line, with the
-      // digits typed before it.
-      const Screen& before = shots[esc].screen;
-      const std::size_t asked = esc + (typed ? 3 : 1);  // read after the digit and Enter for a line
+      // Read after the two digits and the Enter for a line.
+      const std::size_t asked = esc + (typed ? 4 : 1);
       ASSERT_LT(asked, shots.size());
       const Screen& question = shots[asked].screen;
       const int row = shots[esc].screen.row() + (typed ? 1 : 0);
@@ -101,9 +100,15 @@ TEST(EscapeQuestion, AskedOnTheNextLineYLeavesAnyOtherKeyAsksAgain) {
         continue;
       }
       // Back at the question exactly as it stood, answered as if Esc had
-      // never been pressed: the same return and the same answers saved.
+      // never been pressed: the same return and the same answers saved. A
+      // key question stands as at the Esc, a typed line as at the Enter,
+      // every digit typed, the cursor after them.
       ASSERT_LT(asked + 1, shots.size());
+      const Screen& before = shots[typed ? asked - 1 : esc].screen;
       EXPECT_EQ(shots[asked + 1].screen, before);
+      if (typed) {
+        EXPECT_TRUE(row_of(before, before.row()).ends_with("1500")) << row_of(before, before.row());
+      }
       EXPECT_EQ(*h.drives().files('C'), *plain.drives().files('C'));
     }
   }
