@@ -37,6 +37,15 @@ struct FileToSave {
   std::string bytes;
 };
 
+// A save that stands. Once its commit record is made the save has
+// happened, whatever fails after it: the earlier files it set aside and its
+// own hidden names are then left for the next meeting of the name to
+// tidy, and `cause` says what the system said of the fault.
+struct Saved {
+  bool tidied = true;
+  std::string cause;
+};
+
 class Drives {
  public:
   virtual ~Drives() = default;
@@ -47,12 +56,13 @@ class Drives {
   // earlier file as it was, and one killed half-way is finished or undone
   // by the next save or read of the name, so that its files are always of
   // one save. It returns once all are on disk. A second save of the same
-  // name waits for the first to finish.
-  virtual void save_files(const std::vector<FileToSave>& files) = 0;
+  // name waits for the first to finish. A file made anew is its owner's
+  // alone (0600); one replaced keeps the permissions it had.
+  virtual Saved save_files(const std::vector<FileToSave>& files) = 0;
 
   // One file saved that way.
-  void replace_file(std::string_view file, std::string_view bytes) {
-    save_files({{std::string(file), std::string(bytes)}});
+  Saved replace_file(std::string_view file, std::string_view bytes) {
+    return save_files({{std::string(file), std::string(bytes)}});
   }
 
   // The whole content of `file`. The exact name is taken first; failing

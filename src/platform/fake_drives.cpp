@@ -37,7 +37,7 @@ std::uint64_t FakeDrives::used_bytes() const {
 
 // Each file counts as one call of replace; the files are put in place only
 // once every one has been written, as on the real drives.
-void FakeDrives::save_files(const std::vector<FileToSave>& files) {
+Saved FakeDrives::save_files(const std::vector<FileToSave>& files) {
   std::map<char, std::map<std::string, std::string>> after = folders_;
   for (const FileToSave& file : files) {
     count(Operation::replace);
@@ -53,6 +53,7 @@ void FakeDrives::save_files(const std::vector<FileToSave>& files) {
     if (used > space_) throw failure_from_errno(ENOSPC, Access::writing);
   }
   folders_ = std::move(after);
+  return {};
 }
 
 std::string FakeDrives::read_file(std::string_view file) {

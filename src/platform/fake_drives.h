@@ -22,7 +22,7 @@ class FakeDrives final : public Drives {
   // Only C: is ready at first.
   FakeDrives() { folders_['C']; }
 
-  void save_files(const std::vector<FileToSave>& files) override;
+  Saved save_files(const std::vector<FileToSave>& files) override;
   std::string read_file(std::string_view file) override;
   FolderListing list(std::string_view drive) override;
 

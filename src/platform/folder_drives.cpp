@@ -49,12 +49,9 @@ std::vector<std::string> names_in(const std::string& folder) {
   return names;
 }
 
-// The permissions a newly created file gets: 0666 less the umask.
-mode_t new_file_mode() {
-  const mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
-}
+// A return is its owner's business: a file a save makes anew may be read
+// and written by its owner alone, whatever the umask.
+constexpr mode_t kNewFileMode = 0600;
 
 // A folder as the user would look for it: its full path when it has one.
 std::string full_path(const std::string& folder) {
@@ -97,8 +94,8 @@ void FolderDrives::write_all(int fd, std::string_view bytes) {
   }
 }
 
-void FolderDrives::save_files(const std::vector<FileToSave>& files) {
-  if (files.empty()) return;
+Saved FolderDrives::save_files(const std::vector<FileToSave>& files) {
+  if (files.empty()) return {};
   const char drive = split_drive(files.front().file).drive;
   const std::string folder = folder_of(drive);
   std::vector<FolderSave::Target> targets;
@@ -111,7 +108,7 @@ void FolderDrives::save_files(const std::vector<FileToSave>& files) {
     // A file of that name that we may not write stays as it is, as it
     // would if it were opened for output in place; on a read-only disk that
     // is the disk's write protection, which the user can put right.
-    mode_t mode = new_file_mode();
+    mode_t mode = kNewFileMode;
     struct stat existing {};
     if (stat(path.c_str(), &existing) == 0) {
       if (S_ISDIR(existing.st_mode)) throw DeviceFailure{failure::unknown, full_path(path) + " is a folder"};
@@ -133,16 +130,19 @@ void FolderDrives::save_files(const std::vector<FileToSave>& files) {
     for (std::size_t i = 0; i < files.size(); ++i)
       if (save.set_aside(i)) step_done("set aside " + files[i].file);
     save.commit();
-  } catch (const DeviceFailure&) {
-    save.undo();
-    throw;
+    step_done("committed");
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      save.put_in(i);
+      step_done("renamed " + files[i].file);
+    }
+    save.finish();
+  } catch (const DeviceFailure& failure) {
+    // A fault once the record stands costs only the tidying, which the
+    // next meeting of the name does.
+    if (!save.give_up()) throw;
+    return Saved{.tidied = false, .cause = failure.cause};
   }
-  step_done("committed");
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    save.put_in(i);
-    step_done("renamed " + files[i].file);
-  }
-  save.finish();
+  return {};
 }
 
 std::string FolderDrives::read_file(std::string_view file) {

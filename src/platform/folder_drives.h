@@ -19,7 +19,7 @@ class FolderDrives final : public Drives {
   explicit FolderDrives(std::string root = ".", std::chrono::milliseconds lock_wait = std::chrono::seconds(3))
       : root_(std::move(root)), lock_wait_(lock_wait) {}
 
-  void save_files(const std::vector<FileToSave>& files) override;
+  Saved save_files(const std::vector<FileToSave>& files) override;
   std::string read_file(std::string_view file) override;
   FolderListing list(std::string_view drive) override;
 

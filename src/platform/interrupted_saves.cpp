@@ -15,6 +15,7 @@
 
 #include "platform/device_failure.h"
 #include "platform/folder_sync.h"
+#include "platform/rename_no_replace.h"
 #include "platform/save_lock.h"
 
 namespace quill {
@@ -37,6 +38,7 @@ struct Left {
   std::string entry;
   std::string target;  // "SMITH.TAX"; for the commit record "SMITH"
   Kind kind;
+  int unsure = 0;  // why its status could not be taken: it may be one
 };
 
 // "SMITH.TAX": a name, one point, an extension.
@@ -78,31 +80,34 @@ std::optional<Left> left_by_a_save(std::string_view entry) {
   return std::nullopt;
 }
 
-// Only a plain file of our own user is one our saves made; its status is
-// taken without following a link.
-bool made_by_us(const std::string& path) {
-  struct stat info {};
-  return lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid();
-}
-
-// What saves of `name` (every name, when empty) left in `folder`.
-std::vector<Left> left_in(const std::string& folder, std::string_view name = {}) {
-  std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.c_str()), closedir);
-  if (!dir) return {};  // the save itself will say what is wrong with the folder
-  std::vector<Left> left;
-  while (const dirent* entry = readdir(dir.get())) {
-    std::optional<Left> found = left_by_a_save(entry->d_name);
-    if (!found || (!name.empty() && save_name_of(found->target) != save_name_of(name))) continue;
-    if (made_by_us(folder + "/" + found->entry)) left.push_back(std::move(*found));
-  }
-  return left;
-}
-
 [[noreturn]] void fail() { throw failure_from_errno(errno, Access::writing); }
 
-bool exists(const std::string& path) {
+// Only a plain file of our own user is one our saves made; its status is
+// taken without following a link. 0 when it is one, -1 when it is not,
+// else the errno of a status that could not be taken.
+int made_by_us(const std::string& path) {
   struct stat info {};
-  return lstat(path.c_str(), &info) == 0 || errno != ENOENT;
+  if (lstat(path.c_str(), &info) != 0) return errno == ENOENT ? -1 : errno;
+  return S_ISREG(info.st_mode) && info.st_uid == geteuid() ? 0 : -1;
+}
+
+// What saves of `name` (every name, when empty) left in `folder`. Throws
+// DeviceFailure, as a write, when the folder cannot be read.
+std::vector<Left> left_in(const std::string& folder, std::string_view name = {}) {
+  std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.c_str()), closedir);
+  if (!dir) fail();
+  std::vector<Left> left;
+  errno = 0;
+  while (const dirent* entry = readdir(dir.get())) {
+    std::optional<Left> found = left_by_a_save(entry->d_name);
+    if (found && (name.empty() || save_name_of(found->target) == save_name_of(name))) {
+      found->unsure = made_by_us(folder + "/" + found->entry);
+      if (found->unsure >= 0) left.push_back(std::move(*found));
+    }
+    errno = 0;
+  }
+  if (errno != 0) fail();
+  return left;
 }
 
 void remove(const std::string& path) {
@@ -124,31 +129,55 @@ std::string commit_record_name(std::string_view name) {
 void finish_interrupted_save(const std::string& folder, std::string_view name) {
   const std::vector<Left> left = left_in(folder, name);
   if (left.empty()) return;
+  // A name that could not be looked at may be a file the save set aside:
+  // nothing is moved or removed until it can be, the record least of all.
+  for (const Left& l : left)
+    if (l.unsure != 0) throw failure_from_errno(l.unsure, Access::writing);
   const auto path = [&folder](const std::string& entry) { return folder + "/" + entry; };
+  const auto left_as = [&left](Kind kind, std::string_view target) {
+    return std::any_of(left.begin(), left.end(), [&](const Left& l) { return l.kind == kind && l.target == target; });
+  };
   const bool committed = std::any_of(left.begin(), left.end(), [](const Left& l) { return l.kind == Kind::record; });
 
-  // With the record the new files go in; without it the earlier ones come
-  // back, unless something else has been put in an earlier file's place
-  // meanwhile, which then stays, the earlier file still aside.
-  const Kind going_in = committed ? Kind::fresh : Kind::earlier;
+  // With the record the new files go in. Without it the earlier ones come
+  // back, each only beside its own new file: a save stopped before its
+  // commit wrote every new file before it set an earlier one aside, and
+  // undoing it puts each earlier file back before its new one goes. An
+  // earlier file alone is no such save's, and stays as it is; so does one
+  // whose place something else has taken meanwhile.
   bool moved = false;
   for (const Left& l : left) {
-    if (l.kind != going_in || (!committed && exists(path(l.target)))) continue;
-    if (rename(path(l.entry).c_str(), path(l.target).c_str()) != 0) fail();
-    moved = true;
+    if (committed && l.kind == Kind::fresh) {
+      if (rename(path(l.entry).c_str(), path(l.target).c_str()) != 0) fail();
+      moved = true;
+    } else if (!committed && l.kind == Kind::earlier && left_as(Kind::fresh, l.target)) {
+      if (!rename_no_replace(path(l.entry), path(l.target)) && errno != EEXIST) fail();
+      moved = true;
+    }
   }
   if (moved) sync_folder(folder);
-  // The record goes last, once nothing it speaks for is left.
   const Kind going_out = committed ? Kind::earlier : Kind::fresh;
-  for (const Left& l : left)
-    if (l.kind == going_out || l.kind == Kind::earlier_version) remove(path(l.entry));
+  bool removed = false;
+  for (const Left& l : left) {
+    if (l.kind != going_out && l.kind != Kind::earlier_version) continue;
+    remove(path(l.entry));
+    removed = true;
+  }
+  // The record goes last, once what it speaks for is gone on disk too: a
+  // machine stopped in between must not leave an earlier file without it.
+  if (!committed) return;
+  if (removed) sync_folder(folder);
   for (const Left& l : left)
     if (l.kind == Kind::record) remove(path(l.entry));
 }
 
 void finish_interrupted_saves(const std::string& folder, std::string_view held_name) {
   std::set<std::string> names;
-  for (const Left& l : left_in(folder)) names.insert(std::string(save_name_of(l.target)));
+  try {
+    for (const Left& l : left_in(folder)) names.insert(std::string(save_name_of(l.target)));
+  } catch (const DeviceFailure&) {
+    return;  // a folder that cannot be read: the save itself says what is wrong with it
+  }
   for (const std::string& name : names) {
     if (name == save_name_of(held_name)) {
       finish_interrupted_save(folder, name);
@@ -172,8 +201,13 @@ void finish_interrupted_save_before_reading(const std::string& folder, std::stri
                                                   std::toupper(static_cast<unsigned char>(y)); });
   };
   std::set<std::string> saved_as;
-  for (const Left& l : left_in(folder))
-    if (same_letters(save_name_of(l.target), save_name_of(name))) saved_as.insert(std::string(save_name_of(l.target)));
+  try {
+    for (const Left& l : left_in(folder))
+      if (same_letters(save_name_of(l.target), save_name_of(name)))
+        saved_as.insert(std::string(save_name_of(l.target)));
+  } catch (const DeviceFailure&) {
+    return;  // the read says what is wrong with the folder
+  }
   for (const std::string& each : saved_as) {
     try {
       const SaveLock lock(folder, each, wait);

@@ -7,12 +7,14 @@
 //   .SMITH.quill-commit   made once every new file is whole and every earlier
 //                         one is set aside: from then on the new save stands.
 //
-// A save killed on the way leaves some of these behind, and the earlier
-// files of the name may stand aside. Whoever next holds the name's lock (the
-// next save of it, or a read of one of its files) finishes the save when
-// its commit record is there, and undoes it when it is not: every file of
-// the name is then of one save, the earlier or the new, and nothing of the
-// save's own is left.
+// A save killed on the way, or stopped by a fault once its record stood,
+// leaves some of these behind, and the earlier files of the name may stand
+// aside. Whoever next holds the name's lock (the next save of it, or a read
+// of one of its files) finishes the save when its commit record is there,
+// and undoes it when it is not: every file of the name is then of one save,
+// the earlier or the new, and nothing of the save's own is left. Undone, an
+// earlier file comes back only beside its own new file, and never over a
+// file put in its place meanwhile.
 //
 // Only a plain file of such a name, owned by the user QUILL runs as, is
 // taken for one a save made: a link, a pipe or another user's file is left
@@ -36,8 +38,9 @@ std::string commit_record_name(std::string_view name);  // ".SMITH.quill-commit"
 void sync_folder(const std::string& folder);
 
 // Put right what a killed save of `name` left in `folder`, whose lock the
-// caller holds. Throws DeviceFailure, as a write, when a file cannot be
-// moved or removed.
+// caller holds. Throws DeviceFailure, as a write, when the folder cannot
+// be read, a name in it looked at, or a file moved or removed; the commit
+// record then stays until all it speaks for is done.
 void finish_interrupted_save(const std::string& folder, std::string_view name);
 
 // The same for every name in `folder` that has anything left: `held_name`'s

@@ -104,11 +104,11 @@ char32_t shown_character(char32_t ch) {
 }
 
 // The cause as it is shown: its control characters made visible, and cut
-// to the screen's width.
-std::string shown_cause(std::string_view cause) {
+// to `widest` characters.
+std::string shown_cause(std::string_view cause, std::size_t widest = kWidestCause) {
   std::u32string text = from_utf8(cause);
   for (char32_t& ch : text) ch = shown_character(ch);
-  if (text.size() > kWidestCause) text = text.substr(0, kWidestCause - kCutShort.size()) + std::u32string(kCutShort);
+  if (text.size() > widest) text = text.substr(0, widest - kCutShort.size()) + std::u32string(kCutShort);
   std::string shown;
   for (char32_t ch : text) shown += to_utf8(ch);
   return shown;
@@ -153,8 +153,16 @@ void ShowSystemError(Session& s, const DeviceFailure& failure, StepKind step) {
   if (!(saving ? message.retry_when_saving : message.retry)) throw EscapeToMenu{};
 }
 
-void SaveFiles(Session& s, const std::vector<FileToSave>& files) {
-  ErrorRecovery(s, [&] { s.platform.drives.save_files(files); }, StepKind::save);
+void SaveFiles(Session& s, const std::vector<FileToSave>& files, StepKind kind) {
+  Saved saved;
+  ErrorRecovery(s, [&] { saved = s.platform.drives.save_files(files); }, kind);
+  if (saved.tidied) return;
+  // In the column of the saving line above it.
+  constexpr int kNoticeAt = 15;
+  constexpr std::string_view kTidyingLeft = "Saved; tidying up left for later (";
+  const std::size_t room = Screen::kColumns - kNoticeAt + 1 - kTidyingLeft.size() - 1;
+  text_row(s, std::string(kTidyingLeft) + shown_cause(saved.cause, room) + ")", kNoticeAt);
+  s.console.delay(2);
 }
 
 void ErrorRecovery(Session& s, const std::function<void()>& step, StepKind kind) {

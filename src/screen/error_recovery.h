@@ -38,7 +38,10 @@ void ShowSystemError(Session& s, const DeviceFailure& failure, StepKind kind = S
 
 // Save `files` ("A:NAME.EXT", or a bare name for C:) together under the
 // handler, as Drives::save_files does: the data file, its answers and the
-// text-file printout.
-void SaveFiles(Session& s, const std::vector<FileToSave>& files);
+// text-file printout. A save that stands whose tidying a fault left for
+// later says so on one row at column 15, "Saved; tidying up left for
+// later" and the cause, and pauses two seconds on it: nothing is asked,
+// since the next meeting of the name does the tidying.
+void SaveFiles(Session& s, const std::vector<FileToSave>& files, StepKind kind = StepKind::save);
 
 }  // namespace quill

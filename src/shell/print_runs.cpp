@@ -65,7 +65,7 @@ void TextFileRun(Session& s, std::string_view file) {
   s.console.delay(3);
   name_text_file(s.ret);
   const std::string printout = TextPrintout(s, FormRule::exactly);
-  ErrorRecovery(s, [&] { s.platform.drives.replace_file(file, printout); });
+  SaveFiles(s, {{std::string(file), printout}}, StepKind::any);
 }
 
 }  // namespace quill

@@ -48,9 +48,10 @@ std::string printed_file(std::string_view first_line) {
 
 }  // namespace
 
-void ReplayReport::NotingDrives::save_files(const std::vector<FileToSave>& files) {
+Saved ReplayReport::NotingDrives::save_files(const std::vector<FileToSave>& files) {
+  Saved saved;
   try {
-    drives_.save_files(files);
+    saved = drives_.save_files(files);
   } catch (const DeviceFailure& failure) {
     report_.failed_save_ = NotDone{files.empty() ? std::string() : on_its_drive(files.front().file), failure.cause};
     throw;
@@ -58,13 +59,16 @@ void ReplayReport::NotingDrives::save_files(const std::vector<FileToSave>& files
   report_.failed_save_.reset();
   for (const FileToSave& file : files) {
     const bool data_file = rank_of(file.file) == 0;
-    report_.done_.push_back({Done::Kind::saved, on_its_drive(file.file), data_file ? file.bytes : std::string()});
+    const bool untidied = &file == &files.front() && !saved.tidied;
+    report_.done_.push_back({Done::Kind::saved, on_its_drive(file.file), data_file ? file.bytes : std::string(),
+                             untidied ? saved.cause : std::string()});
   }
+  return saved;
 }
 
 std::string ReplayReport::NotingDrives::read_file(std::string_view file) {
   std::string bytes = drives_.read_file(file);
-  if (rank_of(file) == 0) report_.done_.push_back({Done::Kind::read, on_its_drive(file), bytes});
+  if (rank_of(file) == 0) report_.done_.push_back({Done::Kind::read, on_its_drive(file), bytes, {}});
   return bytes;
 }
 
@@ -95,7 +99,7 @@ PrinterFault ReplayReport::NotingPrinter::finish_job() {
     return fault;
   }
   report_.open_job_.reset();
-  report_.done_.push_back({Done::Kind::printed, printed_file(first_line_), {}});
+  report_.done_.push_back({Done::Kind::printed, printed_file(first_line_), {}, {}});
   // A printout given up earlier is done now, if it was of the same return.
   std::erase_if(report_.dropped_jobs_, [&](const NotDone& job) { return job.file == report_.done_.back().file; });
   return fault;
@@ -139,6 +143,7 @@ std::vector<std::string> ReplayReport::lines() const {
     std::vector<std::string> saved;
     std::string printed;
     const Done* data_file = nullptr;
+    std::vector<const Done*> untidied;  // the first file of each save whose tidying was left
   };
   // A return read back (R) and printed from its summary is a return of
   // its own, its result that of the file read.
@@ -164,6 +169,7 @@ std::vector<std::string> ReplayReport::lines() const {
     } else {
       last->saved.push_back(done.file);
       if (rank_of(done.file) == 0) last->data_file = &done;
+      if (!done.tidying_left.empty()) last->untidied.push_back(&done);
     }
     read_back = nullptr;
   }
@@ -176,6 +182,9 @@ std::vector<std::string> ReplayReport::lines() const {
     if (!one.saved.empty()) line = "saved " + listed(one.saved);
     if (!one.printed.empty()) line += (line.empty() ? "printed " : ", printed ") + one.printed;
     lines.push_back(line + (one.data_file != nullptr ? result_of(*one.data_file) : std::string()));
+    for (const Done* save : one.untidied)
+      lines.push_back(visible_text("tidying up after the save of " + save->file + " is left for later (" +
+                                   save->tidying_left + ")"));
   }
   return lines;
 }

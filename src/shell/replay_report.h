@@ -26,7 +26,9 @@ class ReplayReport {
   Drives& drives() { return drives_; }
   Printer& printer() { return printer_; }
 
-  // One line for each return saved or printed, in the order it was done.
+  // One line for each return saved or printed, in the order it was done;
+  // after a save whose tidying was left for later (a fault after its
+  // commit: platform/drives.h), a line that says so.
   std::vector<std::string> lines() const;
 
   // One line for each save or printout the keys asked for that did not
@@ -44,12 +46,13 @@ class ReplayReport {
     enum class Kind { saved, read, printed } kind;
     std::string file;
     std::string bytes;  // what a data file was written or read with
+    std::string tidying_left;  // for the first file of a save: why its tidying was left
   };
 
   class NotingDrives final : public Drives {
    public:
     NotingDrives(ReplayReport& report, Drives& drives) : report_(report), drives_(drives) {}
-    void save_files(const std::vector<FileToSave>& files) override;
+    Saved save_files(const std::vector<FileToSave>& files) override;
     std::string read_file(std::string_view file) override;
     FolderListing list(std::string_view drive) override { return drives_.list(drive); }
 

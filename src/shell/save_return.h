@@ -13,7 +13,8 @@ namespace quill {
 // data_file_name, replacing any file of that name, together with the
 // answers of the interview as NAME.KEYS (shell/answers_file.h): the
 // files are written as one save (Drives::save_files). The name line stands
-// three rows above the cursor afterwards. A failure goes to the error
+// three rows above the cursor afterwards, four when a fault after the
+// commit left the save's tidying and a row says so (SaveFiles). A failure goes to the error
 // handler as a save: a drive not ready, a write-protected disk or an I/O
 // fault is tried again after a key; any other failure, and Esc there,
 // leaves by EscapeToMenu with the earlier files of the name as they were.

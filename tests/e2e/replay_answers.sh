@@ -4,6 +4,8 @@
 # corrected in place with an editor's substitution, and quill-replay on
 # NAME.KEYS saves and prints the corrected return under the same name.
 # Saves are stamped with today's date, or with the moment --clock gives.
+# A fault in a save's tidying, after its commit record, is a save that
+# stands: status 0, a line that says what was left, done at the next replay.
 # The printouts go to the default queue of a private print server
 # (print_server.sh), which keeps each job as a file; the script is skipped
 # (status 77) when not run as root.
@@ -99,4 +101,30 @@ grep -q '^quill-replay: C:SMITH.TAX was not saved (another save of SMITH.* is st
 ! grep -q '^saved\|^printed' screen.txt || fail "a replay that saved nothing said: $(grep '^saved\|^printed' screen.txt)"
 [ ! -e SMITH.TAX ] || fail "a return was saved under a name another save held"
 [ "$(printed)" = 2 ] || fail "a return was printed although its save failed"
-echo "ok: saved, corrected, replayed, saved and printed again; a failed save ends with status 1, a locked one too"
+# The same keys saving with S over an earlier save, where a fault after
+# the commit record (the earlier data file's removal failing, through
+# failing_calls.c first on LD_PRELOAD) leaves the tidying: the save stands.
+# quill-replay says it saved, and that the tidying is left, with status 0;
+# the next replay of the name finishes it.
+mkdir "$WORK/untidied" && cd "$WORK/untidied"
+cc -shared -fPIC -o "$WORK/failing_calls.so" "$HERE/../failing_calls.c" -ldl || fail "failing_calls.c could not be built"
+sed 's/^p$/s/' "$TYPED" >ons.keys
+"$REPLAY" --clock "01-04-1993 09:00:00" ons.keys >/dev/null || fail "the earlier save failed"
+cp SMITH.TAX earlier.tax
+status=0
+env LD_PRELOAD="$WORK/failing_calls.so" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+  QUILL_FAIL_AFTER_COMMIT="unlink 1 EIO" "$REPLAY" --clock "04-30-1993 12:00:00" ons.keys >screen.txt 2>said ||
+  status=$?
+[ "$status" = 0 ] || fail "a replay whose save stood, its tidying left, ended with status $status: $(cat said)"
+[ ! -s said ] || fail "a replay whose save stood said: $(cat said)"
+grep -q '^saved C:SMITH\.TAX and C:SMITH\.KEYS: ' screen.txt || fail "a save that stood was not said: $(tail -n 2 screen.txt)"
+grep -qx 'tidying up after the save of C:SMITH\.TAX is left for later (Input/output error)' screen.txt ||
+  fail "no word of the tidying left: $(tail -n 2 screen.txt)"
+[ "$(stamp SMITH.TAX)" = '"04-30-1993","12:00:00"' ] || fail "the save that stood is not in place: $(stamp SMITH.TAX)"
+left=$(find . -maxdepth 1 -name '.SMITH.*quill-*' ! -name '*.quill-lock' | sort | tr '\n' ' ')
+[ -n "$left" ] || fail "the fault left no tidying to do: is failing_calls.so in effect?"
+"$REPLAY" --clock "04-30-1993 12:00:00" ons.keys >/dev/null || fail "the next replay of the name failed"
+left=$(find . -maxdepth 1 -name '.SMITH.*quill-*' ! -name '*.quill-lock' | sort | tr '\n' ' ')
+[ -z "$left" ] || fail "left after the next replay of the name: $left"
+echo "ok: saved, corrected, replayed, saved and printed again; a failed save ends with status 1, a locked one too;"
+echo "ok: a save that stood, its tidying left by a fault, ends with status 0 and is tidied at the next replay"

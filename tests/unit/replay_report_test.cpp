@@ -1,7 +1,8 @@
 // The lines quill-replay prints after its final screen: one for each return
 // saved or printed, naming what was written and the return's result, and
-// nothing for a file or a printout that failed; and what the keys asked
-// for and was not done, which makes the run's status 1.
+// nothing for a file or a printout that failed, and a word for a save whose
+// tidying was left; and what the keys asked for and was not done, which
+// makes the run's status 1.
 
 #include "shell/replay_report.h"
 
@@ -13,8 +14,11 @@
 #include <functional>
 #include <sstream>
 
+#include "failing_calls.h"
+#include "folder.h"
 #include "golden.h"
 #include "platform/fake_drives.h"
+#include "platform/folder_drives.h"
 #include "platform/fake_printer.h"
 #include "shell/scripted_run.h"
 
@@ -140,6 +144,24 @@ TEST(ReplayReport, TellsWhatTheKeysAskedForAndWasNotDone) {
     RunScript(to_end_menu + c.ending, /*keep_snapshots=*/false, &report.drives(), &report.printer());
     EXPECT_EQ(report.not_done(), c.not_done);
   }
+}
+
+// A save whose tidying a fault after its commit record left for later is
+// a save: its line, then one that says what was left, and nothing that
+// was not done.
+TEST(ReplayReport, ASaveWhoseTidyingWasLeftIsSaved) {
+  testing::Folder folder;
+  FolderDrives drives(folder.path());
+  FakePrinter printer;
+  ReplayReport report(drives, printer);
+  failing_calls_after_commit("unlink 1 EIO");  // the record, in a folder with no earlier save
+  RunScript(minimal_return_to_end_menu() + "s\nminimal\n", false, &report.drives(), &report.printer());
+  EXPECT_EQ(failing_calls_failed(), 1);
+  failing_calls_after_commit("");
+  EXPECT_EQ(report.lines(), (std::vector<std::string>{
+                                "saved C:MINIMAL.TAX and C:MINIMAL.KEYS: balance due $526.01",
+                                "tidying up after the save of C:MINIMAL.TAX is left for later (Input/output error)"}));
+  EXPECT_EQ(report.not_done(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -197,46 +197,75 @@ std::vector<std::string> temporaries_in(const Folder& folder) {
   return found;
 }
 
+// A save of `later` over `earlier` in `folder`, killed once it has taken
+// `step`.
+void kill_at(const Folder& folder, const std::string& step, const std::vector<FileToSave>& earlier,
+             const std::vector<FileToSave>& later) {
+  FolderDrives(folder.path()).save_files(earlier);
+  const pid_t killed = child([&] {
+    FolderDrives dying(folder.path());
+    dying.watch_steps([&](const std::string& now) {
+      if (now == step) raise(SIGKILL);
+    });
+    dying.save_files(later);
+    return 0;
+  });
+  ASSERT_EQ(status_of(killed), 128 + SIGKILL);
+}
+
 // A save killed at each of its steps, over an earlier save of the name:
 // once the name is met again (a read of one of its files, a listing of
-// its drive, the next save), all three files are the earlier save's when
-// it was killed before its commit record was on disk, all three the new
-// one's from then on, and nothing the killed save made is left.
+// its drive), all three files are the earlier save's when it was killed
+// before its commit record was on disk, all three the new one's from then
+// on, and nothing the killed save made is left. The next save of the name
+// puts it right first, then saves over it.
 TEST(SavesTogether, ASaveKilledAtAnyStepIsOneSaveOnceItsNameIsMetAgain) {
   const char* steps[] = {"written HUSBAND.TAX",   "written HUSBAND.KEYS",   "written HUSBAND.TXT",
                          "set aside HUSBAND.TAX", "set aside HUSBAND.KEYS", "set aside HUSBAND.TXT",
                          "committed",             "renamed HUSBAND.TAX",    "renamed HUSBAND.KEYS",
                          "renamed HUSBAND.TXT"};
-  const std::function<void(FolderDrives&)> meetings[] = {
-      [](FolderDrives& drives) { drives.read_file("HUSBAND.TAX"); },
-      [](FolderDrives& drives) { drives.list("C:"); },
-      [](FolderDrives& drives) { drives.read_file("husband.keys"); },
+  const std::vector<FileToSave> earlier = save_of('a', 1), later = save_of('b', 2), next = save_of('c', 3);
+  struct Meeting {
+    const char* what;
+    std::function<void(FolderDrives&)> meet;
+    bool saves = false;
+  };
+  const Meeting meetings[] = {
+      {"a read", [](FolderDrives& drives) { drives.read_file("HUSBAND.TAX"); }},
+      {"a listing", [](FolderDrives& drives) { drives.list("C:"); }},
+      {"a read in other letters", [](FolderDrives& drives) { drives.read_file("husband.keys"); }},
+      {"the next save", [&](FolderDrives& drives) { drives.save_files(next); }, true},
   };
   bool committed = false;
   for (const std::string step : steps) {
     committed = committed || step == "committed";
-    for (const auto& meet : meetings) {
-      SCOPED_TRACE(step);
+    for (const Meeting& meeting : meetings) {
+      SCOPED_TRACE(step + ", then " + meeting.what);
       Folder folder;
+      kill_at(folder, step, earlier, later);
       FolderDrives drives(folder.path());
-      const std::vector<FileToSave> earlier = save_of('a', 1), later = save_of('b', 2);
-      drives.save_files(earlier);
-      const pid_t killed = child([&] {
-        FolderDrives dying(folder.path());
-        dying.watch_steps([&](const std::string& now) {
-          if (now == step) raise(SIGKILL);
-        });
-        dying.save_files(later);
-        return 0;
-      });
-      ASSERT_EQ(status_of(killed), 128 + SIGKILL);
-
-      meet(drives);
-      const std::vector<FileToSave>& standing = committed ? later : earlier;
+      meeting.meet(drives);
+      const std::vector<FileToSave>& standing = meeting.saves ? next : committed ? later : earlier;
       for (const FileToSave& file : standing) EXPECT_EQ(folder.read(file.file), file.bytes) << file.file;
       EXPECT_EQ(temporaries_in(folder), std::vector<std::string>{});
     }
   }
+}
+
+// A file put in the place of an earlier one that a killed save had set
+// aside stays where it was put: the earlier file is not put back over it
+// but stays aside, and the files not yet set aside are the earlier save's.
+TEST(SavesTogether, AFilePutInAnEarlierOnesPlaceMeanwhileStays) {
+  Folder folder;
+  const std::vector<FileToSave> earlier = save_of('a', 1);
+  kill_at(folder, "set aside HUSBAND.TAX", earlier, save_of('b', 2));
+  folder.write("HUSBAND.TAX", "put there meanwhile");
+  FolderDrives(folder.path()).list("C:");
+  EXPECT_EQ(folder.read("HUSBAND.TAX"), "put there meanwhile");
+  EXPECT_EQ(folder.read(".HUSBAND.TAX.quill-old"), earlier[0].bytes);
+  EXPECT_EQ(folder.read("HUSBAND.KEYS"), earlier[1].bytes);
+  EXPECT_EQ(folder.read("HUSBAND.TXT"), earlier[2].bytes);
+  EXPECT_EQ(temporaries_in(folder), std::vector<std::string>{".HUSBAND.TAX.quill-old"});
 }
 
 // A save with a rename that fails, while it sets the earlier files aside
