@@ -163,17 +163,18 @@ case_failed_saves_keep_the_return() {
 # A stand-in (slow_fsync.c, first on LD_PRELOAD) notes each fsync and each
 # rename in a file and holds it 0.4 s before making it. QUILL saves the
 # T1 SPECIAL of case h as SMITH over an earlier save of it and is killed
-# while held at one of the save's eight calls (the fsyncs of the new data
+# while held at one of the save's nine calls (the fsyncs of the new data
 # file and answers, the two earlier files set aside, the folder's fsync
 # once the commit record is made, the two new files put in place, the
-# folder's last fsync), or at a random moment from the name's Enter on.
+# folder's fsync then, and its fsync once the earlier files are removed,
+# before the record goes), or at a random moment from the name's Enter on.
 # Then R of SMITH in a QUILL of its own shows its summary, and after it
 # both files are the earlier save's (killed before the commit record) or
 # both the new one's, whole, and nothing of the killed save is left; or
 # quill-replay of SMITH.KEYS finds the answers of the data file beside them.
 calls_reached() { [[ -f "$1" ]] && (($(wc -l <"$1") >= $2)); }
 leftovers() { find "$1" -maxdepth 1 -name '.*.quill-*' ! -name '*.quill-lock' -printf '%f '; }
-KILL_CALLS=8
+KILL_CALLS=9
 
 # In a fresh copy `dir` of the earlier save, save the return over it under
 # the stand-in, then run `until...` and kill QUILL.

@@ -1,7 +1,7 @@
-// A stand-in for fsync and rename that notes each call ("fsync" or
-// "rename", a line each) in the file QUILL_FSYNC_LOG and takes its time
-// before making it, so that an end-to-end test can kill a save held at a
-// chosen step: put first on LD_PRELOAD.
+// A stand-in for fsync and rename (renameat2 as a rename too) that notes
+// each call ("fsync" or "rename", a line each) in the file QUILL_FSYNC_LOG
+// and takes its time before making it, so that an end-to-end test can kill
+// a save held at a chosen step: put first on LD_PRELOAD.
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -28,6 +28,13 @@ int fsync(int fd) {
   if (!real) real = (int (*)(int))dlsym(RTLD_NEXT, "fsync");
   note_and_wait("fsync");
   return real(fd);
+}
+
+int renameat2(int from_folder, const char* from, int to_folder, const char* to, unsigned int flags) {
+  static int (*real)(int, const char*, int, const char*, unsigned int);
+  if (!real) real = (int (*)(int, const char*, int, const char*, unsigned int))dlsym(RTLD_NEXT, "renameat2");
+  note_and_wait("rename");
+  return real(from_folder, from, to_folder, to, flags);
 }
 
 int rename(const char* from, const char* to) {
