@@ -136,10 +136,14 @@ class TimedTerminal final : public quill::Terminal {
 };
 
 // general_full.keys up to the end-of-calculation menu (its M left off),
-// F2, `choose` to an answer and Enter; then a new line 101 typed there and
-// the run on to what the correction changed, shown before the end menu. The time is that of the program after the
-// Enter in the list (`after_new_answer` false) or after the new answer.
-void correction_at_end_menu(benchmark::State& state, const char* choose, bool after_new_answer) {
+// F2, `choose` to an answer and Enter; then a new line 101 typed there,
+// Enter at each later question that depends on it (Schedule 8's
+// employment earnings and contributions, the key under the schedule,
+// lines 308 and 312), and the run on to what the correction changed, shown
+// before the end menu. The time is that of the program after the Enter in
+// the list (`after_last_stop` false) or after the Enter at line 312, the
+// last of those stops.
+void correction_at_end_menu(benchmark::State& state, const char* choose, bool after_last_stop) {
   std::string script = read_example("general_full.keys");
   const std::size_t last = script.find_last_not_of("\r\n");
   if (last == std::string::npos || (script[last] != 'm' && script[last] != 'M')) {
@@ -149,8 +153,8 @@ void correction_at_end_menu(benchmark::State& state, const char* choose, bool af
   script.resize(last);
   script += std::string("<F2>") + choose;
   const std::size_t enter_in_list = quill::parse_key_script(script).size();
-  script += "<Enter><S-Esc>60000\n";
-  const std::size_t new_answer = quill::parse_key_script(script).size() - 1;
+  script += "<Enter><S-Esc>60000\n" "\n\n" "x" "\n\n";
+  const std::size_t last_stop = quill::parse_key_script(script).size() - 1;
   const auto steps = quill::parse_key_script(script);
   for (auto _ : state) {
     TimedTerminal terminal(steps);
@@ -161,7 +165,7 @@ void correction_at_end_menu(benchmark::State& state, const char* choose, bool af
     quill::Platform platform{terminal, clock, shell, printer, drives};
     const quill::ProgramOutcome outcome = quill::RunProgram(platform);
     benchmark::DoNotOptimize(outcome.final_screen);
-    state.SetIterationTime(terminal.seconds_after(after_new_answer ? new_answer : enter_in_list));
+    state.SetIterationTime(terminal.seconds_after(after_last_stop ? last_stop : enter_in_list));
   }
 }
 
@@ -172,10 +176,10 @@ void BM_CorrectFirstAnswerEnterToHandOver(benchmark::State& state) {
 }
 BENCHMARK(BM_CorrectFirstAnswerEnterToHandOver)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-void BM_CorrectFirstAnswerNewAnswerToEndMenu(benchmark::State& state) {
+void BM_CorrectFirstAnswerLastStopToEndMenu(benchmark::State& state) {
   correction_at_end_menu(state, "<Home>", true);
 }
-BENCHMARK(BM_CorrectFirstAnswerNewAnswerToEndMenu)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CorrectFirstAnswerLastStopToEndMenu)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The last answer: the whole return run again before the hand-over.
 void BM_CorrectLastAnswerEnterToHandOver(benchmark::State& state) {

@@ -81,11 +81,12 @@ void CorrectionPlan::answered(const Answer& given) {
 }
 
 void CorrectionPlan::note_change() {
-  if (given_ && !same_answer(*given_, kept_[corrected_])) changed_subject_ = subject_of(kept_[corrected_]);
+  if (given_ && !same_answer(*given_, kept_[corrected_])) changed_subjects_ = facts_stated_by(kept_[corrected_]);
 }
 
 bool CorrectionPlan::stops_at(std::size_t kept) const {
-  return changed_subject_ && kept_[kept].kind == Answer::Kind::line && subject_of(kept_[kept]) == changed_subject_;
+  return changed_subjects_.any() && kept_[kept].kind == Answer::Kind::line &&
+         (subjects_of(kept_[kept]) & changed_subjects_).any();
 }
 
 CorrectionStep CorrectionPlan::at(const AskedQuestion& question, std::string_view part) {

@@ -22,12 +22,12 @@
 // answers, and for good at the question the correction was asked from,
 // once no kept answer lies ahead.
 //
-// A fact the return asks about more than once (answer_subjects.h: the
-// number of children, the spouse's income) is not left behind by its
-// correction: once the corrected answer has changed, every later typed
-// answer of the same subject stops the run too, the kept answer typed
-// again for the person to keep with Enter or edit. The subject's yes/no
-// and menu answers are given as before. Press-any-key prompts answer nothing:
+// A fact the later questions depend on (answer_subjects.h: whether there
+// is a spouse, the number of children, the foreign income) is not left
+// behind by its correction: once the corrected answer has changed, every
+// later typed answer about the fact stops the run too, the kept answer
+// typed again for the person to keep with Enter or edit. Its yes/no and
+// menu answers are given as before. Press-any-key prompts answer nothing:
 // the run turns them while it runs on kept answers; they are shown to the
 // person who has just answered (the figures their answer made stand above
 // the prompt) and when no kept answer lies ahead.
@@ -42,6 +42,7 @@
 #include <vector>
 
 #include "console/answer_recorder.h"
+#include "console/answer_subjects.h"
 #include "text_mode/key.h"
 
 namespace quill {
@@ -101,7 +102,8 @@ class CorrectionPlan {
  private:
   std::optional<std::size_t> kept_answer_for(const AskedQuestion& question, std::string_view part) const;
   bool kept_answer_ahead() const;
-  // Leaving the corrected question: its subject, if its answer changed.
+  // Leaving the corrected question: the facts it states, if its answer
+  // changed.
   void note_change();
   bool stops_at(std::size_t kept) const;
 
@@ -121,7 +123,7 @@ class CorrectionPlan {
   // key it ignored or an amount it refused, it stays theirs.
   std::optional<std::size_t> held_;
   std::optional<Answer> given_;  // the answer given at the corrected question
-  std::optional<std::size_t> changed_subject_;
+  Subjects changed_subjects_;  // those whose fact the corrected answer changed
   bool finished_ = false;
   bool typed_given_ = false;  // the part typed at `resume_` is typed again
 };

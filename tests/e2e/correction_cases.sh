@@ -16,6 +16,8 @@ simple_general() {
 }
 
 line101_asked_with() { grep -q "(line 101).*\$$1\$" <<<"$(screen_text)"; }
+# The run stopped at line `1` (308 or 312), its kept amount `2` typed.
+line_asked_with() { grep -q "(line $1).*\$$2\$" <<<"$(screen_text)"; }
 answers_list_shown() { grep -q "ANSWERS GIVEN TO THIS RETURN" <<<"$(screen_text)"; }
 simple_summary() { [[ "$(at 1 3 12)" == "C:SIMPLE.TAX" ]] && grep -q "Press F2" <<<"$(screen_text)"; }
 
@@ -64,8 +66,9 @@ changes_shown() {
 money() { sed -E ':a; s/^([0-9]+)([0-9]{3})/\1,\2/; ta; s/$/.00/' <<<"$1"; }
 
 # F2, Home (the first answer of the return, line 101), Enter; the old
-# amount erased with Backspace and `amount` typed; what that changed, and a
-# key; then S and SIMPLE.
+# amount erased with Backspace and `amount` typed; the CPP and U.I. premiums
+# paid on it (lines 308 and 312) kept with Enter where the run stops at
+# them; what that changed, and a key; then S and SIMPLE.
 correct_line101() {
   local old="$1" amount="$2"
   tm send-keys -t main F2
@@ -76,6 +79,10 @@ correct_line101() {
   local i
   for ((i = 0; i < ${#old}; i++)); do tm send-keys -t main BSpace; done
   tm send-keys -t main -l "$amount"
+  tm send-keys -t main Enter
+  wait_until "line 308 asked again with 696 typed" line_asked_with 308 696 || return 1
+  tm send-keys -t main Enter
+  wait_until "line 312 asked again with 900 typed" line_asked_with 312 900 || return 1
   tm send-keys -t main Enter
   wait_until "what the correction changed, line 150 from $old to $amount" changes_shown "$old" "$amount" || return 1
   tm send-keys -t main Space

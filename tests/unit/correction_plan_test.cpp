@@ -254,13 +254,13 @@ TEST(CorrectionPlan, AChangedAnswerStopsTheRunAtEachLaterTypedAnswerOfItsSubject
     std::string_view expected;
   };
   const std::vector<Case> cases = {
-      {"two children lowered to one: the name and every later count stop, the kept answer typed; the "
+      {"two children lowered to one: the name, the income and every later count stop, the kept answer typed; the "
        "subject's yes/no answers and other answers are given; a count refused stays the person's",
        &kFamily, 2,
        {{kMenu}, {kAnyChildrenP3}, {kCount, "1"}, {kName1}, {kIncomeAnn}, {kSpouseIncome}, {k308},
         {kOntarioCount, "2x"}, {kOntarioCount, "2"}, {kSchedule7}, {k545}, {kClaimChildren}, {k566}, {kFamilySpouse},
         {kEndMenu}},
-       "=G =y P:2 P:ANN =0 =2000 =700 P:2 P =y P:2 =y P:2 =2000 P!"},
+       "=G =y P:2 P:ANN P:0 =2000 =700 P:2 P =y P:2 =y P:2 =2000 P!"},
       {"the count kept as it was: nothing changed, nothing stops",
        &kFamily, 2,
        {{kMenu}, {kAnyChildrenP3}, {kCount}, {kName1}, {kIncomeAnn}, {kName2}, {kIncomeBob}, {kSpouseIncome},

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 
 #include "golden.h"
 #include "harness.h"
@@ -115,12 +116,17 @@ void expect_same_files(StepHarness& corrected, StepHarness& straight, const std:
 // The rows of the list: line 101 is the first answer of the return.
 constexpr std::size_t kLine101 = 0, kSchedule5Question = 9;
 
+// A new line 101 stops the run at lines 308 and 312, the CPP and U.I.
+// premiums paid on it, each with its kept amount typed: Enter keeps both.
+constexpr std::string_view kKeepCppAndUi = "\n\n";
+
 TEST(Corrections, AnAmountCorrectedAtTheEndMenuMakesTheReturnOfAStraightRun) {
   const std::string typed = simple_general("45000", "");
   const std::string asked = typed + "<F2>" + correct_row(kLine101);
   // The person erases the old amount, types the new one, goes on from what
   // it changed with a key, and saves with S.
-  const std::string retyped = asked + "<S-Esc>50000\n";
+  const std::string new_amount = asked + "<S-Esc>50000\n";
+  const std::string retyped = new_amount + std::string(kKeepCppAndUi);
   auto fixed = whole_program(retyped + " " "s\nSIMPLE\n");
   auto straight = whole_program(simple_general("50000", "s\nSIMPLE\n"));
   expect_same_files(*fixed, *straight, {"SIMPLE.TAX", "SIMPLE.KEYS"});
@@ -146,6 +152,14 @@ TEST(Corrections, AnAmountCorrectedAtTheEndMenuMakesTheReturnOfAStraightRun) {
   const std::size_t line101_typed = reads("abcg45000");
   EXPECT_TRUE(same_view(shots[reads(asked)].screen, shots[line101_typed].screen));
   EXPECT_EQ(shots[reads(asked)].presented - shots[reads(asked) - 1].presented, 1u);
+  // Then lines 308 and 312, their kept amounts typed after the prompt.
+  for (const auto& [at, row] : {std::pair{reads(new_amount), "Canada Pension Plan contributions   (line 308)"},
+                                std::pair{reads(new_amount) + 1, "Unemployment Insurance payments     (line 312)"}}) {
+    const Screen& stop = shots[at].screen;
+    const std::string text = testing::row_of(stop, stop.row());
+    EXPECT_EQ(text, testing::at_column(row, 70, at == reads(new_amount) ? "$696" : "$900"));
+    EXPECT_EQ(stop.column(), static_cast<int>(text.size()) + 1);
+  }
   const Screen& changes = shots[reads(retyped)].screen;
   EXPECT_EQ(testing::row_of(changes, 1), "                          WHAT THE CORRECTION CHANGED");
   // Every line whose figure changed, in the form's order, then the balance
@@ -218,7 +232,7 @@ TEST(Corrections, AYesTurnedFromNoHandsOverTheScheduleItOpensThenGoesOn) {
 TEST(Corrections, ASecondCorrectionOnTheWayKeepsTheLaterAnswers) {
   const std::string opened = general_with_rent("n", "") + "<F2>" + correct_row(kSchedule5Question) + "y";
   const std::string again = opened + "<F2>" + correct_row(kLine101) + "<S-Esc>46000\n";
-  auto fixed = whole_program(again + std::string(kSchedule5.substr(1)) + "t\nFIVE\n");
+  auto fixed = whole_program(again + std::string(kSchedule5.substr(1)) + std::string(kKeepCppAndUi) + "t\nFIVE\n");
   Page1Keys p1;
   p1.amounts = {{101, "46000"}, {126, "400"}, {130, "200"}};
   p1.schedule5 = std::string(kSchedule5);
@@ -289,14 +303,18 @@ TEST(Corrections, TheFirstAnswerOfEachExampleCorrectedGivesItsStraightFiles) {
     const char* example;
     const char* first;      // the example's keys up to the end of line 101
     const char* corrected;  // a new line 101 that asks the same questions
+    // Enter at each stop it makes: Schedule 8's employment earnings and
+    // contributions where self-employment runs it (then the key the
+    // example turns the schedule's last page with), lines 308 and 312.
+    const char* kept;
     const char* end_menu;   // its keys at the end-of-calculation menu
     std::vector<std::string> files;
   };
   const Case cases[] = {
-      {"general_full.keys", "abcg65210.37\n", "65000", "m\n", {"LAST.TAX", "LAST.KEYS"}},
-      {"general_return.keys", "abcg35210.37\n", "35000", "m\n", {"LAST.TAX", "LAST.KEYS"}},
-      {"special_full.keys", "abcs30000\n", "31000", "t\nSMITH\n", {"SMITH.TAX", "SMITH.KEYS", "SMITH.TXT"}},
-      {"special_seniors.keys", "abcs\n", "100", "s\nJONES\n", {"JONES.TAX", "JONES.KEYS"}},
+      {"general_full.keys", "abcg65210.37\n", "65000", "\n\n" "x" "\n\n", "m\n", {"LAST.TAX", "LAST.KEYS"}},
+      {"general_return.keys", "abcg35210.37\n", "35000", "\n\n" "x" "\n\n", "m\n", {"LAST.TAX", "LAST.KEYS"}},
+      {"special_full.keys", "abcs30000\n", "31000", "\n\n", "t\nSMITH\n", {"SMITH.TAX", "SMITH.KEYS", "SMITH.TXT"}},
+      {"special_seniors.keys", "abcs\n", "100", "\n\n", "s\nJONES\n", {"JONES.TAX", "JONES.KEYS"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.example);
@@ -306,7 +324,7 @@ TEST(Corrections, TheFirstAnswerOfEachExampleCorrectedGivesItsStraightFiles) {
     ASSERT_TRUE(example.ends_with(c.end_menu));
     const std::string typed = example.substr(0, example.size() - std::string_view(c.end_menu).size());
     auto fixed =
-        whole_program(typed + "<F2>" + correct_row(kLine101) + "<S-Esc>" + c.corrected + "\n" " " + c.end_menu);
+        whole_program(typed + "<F2>" + correct_row(kLine101) + "<S-Esc>" + c.corrected + "\n" + c.kept + " " + c.end_menu);
     std::string with_new_amount = example;
     with_new_amount.replace(first + 4, std::string_view(c.first).size() - 5, c.corrected);
     auto straight = whole_program(with_new_amount);
@@ -319,7 +337,7 @@ TEST(Corrections, TheFirstAnswerOfEachExampleCorrectedGivesItsStraightFiles) {
 TEST(Corrections, ASavedReturnIsCorrectedFromItsSummaryAndSavedAgain) {
   const std::string retrieved = simple_general("45000", "s\nSIMPLE\n") + "r\nsimple\n";
   const std::string asked = retrieved + "<F2>" + correct_row(kLine101);
-  auto fixed = whole_program(asked + "<S-Esc>50000\n" " " "s\nSIMPLE\n");
+  auto fixed = whole_program(asked + "<S-Esc>50000\n" + std::string(kKeepCppAndUi) + " " "s\nSIMPLE\n");
   auto straight = whole_program(simple_general("50000", "s\nSIMPLE\n"));
   expect_same_files(*fixed, *straight, {"SIMPLE.TAX", "SIMPLE.KEYS"});
 
@@ -330,7 +348,7 @@ TEST(Corrections, ASavedReturnIsCorrectedFromItsSummaryAndSavedAgain) {
   EXPECT_EQ(testing::row_of(summary, 24), "             Press F2 to see the answers given and correct one");
   EXPECT_TRUE(same_view(shots[reads(asked)].screen, shots[reads("abcg45000")].screen));
   // What changed is told against the return as saved.
-  const Screen& changes = shots[reads(asked + "<S-Esc>50000\n")].screen;
+  const Screen& changes = shots[reads(asked + "<S-Esc>50000\n" + std::string(kKeepCppAndUi))].screen;
   EXPECT_EQ(testing::row_of(changes, find_row(changes, "TOTAL INCOME  (line 150)")),
             testing::at_column("  TOTAL INCOME  (line 150)", 54, "$45,000.00     $50,000.00"));
   EXPECT_NE(find_row(shots.back().screen, "MAIN  MENU"), 0);
@@ -361,7 +379,8 @@ TEST(Corrections, EverySavedReturnIsCorrectedFromItsSummary) {
     // R's drive question: Enter keeps the drive of the save.
     const std::string summary = simple_general("45000", c.end_menu) + "r\n" + c.name + "\n";
     // A key past the screen of what the correction changed, then the save again.
-    const std::string keys = summary + "<F2>" + correct_row(kLine101) + "<S-Esc>50000\n" " " + c.end_menu;
+    const std::string keys =
+        summary + "<F2>" + correct_row(kLine101) + "<S-Esc>50000\n" + std::string(kKeepCppAndUi) + " " + c.end_menu;
     StepHarness fixed(keys);
     StepHarness straight(simple_general("50000", c.end_menu));
     for (StepHarness* h : {&fixed, &straight}) {
@@ -389,8 +408,48 @@ std::string edited(std::string text, std::string_view from, std::string_view to)
 
 // The fullest example's dependent children lowered from two to one at the
 // end menu: the run stops, the kept answer typed, at the first child's name
-// and at every later count of the children (the Ontario tax's, Schedule
-// 7's lines 545 and 546, the Ontario credits' line 566), and nowhere else;
+// and income, at every later count of the children (the Ontario tax's,
+// Schedule 7's lines 545 and 546, the Ontario credits' line 566) and at the
+// child care of line 550, and nowhere else (not at the infirm child's);
+// Enter keeps each, and the files are those of the example typed with one
+// child.
+// A question the run stops at, with its kept answer typed after it, and
+// the keys the person answers it with (a prompt turned after it included).
+struct Stop {
+  std::string_view caption;
+  std::string_view kept;
+  std::string_view keys = "\n";
+};
+
+// The keys of `before` and then of each stop in turn.
+std::string through(const std::string& before, std::span<const Stop> stops) {
+  std::string keys = before;
+  for (const Stop& stop : stops) keys += stop.keys;
+  return keys;
+}
+
+// The run stopped at each of `stops` in turn after the keys of `before`,
+// its kept answer standing typed on the question's row, the cursor after it.
+void expect_stops(const StepHarness& run, const std::string& before, std::span<const Stop> stops) {
+  const auto& shots = run.terminal().snapshots();
+  std::string keys = before;
+  for (const Stop& stop : stops) {
+    SCOPED_TRACE(stop.caption);
+    ASSERT_GT(shots.size(), reads(keys));
+    const Screen& at = shots[reads(keys)].screen;
+    const std::string row = testing::row_of(at, at.row());
+    EXPECT_NE(row.find(stop.caption), std::string::npos) << row;
+    EXPECT_TRUE(row.ends_with(stop.kept)) << row;
+    EXPECT_EQ(at.column(), static_cast<int>(from_utf8(row).size()) + 1);
+    keys += stop.keys;
+  }
+}
+
+// The fullest example's dependent children lowered from two to one at the
+// end menu: the run stops, the kept answer typed, at the first child's name
+// and income, at every later count of the children (the Ontario tax's,
+// Schedule 7's lines 545 and 546, the Ontario credits' line 566) and at the
+// child care of line 550, and nowhere else (not at the infirm child's);
 // Enter keeps each, and the files are those of the example typed with one
 // child.
 TEST(Corrections, ChildrenCorrectedStopAtEveryLaterCountOfThem) {
@@ -399,42 +458,65 @@ TEST(Corrections, ChildrenCorrectedStopAtEveryLaterCountOfThem) {
   constexpr std::size_t kChildrenCount = 76;  // the row of the list after pages 1 and 2, age and spouse
   const std::string corrected =
       example.substr(0, example.size() - 2) + "<F2>" + correct_row(kChildrenCount) + "<S-Esc>1\n";
-  struct Stop {
-    const char* caption;
-    const char* kept;
-  };
   const Stop stops[] = {
       {"What is the name of child # 1  ? ", "ANN"},
+      {"What is ANN's income  ? ", "0"},
       {"Number of dependent children born in 1974 or later", "2"},
       {"(line 545 on schedule 7)", "2"},
       {"Number of children born in 1986 or later (line 546)", "1"},
+      {"Child care expenses               (line 550)", "$1000"},
       {"How many dependent children are you claiming ? (line 566)", "2"},
   };
-  std::string kept = corrected;
-  for (std::size_t i = 0; i < std::size(stops); ++i) kept += "\n";
+  const std::string kept = through(corrected, stops);
   auto fixed = whole_program(kept + " " "m\n");
   auto straight = whole_program(edited(example, "xy2\nANN\n0\nBOB\n1500\n", "xy1\nANN\n0\n"));
   expect_same_files(*fixed, *straight, {"LAST.TAX", "LAST.KEYS"});
+  expect_stops(*fixed, corrected, stops);
 
-  const auto& shots = fixed->terminal().snapshots();
-  ASSERT_GT(shots.size(), reads(kept));
-  for (std::size_t i = 0; i < std::size(stops); ++i) {
-    SCOPED_TRACE(stops[i].caption);
-    const Screen& at = shots[reads(corrected) + i].screen;
-    const std::string row = testing::row_of(at, at.row());
-    EXPECT_NE(row.find(stops[i].caption), std::string::npos) << row;
-    EXPECT_TRUE(row.ends_with(stops[i].kept)) << row;
-    EXPECT_EQ(at.column(), static_cast<int>(from_utf8(row).size()) + 1);
-  }
   // Then what changed: the children's amounts, 417 for BOB no longer
   // claimed (ANN 417, BOB 417 and the infirm CAL 1,583 less the 310 of
   // income above 2,690, 1,273).
+  const auto& shots = fixed->terminal().snapshots();
+  ASSERT_GT(shots.size(), reads(kept));
   const Screen& changes = shots[reads(kept)].screen;
   EXPECT_EQ(testing::row_of(changes, 1), "                          WHAT THE CORRECTION CHANGED");
   const int line304 = find_row(changes, "Amounts for dependent children      (line 304)");
   ASSERT_NE(line304, 0);
   EXPECT_EQ(testing::row_of(changes, line304),
             testing::at_column("  Amounts for dependent children      (line 304)", 54, " $2,107.00      $1,690.00"));
+}
+
+// The fullest example's foreign income (Schedule 5) corrected from 2,000
+// to 0: the run stops at every later question about it, Schedule 1's tax
+// paid and net foreign income (lines 507 and 508), the surtax's additional
+// foreign credit (line 511) and the Ontario tax's provincial foreign tax
+// credit, each with its kept amount typed. Set to 0 there, the return is
+// the example typed without foreign income: Ontario's credit of 50 is not
+// kept behind the person's back.
+TEST(Corrections, ForeignIncomeCorrectedStopsAtEachForeignTaxCredit) {
+  const std::string example = testing::example("general_full.keys");
+  ASSERT_TRUE(example.ends_with("m\n"));
+  constexpr std::size_t kForeignIncome = 13;  // the row of the list: page 1's lines, then Schedule 5's
+  const std::string corrected =
+      example.substr(0, example.size() - 2) + "<F2>" + correct_row(kForeignIncome) + "<S-Esc>0\n";
+  const Stop stops[] = {
+      {"Income tax paid to Foreign country (line 507)", "$300", "<S-Esc>0\n"},
+      // With no foreign income or tax the foreign rows are not shown; the
+      // key under line 406 turns the page, as in the example.
+      {"Total Net Foreign Income  (line 508)", "$2000", "<S-Esc>0\n" "x"},
+      {"Additional Foreign Tax Credit     (line 511)", "$"},
+      {"Subtract: Provincial Foreign Tax Credit from form T2036", "$50", "<S-Esc>0\n"},
+  };
+  const std::string answered = through(corrected, stops);
+  auto fixed = whole_program(answered + " " "m\n");
+  const std::string without_foreign =
+      edited(edited(edited(example, "n300\n2000\n", "n300\n0\n"), "2,000.>\n300\n2000\n", "2,000.>\n0\n0\n"), "xx50\n", "xx0\n");
+  auto straight = whole_program(without_foreign);
+  expect_same_files(*fixed, *straight, {"LAST.TAX", "LAST.KEYS"});
+  expect_stops(*fixed, corrected, stops);
+  const auto& shots = fixed->terminal().snapshots();
+  ASSERT_GT(shots.size(), reads(answered));
+  EXPECT_NE(find_row(shots[reads(answered)].screen, "WHAT THE CORRECTION CHANGED"), 0);
 }
 
 // What F2 at the summary finds instead of answers to correct: one line in
