@@ -1,14 +1,20 @@
 #include "both_forms/cpp_contributions.h"
 
-#include "model/cents.h"
+#include "workings/worksheet.h"
 
 namespace quill {
 
 void CapCppContributions(TaxReturn& r, const TaxYearParameters& year) {
-  const double maximum = double(year.cpp_max_contribution);
-  if (r.line308 <= maximum) return;
-  r.line448 = round_to_cent(r.line308 - maximum);
-  r.line308 = maximum;
+  using R = TaxReturn;
+  using Y = TaxYearParameters;
+  Worksheet w(r, year);
+  // Line 308 as typed is read before it is capped.
+  const Branch over = w.branch("The contributions are over the largest C.P.P. contribution",
+                               w.was(&R::line308) > w.year(&Y::cpp_max_contribution));
+  if (!over) return;
+  w.set(&R::line448, "Contributions above the largest, to the cent",
+        round_to_cent(w.was(&R::line308) - w.year(&Y::cpp_max_contribution)));
+  w.set(&R::line308, "The largest C.P.P. contribution", w.year(&Y::cpp_max_contribution));
 }
 
 }  // namespace quill

@@ -12,22 +12,31 @@
 #include "federal/schedule2_transfer.h"
 #include "federal/schedule4_medical.h"
 #include "screen/dialogue.h"
+#include "workings/worksheet.h"
 
 namespace quill {
-
-void ComputeNonRefundableCredits(TaxReturn& r) {
-  r.line335 = r.line300 + r.line301 + r.line303 + r.line304 + r.line305 + r.line308 + r.line310 +
-              r.line312 + r.line314 + r.line316 + r.line318 + r.line320 + r.line322 + r.line324 +
-              r.line326 + r.line332;
-  r.line338 = double(0.17f) * r.line335;
-  // The donations have a credit of their own and do not pass through 335.
-  r.line350 = r.line338 + r.donations_credit_first + r.donations_credit_balance;
-}
 
 namespace {
 
 using C = LineCaptions;
 using R = TaxReturn;
+using Y = TaxYearParameters;
+
+}  // namespace
+
+void ComputeNonRefundableCredits(TaxReturn& r) {
+  Worksheet w(r);
+  w.set(&R::line335, "Add lines 300 to 332",
+        w[&R::line300] + w[&R::line301] + w[&R::line303] + w[&R::line304] + w[&R::line305] + w[&R::line308] +
+            w[&R::line310] + w[&R::line312] + w[&R::line314] + w[&R::line316] + w[&R::line318] +
+            w[&R::line320] + w[&R::line322] + w[&R::line324] + w[&R::line326] + w[&R::line332]);
+  w.set(&R::line338, "Line 335 X 17%", w.rate(0.17f) * w[&R::line335]);
+  // The donations have a credit of their own and do not pass through 335.
+  w.set(&R::line350, "Line 338 plus the donations credit",
+        w[&R::line338] + w[&R::donations_credit_first] + w[&R::donations_credit_balance]);
+}
+
+namespace {
 
 constexpr EntryLine kPensionIncome[] = {
     {&C::caption_line314, column::entry, &R::line314},
@@ -43,11 +52,12 @@ void PersonalAmounts(Session& s) {
   TaxReturn& r = s.ret;
   Console& c = s.console;
   const YearParameters& year = s.year;
-  r.line300 = year.basic_personal_amount;
+  Worksheet w(r, year);
+  w.set(&R::line300, "Basic personal amount", w.year(&Y::basic_personal_amount));
   display_row(s, year.caption_line300, r.line300);
   c.print_line();
-  r.line301 = fixed_claim(s, "Claiming for Age amount (65 or older) ?                  Y or N ",
-                          year.caption_line301, year.age_amount);
+  fixed_claim(s, &R::line301, "Claiming for Age amount (65 or older) ?                  Y or N ",
+              year.caption_line301, &Y::age_amount);
 
   c.print_line();
   const std::string tax_year(year.tax_year_text);
@@ -70,17 +80,20 @@ void PersonalAmounts(Session& s) {
 void OtherAmounts(Session& s) {
   TaxReturn& r = s.ret;
   const YearParameters& year = s.year;
-  r.line308 = entry_row(s, year.caption_line308, {.entry_at = column::entry});
+  entry_row(s, &R::line308, year.caption_line308, {.entry_at = column::entry});
   CapCppContributions(r, year);
   display_row(s, year.caption_line310, r.line310);
   UiPremiumCap(s);
   entry_rows(s, kPensionIncome);
 
-  r.line316 = fixed_claim(s, "Are you claiming Disability Amount for Yourself ?        Y or N",
-                          year.caption_line316, year.disability_amount);
-  r.line318 = 0;
-  if (question_row(s, "Are you claiming Disability Amount for Dependant ?       Y or N"))
-    r.line318 = entry_row(s, year.caption_line318, {.entry_at = column::entry});
+  fixed_claim(s, &R::line316, "Are you claiming Disability Amount for Yourself ?        Y or N",
+              year.caption_line316, &Y::disability_amount);
+  constexpr std::string_view kDependantDisability =
+      "Are you claiming Disability Amount for Dependant ?       Y or N";
+  if (question_row(s, kDependantDisability))
+    entry_row(s, &R::line318, year.caption_line318, {.entry_at = column::entry});
+  else
+    not_claimed(s, &R::line318, kDependantDisability);
   entry_rows(s, income_lines::kTuitionAndEducation);
 
   optional_step(s, "Complete Schedule 2 - Amounts Transferred from Spouse?   Y or N", &R::line326,

@@ -10,8 +10,15 @@
 #include "ontario/ontario_credit_choice.h"
 #include "ontario/ontario_income_tax.h"
 #include "screen/dialogue.h"
+#include "workings/worksheet.h"
 
 namespace quill {
+namespace {
+
+using R = TaxReturn;
+using Y = TaxYearParameters;
+
+}  // namespace
 
 bool schedule1_compulsory(const TaxReturn& r, const TaxYearParameters& year) {
   return r.line260 >= double(year.federal_bracket_2);
@@ -19,16 +26,22 @@ bool schedule1_compulsory(const TaxReturn& r, const TaxYearParameters& year) {
 
 void ComputeShortFederalTax(TaxReturn& r, const TaxYearParameters& year) {
   SetFederalRates(r);
-  const double bracket_1 = double(year.federal_bracket_1);
-  if (r.line260 > bracket_1) {
-    r.sched1_tax_on_base = double(year.federal_tax_on_bracket_1);
-    r.sched1_remaining = r.line260 - bracket_1;
-    r.sched1_tax_on_remaining = r.federal_rate_middle * r.sched1_remaining;
-    r.line401 = r.sched1_tax_on_remaining + r.sched1_tax_on_base;
+  Worksheet w(r, year);
+  if (const Branch over = w.branch("Taxable income is over the 17% bracket",
+                                   w[&R::line260] > w.year(&Y::federal_bracket_1))) {
+    // The tax on the first bracket, and 26% of the rest.
+    const Term on_base = w.year(&Y::federal_tax_on_bracket_1);
+    const Term remaining = w[&R::line260] - w.year(&Y::federal_bracket_1);
+    const Term on_remaining = w.rate(r.federal_rate_middle) * remaining;
+    r.sched1_tax_on_base = on_base.value();
+    r.sched1_remaining = remaining.value();
+    r.sched1_tax_on_remaining = on_remaining.value();
+    w.set(&R::line401, "Tax on the 17% bracket, plus 26% of taxable income above it", on_remaining + on_base);
   } else {
-    r.line401 = r.federal_rate_low * r.line260;
+    w.set(&R::line401, "Taxable income X 17%", w.rate(r.federal_rate_low) * w[&R::line260]);
   }
-  r.line406 = std::max(r.line401 - r.line350, 0.0);
+  w.set(&R::line406, "Line 401 less line 350, not below 0",
+        greater_of(w[&R::line401] - w[&R::line350], w.number(0)));
 }
 
 void ComputeNetFederalTax(TaxReturn& r, const TaxYearParameters& year) {
@@ -43,12 +56,16 @@ void ComputeNetFederalTax(TaxReturn& r, const TaxYearParameters& year) {
 }
 
 void ComputeTotalPayable(TaxReturn& r) {
-  r.line435 = r.line310 + r.line420 + r.line235 + r.line426 + r.line428;
+  Worksheet w(r);
+  w.set(&R::line435, "Add lines 421, 420, 422, 426 and 428",
+        w[&R::line310] + w[&R::line420] + w[&R::line235] + w[&R::line426] + w[&R::line428]);
 }
 
 void ComputeTotalCredits(TaxReturn& r) {
-  r.line482 = r.line444 + r.line437 + r.line448 + r.line450 + r.line454 + r.line456 + r.line457 +
-              r.line476 + r.line478 + r.line479;
+  Worksheet w(r);
+  w.set(&R::line482, "Add lines 437 to 479",
+        w[&R::line444] + w[&R::line437] + w[&R::line448] + w[&R::line450] + w[&R::line454] + w[&R::line456] +
+            w[&R::line457] + w[&R::line476] + w[&R::line478] + w[&R::line479]);
 }
 
 namespace {
@@ -112,8 +129,7 @@ void NetFederalTax(Session& s) {
     PoliticalContributionCredit(s);
   display_row(s, s.year.caption_line410, r.line410, {.caption_at = 14, .amount_at = 61});
   for (const EntryLine& line : kInvestmentCredits)
-    r.*line.field =
-        entry_row(s, line.caption.text(s.year), {.caption_at = 14, .entry_at = line.entry_column});
+    entry_row(s, line.field, line.caption.text(s.year), {.caption_at = 14, .entry_at = line.entry_column});
   ComputeNetFederalTax(r, s.year);
   display_row(s, s.year.caption_line416, r.line416, {.caption_at = 25, .amount_at = kAmount});
   display_row(s, s.year.caption_line417, r.line417, {.caption_at = 8, .amount_at = kAmount});
@@ -141,7 +157,6 @@ void TotalPayable(Session& s) {
 }
 
 using C = LineCaptions;
-using R = TaxReturn;
 
 constexpr EntryLine kTaxDeducted[] = {{&C::caption_line437, kAmount, &R::line437}};
 

@@ -7,13 +7,15 @@
 // equals 1. The record is made of groups so that each step's fields stand
 // together, but is read flat: ret.line150, ret.sched3_done.
 //
-// Resetting the return is one assignment of a fresh record.
+// Resetting the return is one assignment of a fresh record, which resets
+// the workings of its figures with it.
 
 #include <string>
 #include <vector>
 
 #include "model/csb_series_entry.h"
 #include "model/dependants.h"
+#include "model/workings.h"
 
 namespace quill {
 
@@ -506,6 +508,10 @@ struct TaxReturn : ReturnTexts,
                    OntarioCreditLines,
                    OhospLines,
                    OntarioPoliticalLines,
-                   SeniorsCreditLines {};
+                   SeniorsCreditLines {
+  // How each figure above was worked out (model/workings.h). No field of
+  // the data file: a return read back from one has no workings.
+  Workings workings;
+};
 
 }  // namespace quill

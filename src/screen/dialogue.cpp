@@ -1,5 +1,7 @@
 #include "screen/dialogue.h"
 
+#include "workings/worksheet.h"
+
 namespace quill {
 
 void text_row(Session& s, std::string_view text, int at_column) {
@@ -33,9 +35,31 @@ double entry_row(Session& s, std::string_view caption, EntryColumns at) {
   return s.console.input_amount("$");
 }
 
+double entry_row(Session& s, double TaxReturn::*field, std::string_view caption, EntryColumns at) {
+  const double amount = entry_row(s, caption, at);
+  keep_typed_figure(s, field, amount, caption);
+  return amount;
+}
+
+void keep_typed_figure(Session& s, double TaxReturn::*field, double amount, std::string_view caption) {
+  // The answer just recorded is the line typed here, named as the answers
+  // list names it; where no answers are kept, the row's caption.
+  const AnswerRecorder& answers = s.console.answers();
+  std::optional<std::size_t> place;
+  std::string question(trimmed(caption));
+  if (answers.recording() && !answers.answers().empty() && answers.answers().back().kind == Answer::Kind::line) {
+    const Answer& typed = answers.answers().back();
+    place = answers.answers().size() - 1;
+    question = !typed.listed.empty() ? typed.listed : typed.asked;
+  }
+  Worksheet(s.ret).typed(field, amount, std::move(question), place);
+}
+
 void entry_rows(Session& s, std::span<const EntryLine> lines) {
-  for (const EntryLine& line : lines)
-    s.ret.*line.field = entry_row(s, line.caption.text(s.year), {.entry_at = line.entry_column});
+  for (const EntryLine& line : lines) {
+    const std::string_view caption = line.caption.text(s.year);
+    entry_row(s, line.field, caption, {.entry_at = line.entry_column});
+  }
 }
 
 void display_row(Session& s, std::string_view caption, double amount, DisplayColumns at) {
@@ -55,6 +79,21 @@ double fixed_claim(Session& s, std::string_view question, std::string_view capti
   if (!question_row(s, question)) return 0;
   display_row(s, caption, amount);
   return amount;
+}
+
+void fixed_claim(Session& s, double TaxReturn::*line, std::string_view question, std::string_view caption,
+                 float TaxYearParameters::*amount) {
+  const bool claimed = question_row(s, question);
+  Worksheet w(s.ret, s.year);
+  const Branch yes = w.answered(std::string(trimmed(question)), claimed);
+  w.set(line, claimed ? "Claimed" : "Not claimed", claimed ? w.year(amount) : w.number(0));
+  if (claimed) display_row(s, caption, s.ret.*line);
+}
+
+void not_claimed(Session& s, double TaxReturn::*line, std::string_view question) {
+  Worksheet w(s.ret);
+  const Branch no = w.answered(std::string(trimmed(question)), false);
+  w.set(line, "Not claimed", w.number(0));
 }
 
 void press_any_key(Session& s, std::string_view prompt, int at_column) {

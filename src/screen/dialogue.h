@@ -43,6 +43,15 @@ struct EntryColumns {
 
 // The caption, then "$" and one typed amount.
 double entry_row(Session& s, std::string_view caption, EntryColumns at = {});
+// The same typed as the figure `field` of the return, which keeps it with
+// its question (its working, which F2 on it corrects). Returns the amount.
+double entry_row(Session& s, double TaxReturn::*field, std::string_view caption, EntryColumns at = {});
+
+// The amount just typed at the row captioned `caption` is the figure
+// `field`: the return takes it and keeps it as typed, with the question as
+// the answers list names it and the answer's place among the pass's
+// answers. For rows that read their amount some other way.
+void keep_typed_figure(Session& s, double TaxReturn::*field, double amount, std::string_view caption);
 
 // The caption of a row of a table: a line's caption of the year, or, on a
 // schedule whose rows carry texts of their own, that text.
@@ -86,6 +95,13 @@ bool question_row(Session& s, std::string_view question, int at_column = 1);
 // A fixed amount claimed with one yes: the caption and the amount are shown
 // when claimed. Returns the amount, or 0 for a no.
 double fixed_claim(Session& s, std::string_view question, std::string_view caption, float amount);
+// The same as the figure `line`: the year's `amount` on a yes and 0 on a
+// no, worked out on the answer to `question`.
+void fixed_claim(Session& s, double TaxReturn::*line, std::string_view question, std::string_view caption,
+                 float TaxYearParameters::*amount);
+
+// The figure `line` is 0 for a no to `question`: its working says so.
+void not_claimed(Session& s, double TaxReturn::*line, std::string_view question);
 
 // A step that a yes opens. `line`, which the step writes, is set to 0 before
 // the question, so a no leaves 0 whatever the record held.
@@ -93,7 +109,10 @@ template <class Step>
 void optional_step(Session& s, std::string_view question, double TaxReturn::*line, Step step,
                    int at_column = 1) {
   s.ret.*line = 0;
-  if (question_row(s, question, at_column)) step(s);
+  if (question_row(s, question, at_column))
+    step(s);
+  else
+    not_claimed(s, line, question);
 }
 
 // A press-any-key prompt at `at_column` and one key, which is not used.

@@ -20,6 +20,10 @@ struct Session {
   // "A:" to "F:", or empty before the user has chosen one. The one value
   // that survives a main-loop pass.
   std::string data_drive{};
+  // The last return worked out in an earlier pass, as the pass after it
+  // cleared it: what a run of the program leaves for its workings to be
+  // read (quill-replay --workings).
+  TaxReturn last_worked_out{};
 };
 
 }  // namespace quill

@@ -24,6 +24,7 @@ bool is_data_drive(const std::string& drive) {
 }
 
 void ClearEverything(Session& s) {
+  if (!s.ret.workings.empty()) s.last_worked_out = std::move(s.ret);
   s.ret = TaxReturn{};
   s.console.set_last_key({});
   s.console.set_colour(colour::grey);

@@ -19,6 +19,7 @@ ProgramOutcome RunProgram(Platform& platform, AnswersJournal* journal) {
                                                              : ProgramOutcome::Ending::ctrl_break;
   }
   outcome.final_screen = console.screen();
+  outcome.worked_out = session.ret.workings.empty() ? std::move(session.last_worked_out) : std::move(session.ret);
   return outcome;
 }
 

@@ -2,6 +2,7 @@
 // The whole program from its start-up to Q or Ctrl-Break, on any terminal.
 
 #include "console/answers_journal.h"
+#include "model/tax_return.h"
 #include "platform/platform.h"
 #include "text_mode/screen.h"
 
@@ -15,6 +16,10 @@ struct ProgramOutcome {
   };
   Ending ending = Ending::quit;
   Screen final_screen;  // what the screen showed when the program ended
+  // The last return the run worked out (the one in hand when it ended, or
+  // else the last an earlier pass cleared), with the workings of its
+  // figures; a fresh one when the run worked none out.
+  TaxReturn worked_out;
 };
 
 // `journal`, when given, keeps the answers of a return on disk as they are

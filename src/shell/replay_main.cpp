@@ -1,9 +1,11 @@
-// quill-replay [--screens] [--clock WHEN] SCRIPT: run QUILL from its
-// start-up on a key script, in the current folder (where a saved return is
-// written) and on the default printer (where a P at the end menu prints
-// it), and print the final screen; with --screens, the screen at every key
-// read, with the tones and pauses; then a line for each return saved or
-// printed, with its result. Saves are stamped with the time of day,
+// quill-replay [--screens] [--workings] [--clock WHEN] SCRIPT: run QUILL
+// from its start-up on a key script, in the current folder (where a saved
+// return is written) and on the default printer (where a P at the end menu
+// prints it), and print the final screen; with --screens, the screen at
+// every key read, with the tones and pauses; then a line for each return
+// saved or printed, with its result. With --workings, instead of the final
+// screen and those lines, one JSON object a line for each figure of the
+// last return worked out, with how it was worked out. Saves are stamped with the time of day,
 // or with WHEN for files that must come out the same every time. The
 // status is 1 when a save or a printout the keys asked for was not done
 // (it failed, or the keys ran out at an error screen), 2 for a wrong
@@ -40,11 +42,13 @@
 #include "shell/program.h"
 #include "shell/replay_report.h"
 #include "text_mode/visible_text.h"
+#include "workings/workings_json.h"
+#include "year/year_parameters.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: quill-replay [--screens] [--clock \"MM-DD-YYYY HH:MM:SS\"] SCRIPT\n"
+    "usage: quill-replay [--screens] [--workings] [--clock \"MM-DD-YYYY HH:MM:SS\"] SCRIPT\n"
     "Runs QUILL from its start-up on the keys of SCRIPT (one character a key, a\n"
     "line end is Enter, named keys such as <Esc> in angle brackets), such as the\n"
     "answers file NAME.KEYS saved beside a return. It works in the current\n"
@@ -52,6 +56,8 @@ constexpr const char* kUsage =
     "prints the final screen, then a line for each return it saved or printed.\n"
     "\n"
     "  --screens      print the screen at every key read, with the tones and pauses\n"
+    "  --workings     print instead of the final screen one JSON object a line for\n"
+    "                 each figure of the last return worked out: how it was worked out\n"
     "  --clock WHEN   stamp saved returns with WHEN, e.g. \"04-30-1993 12:00:00\",\n"
     "                 instead of the date and time of day\n"
     "  -h, --help     print this help and end\n"
@@ -66,14 +72,16 @@ constexpr const char* kUsage =
 struct Options {
   std::string path;
   bool every_screen = false;
+  bool workings = false;
   std::optional<quill::FixedClock> clock;  // the time of day when not given
 };
 
 // Reads the options into `options`; the exit status when they settle the
 // run (help, version, a wrong option), -1 when the script is to run.
 int read_options(int argc, char** argv, Options& options) {
-  enum { kScreens = 256, kClock };
+  enum { kScreens = 256, kWorkings, kClock };
   static const option kOptions[] = {{"screens", no_argument, nullptr, kScreens},
+                                    {"workings", no_argument, nullptr, kWorkings},
                                     {"clock", required_argument, nullptr, kClock},
                                     {"help", no_argument, nullptr, 'h'},
                                     {"version", no_argument, nullptr, 'V'},
@@ -83,6 +91,9 @@ int read_options(int argc, char** argv, Options& options) {
     switch (option) {
       case kScreens:
         options.every_screen = true;
+        break;
+      case kWorkings:
+        options.workings = true;
         break;
       case kClock:
         options.clock = quill::clock_at(optarg);
@@ -262,8 +273,13 @@ int main(int argc, char** argv) {
     std::cerr << "quill-replay: " << terminal.script_error() << "\n";
     return 2;
   }
-  if (!every_screen) print_screen(outcome.final_screen);
-  for (const std::string& line : report.lines()) std::cout << line << "\n";
+  if (options.workings) {
+    for (const std::string& line : quill::workings_json_lines(outcome.worked_out, quill::LoadYearParameters()))
+      std::cout << line << "\n";
+  } else {
+    if (!every_screen) print_screen(outcome.final_screen);
+    for (const std::string& line : report.lines()) std::cout << line << "\n";
+  }
   // A save or a printout that the keys asked for and that did not happen
   // is a failure of the run, so that a calling script sees it: one that
   // failed (a lock another save holds, a full disk, lp refusing the job),

@@ -1,0 +1,195 @@
+#include "workings/figure_catalogue.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace quill {
+namespace {
+
+using C = LineCaptions;
+using R = TaxReturn;
+
+// A line of the T1 by its number: its name, its caption and its field.
+#define T1_LINE(number) {#number, &C::caption_line##number, &R::line##number}
+
+// Lines that only repeat another line's figure (200, 250, 400, 402, 421,
+// 422) stand once, at the line that holds it.
+constexpr CataloguedFigure kPage1[] = {
+    T1_LINE(101), T1_LINE(102), T1_LINE(104), T1_LINE(113), T1_LINE(114), T1_LINE(152), T1_LINE(115),
+    T1_LINE(118), T1_LINE(119), T1_LINE(120), T1_LINE(121), T1_LINE(122), T1_LINE(126), T1_LINE(127),
+    T1_LINE(128), T1_LINE(129), T1_LINE(130), T1_LINE(135), T1_LINE(137), T1_LINE(139), T1_LINE(141),
+    T1_LINE(143), T1_LINE(144), T1_LINE(145), T1_LINE(146), T1_LINE(147), T1_LINE(150),
+};
+
+constexpr CataloguedFigure kPage2[] = {
+    T1_LINE(206), T1_LINE(207), T1_LINE(208), T1_LINE(212), T1_LINE(214), T1_LINE(215), T1_LINE(217),
+    T1_LINE(219), T1_LINE(220), T1_LINE(221), T1_LINE(224), T1_LINE(229), T1_LINE(232),
+    // The parts of line 232 that repay benefits.
+    {"232 U.I.C. repayment", "Part of line 232 repaying U.I.C. benefits", &R::line232_ui_repayment, false},
+    {"232 O.A.S. repayment", "Part of line 232 repaying O.A.S. and family allowance", &R::line232_oas_fa_repayment,
+     false},
+    T1_LINE(233), T1_LINE(234),
+    // The social benefits repayment worked out for line 235.
+    {"235 U.I. benefits kept", "U.I. benefits less the part of line 232 repaying them", &R::ui_benefits_net, false},
+    {"235 income above the U.I. threshold", "Line 234 above the U.I. repayment threshold", &R::ui_excess_income,
+     false},
+    {"235 U.I. repayment", "U.I. benefits repaid", &R::ui_repayment, false},
+    {"235 O.A.S. and family allowance", "O.A.S. pension and family allowance (lines 113 and 118)",
+     &R::oas_fa_benefits, false},
+    {"235 O.A.S. and family allowance kept", "O.A.S. and family allowance less the part of line 232 repaying them",
+     &R::oas_fa_benefits_net, false},
+    {"235 income less the U.I. repayment", "Line 234 less the U.I. benefits repaid", &R::oas_income_base, false},
+    {"235 income above the O.A.S. threshold", "Income above the O.A.S. repayment threshold", &R::oas_excess_income,
+     false},
+    {"235 O.A.S. repayment limit", "15% of the income above the O.A.S. threshold", &R::oas_repayment_limit, false},
+    {"235 O.A.S. and family allowance repayment", "O.A.S. and family allowance repaid", &R::oas_fa_repayment, false},
+    T1_LINE(235), T1_LINE(236), T1_LINE(237), T1_LINE(239), T1_LINE(248), T1_LINE(249), T1_LINE(251),
+    T1_LINE(252), T1_LINE(253), T1_LINE(254), T1_LINE(255), T1_LINE(256),
+    {"256 exempt under a tax treaty", "Part of line 256 due to income exempt under a tax treaty",
+     &R::line256_treaty_exempt, false},
+    T1_LINE(257), T1_LINE(260),
+};
+
+constexpr CataloguedFigure kPage3[] = {
+    T1_LINE(300), T1_LINE(301), T1_LINE(303), T1_LINE(304), T1_LINE(305), T1_LINE(308), T1_LINE(310),
+    T1_LINE(312), T1_LINE(314), T1_LINE(316), T1_LINE(318), T1_LINE(320), T1_LINE(322), T1_LINE(324),
+    T1_LINE(326), T1_LINE(330),
+    {"3% of net income", &C::caption_medical_threshold, &R::medical_threshold},
+    T1_LINE(332), T1_LINE(335), T1_LINE(338), T1_LINE(340), T1_LINE(342), T1_LINE(344),
+    {"20% of net income", "Donations limit: 20% of net income", &R::donation_limit, false},
+    {"345", "First amount    (line 345)", &R::donations_first},
+    {"345 credit at 17%", "Credit at 17% on line 345", &R::donations_credit_first},
+    {"344 less 345", "Subtract line 345 from 344", &R::donations_balance},
+    {"344 less 345 credit at 29%", "Credit at 29% on line 344 less 345", &R::donations_credit_balance},
+    T1_LINE(350),
+};
+
+constexpr CataloguedFigure kPage4[] = {
+    T1_LINE(401), T1_LINE(406), T1_LINE(409), T1_LINE(410), T1_LINE(412), T1_LINE(414), T1_LINE(416),
+    T1_LINE(417),
+    // The two parts of the short calculation's surtax.
+    {"419 4.5% of line 406", "Surtax: 4.5% of line 406", &R::surtax_general, false},
+    {"419 5% of line 406 above the threshold", "Surtax: 5% of line 406 above the threshold", &R::surtax_high, false},
+    T1_LINE(419), T1_LINE(420), T1_LINE(426), T1_LINE(428), T1_LINE(435), T1_LINE(437), T1_LINE(444),
+    T1_LINE(448), T1_LINE(450), T1_LINE(454), T1_LINE(456), T1_LINE(457), T1_LINE(476), T1_LINE(478),
+    T1_LINE(479), T1_LINE(482),
+    {"484 or 485", "Refund (line 484) or balance due (line 485)", &R::refund_or_balance},
+};
+
+#undef T1_LINE
+
+constexpr CataloguedFigure kSchedule2[] = {
+    {"Schedule 2 line 1", "Pension income eligible amount (line 1)", &R::sched2_line1},
+    {"Schedule 2 line 2", "Old age security benefits (line 2)", &R::sched2_line2},
+    {"Schedule 2 line 3", "C.P.P. benefits (line 3)", &R::sched2_line3},
+    {"Schedule 2 line 4", "Total of all other income (line 4)", &R::sched2_line4},
+    {"Schedule 2 line 5", "Total income (line 5)", &R::sched2_line5},
+    {"Schedule 2 line 6", "Total deductions from income (line 6)", &R::sched2_line6},
+    {"Schedule 2 line 7", "Spouse's Net Income (line 7)", &R::sched2_line7},
+    {"Schedule 2 line 8", "Add: Forward averaging amount (line 8)", &R::sched2_line8},
+    {"Schedule 2 line 9", "Total (line 9)", &R::sched2_line9},
+    {"Schedule 2 line 10", "Deductions from Net income (line 10)", &R::sched2_line10},
+    {"Schedule 2 line 11", "Spouse's Taxable Income (line 11)", &R::sched2_line11},
+    {"Schedule 2 line 12", "Spouse's basic personal amount (line 12)", &R::sched2_line12},
+    {"Schedule 2 line 13", "Spouse's C.P.P. contributions (line 13)", &R::sched2_line13},
+    {"Schedule 2 line 14", "Spouse's U.I.C. premiums (line 14)", &R::sched2_line14},
+    {"Schedule 2 line 15", "Total of lines 12 to 14 (line 15)", &R::sched2_line15},
+    {"Schedule 2 line 16", "Spouse's adjusted taxable income (line 16)", &R::sched2_line16},
+    {"Schedule 2 line 17", "Age amount (line 17)", &R::sched2_line17},
+    {"Schedule 2 line 18", "Disability amount (line 18)", &R::sched2_line18},
+    {"Schedule 2 line 19", "Spouse's education or tuition fees (line 19)", &R::sched2_line19},
+    {"Schedule 2 spouse's exempt income", "Subtract: Spouse's exempt income", &R::sched2_exempt_income},
+    {"Schedule 2 line 20", "Pension income amount (line 20)", &R::sched2_line20},
+    {"Schedule 2 line 21", "Total amounts (line 21)", &R::sched2_line21},
+};
+
+// Each group with its heading and its figures, in the form's order.
+struct Group {
+  FigureGroup group;
+  std::string_view title;
+  std::span<const CataloguedFigure> figures;
+};
+
+constexpr Group kGroups[] = {
+    {FigureGroup::t1_page1, "T1 page 1: total income", kPage1},
+    {FigureGroup::t1_page2, "T1 page 2: net income and taxable income", kPage2},
+    {FigureGroup::t1_page3, "T1 page 3: non-refundable tax credits", kPage3},
+    {FigureGroup::t1_page4, "T1 page 4: summary of tax and credits", kPage4},
+    {FigureGroup::schedule1, "Schedule 1: detailed tax calculation", {}},
+    {FigureGroup::schedule2, "Schedule 2: amounts transferred from spouse", kSchedule2},
+    {FigureGroup::schedule3, "Schedule 3: capital gains", {}},
+    {FigureGroup::schedule4, "Schedule 4: medical expenses", {}},
+    {FigureGroup::schedule5, "Schedule 5: investment income and carrying charges", {}},
+    {FigureGroup::schedule6, "Schedule 6: additional personal amounts", {}},
+    {FigureGroup::schedule7, "Schedule 7: child tax credit", {}},
+    {FigureGroup::schedule8, "Schedule 8: C.P.P. on self-employment earnings", {}},
+    {FigureGroup::savings_bonds, "Canada Savings Bonds interest", {}},
+    {FigureGroup::ontario_tax, "T1C (ONT): Ontario income tax", {}},
+    {FigureGroup::ontario_credits, "T1C (ONT): Ontario tax credits", {}},
+    {FigureGroup::seniors_credits, "Ontario tax credits for seniors", {}},
+    {FigureGroup::ohosp, "O.H.O.S.P. credit", {}},
+    {FigureGroup::ontario_political, "Ontario political contribution credit", {}},
+    {FigureGroup::gst_verdict, "GST credit", {}},
+};
+
+// The catalogue flat, each figure with its place, and the same ordered by
+// place for the look-up.
+struct Flat {
+  std::vector<CatalogueEntry> in_order;
+  std::vector<const CatalogueEntry*> by_place;
+};
+
+const Flat& flat() {
+  static const Flat catalogue = [] {
+    static const TaxReturn probe{};
+    Flat made;
+    for (const Group& g : kGroups)
+      for (const CataloguedFigure& f : g.figures) made.in_order.push_back({g.group, &f, place_of(probe, f.field)});
+    for (const CatalogueEntry& entry : made.in_order) made.by_place.push_back(&entry);
+    std::sort(made.by_place.begin(), made.by_place.end(),
+              [](const CatalogueEntry* a, const CatalogueEntry* b) { return a->place < b->place; });
+    return made;
+  }();
+  return catalogue;
+}
+
+std::string_view without_blanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+std::span<const CatalogueEntry> figure_catalogue() { return flat().in_order; }
+
+const CatalogueEntry* catalogued_at(std::uint32_t place) {
+  const std::vector<const CatalogueEntry*>& by_place = flat().by_place;
+  const auto it = std::lower_bound(by_place.begin(), by_place.end(), place,
+                                   [](const CatalogueEntry* e, std::uint32_t p) { return e->place < p; });
+  return it != by_place.end() && (*it)->place == place ? *it : nullptr;
+}
+
+const CatalogueEntry* catalogued_named(std::string_view name) {
+  for (const CatalogueEntry& e : flat().in_order)
+    if (e.figure->name == name) return &e;
+  return nullptr;
+}
+
+std::string_view group_title(FigureGroup group) {
+  for (const Group& g : kGroups)
+    if (g.group == group) return g.title;
+  return {};
+}
+
+std::string figure_caption(const CatalogueEntry& entry, const LineCaptions& captions) {
+  const std::string caption(without_blanks(entry.figure->caption.text(captions)));
+  if (!entry.figure->caption.is_line_caption(&C::caption_line101)) return caption;
+  return std::string(without_blanks(captions.caption_employment_heading)) + " " + caption;
+}
+
+std::string shown_figure(const CatalogueEntry& entry, double value, const AmountMasks& masks) {
+  return std::string(without_blanks(format_amount(masks.*entry.figure->mask, value)));
+}
+
+}  // namespace quill
