@@ -8,7 +8,8 @@
 # 3 for answers stamped for another save of the data file beside them; then
 # the scripts quill-replay is given: a folder refused, control characters of
 # the command line, the path and TERM shown as ?, an answers file's stamp
-# checked through a pipe, and memory that does not grow with a script.
+# checked through a pipe, --workings printing JSON lines alone, and memory
+# that does not grow with a script.
 #
 # usage: command_line.sh QUILL QUILL-REPLAY
 set -eu
@@ -148,6 +149,18 @@ for how in file redirected piped; do
   replay_from $how 0 own.keys
   cmp -s LAST.TAX later.tax || fail "its own answers $how did not save LAST.TAX again as it was"
 done
+
+# --workings: standard output is one JSON object a line, a figure each,
+# and nothing else; the keys still save what they save.
+mkdir workings
+cd workings
+run 0 "$REPLAY" --workings --clock "04-30-1993 12:00:00" "$EXAMPLES/general_full.keys"
+[ -s out ] || fail "--workings printed nothing"
+! grep -qv '^{"line": "[^"]*", .*}$' out || fail "--workings printed what is no figure's object: $(grep -v '^{"line"' out | head -n 3)"
+grep -q '^{"line": "338", .*, "rule": "Line 335 X 17%", "uses": \["335"\], "expression": "0.17000000178813934 \* \[335\]"}$' out ||
+  fail "--workings gave line 338 as: $(grep '"line": "338"' out)"
+[ -f LAST.TAX ] || fail "--workings did not save LAST.TAX"
+cd ..
 
 # Memory does not grow with a script: a first line of 100 MB, in a file
 # and through a pipe, and keys held down at the savings-bond menu, which
