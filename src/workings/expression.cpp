@@ -205,38 +205,18 @@ class Reader {
     return false;
   }
 
-  std::optional<double> sum() {
-    std::optional<double> value = product();
-    while (value) {
-      if (take('+')) {
-        const std::optional<double> right = product();
-        if (!right) return right;
-        *value = *value + *right;
-      } else if (take('-')) {
-        const std::optional<double> right = product();
-        if (!right) return right;
-        *value = *value - *right;
-      } else {
-        break;
-      }
-    }
-    return value;
-  }
+  std::optional<double> sum() { return chain(&Reader::product, '+', '-'); }
+  std::optional<double> product() { return chain(&Reader::factor, '*', '/'); }
 
-  std::optional<double> product() {
-    std::optional<double> value = factor();
+  // Operands joined by the two operations of one binding, left to right.
+  std::optional<double> chain(std::optional<double> (Reader::*operand)(), char one, char other) {
+    std::optional<double> value = (this->*operand)();
     while (value) {
-      if (take('*')) {
-        const std::optional<double> right = factor();
-        if (!right) return right;
-        *value = *value * *right;
-      } else if (take('/')) {
-        const std::optional<double> right = factor();
-        if (!right) return right;
-        *value = *value / *right;
-      } else {
-        break;
-      }
+      const char op = take(one) ? one : take(other) ? other : '\0';
+      if (op == '\0') break;
+      const std::optional<double> right = (this->*operand)();
+      if (!right) return right;
+      *value = op == '+' ? *value + *right : op == '-' ? *value - *right : op == '*' ? *value * *right : *value / *right;
     }
     return value;
   }
