@@ -65,7 +65,7 @@ void AdditionalPersonalAmounts(Session& s) {
   text_row(s, "Enter number of dependents you are");
   r.sched6_young_count = count_entry(s, born_in_prompt(s, "or later. "));
   if (r.sched6_young_count > 0) {
-    ask_dependants(s, "dependant", r.sched6_young_count, young_dependant_rule,
+    ask_dependants(s, "dependant", born_in_words(s), r.sched6_young_count, young_dependant_rule,
                    r.sched6_young_dependants, r.sched6_lineC);
     blank_lines(s, 2);
   }
@@ -74,7 +74,7 @@ void AdditionalPersonalAmounts(Session& s) {
   if (question_row(s, "Are you claiming dependants 19 years of age and/or infirm ?  Y or N")) {
     r.sched6_older_count =
         count_entry(s, "How many additional dependants are you claiming  ", /*question=*/true);
-    ask_dependants(s, "dependant", r.sched6_older_count, infirm_dependant_rule,
+    ask_dependants(s, "dependant", "19 or over, or infirm", r.sched6_older_count, infirm_dependant_rule,
                    r.sched6_older_dependants, r.sched6_lineC);
     c.print_line();
   }

@@ -36,14 +36,19 @@ std::string born_in_prompt(const Session& s, std::string_view after) {
   return "claiming that were born in" + plain_number(s.year.tax_year - 18) + std::string(after);
 }
 
-ClaimedPerson ask_dependant(Session& s, std::string_view noun, int number, ClaimRule rule) {
+std::string born_in_words(const Session& s) {
+  return "born in" + plain_number(s.year.tax_year - 18) + "or later";
+}
+
+ClaimedPerson ask_dependant(Session& s, std::string_view noun, std::string_view which, int number,
+                            ClaimRule rule) {
   Console& c = s.console;
   ClaimedPerson p;
   c.print_line();
   c.tab_to(13);
-  c.print_text("What is the name of " + std::string(noun) + " #" + plain_number(float(number)) +
-               " ? ");
-  p.name = c.input_text();
+  const std::string name_of = "What is the name of " + std::string(noun) + " #" + plain_number(float(number));
+  c.print_text(name_of + " ? ");
+  p.name = c.input_text({}, false, name_of + "(" + std::string(which) + ") ?");
   c.tab_to(20);
   c.print_text("What is " + p.name + "'s income  ");
   p.income = float(c.input_amount({}, true));

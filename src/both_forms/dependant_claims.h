@@ -45,6 +45,10 @@ double count_entry(Session& s, std::string_view prompt, bool question = false);
 // The prompt that carries the count of the young dependants:
 // "claiming that were born in 1974 or later." and `after`.
 std::string born_in_prompt(const Session& s, std::string_view after);
+// Which of a form's two lists of dependants a name is asked for, in the
+// words the answers list tells them apart by: "born in 1974 or later" for
+// the young ones (the infirm or older ones are named by their callers).
+std::string born_in_words(const Session& s);
 
 // One dependant as typed, with the claim shown for it.
 struct ClaimedPerson {
@@ -55,17 +59,20 @@ struct ClaimedPerson {
 
 // The name and income rows of dependant `number` ("What is the name of
 // child # 1  ? "), the "Income exceeds maximum" line when it applies and
-// the claim row.
-ClaimedPerson ask_dependant(Session& s, std::string_view noun, int number, ClaimRule rule);
+// the claim row. The answers list names the name's question with `which`
+// list it is asked for ("What is the name of child # 1 (infirm) ?"), since
+// the screen asks alike for both of a form's lists.
+ClaimedPerson ask_dependant(Session& s, std::string_view noun, std::string_view which, int number,
+                            ClaimRule rule);
 
 // Asks dependants 1, 2, ... while the number is not above `count` (so 2.5
 // asks for two and a count below 1 for none), appending each to `people` as
 // it is typed and adding its claim to `total`.
 template <class Person, class Rule>
-void ask_dependants(Session& s, std::string_view noun, double count, Rule rule,
+void ask_dependants(Session& s, std::string_view noun, std::string_view which, double count, Rule rule,
                     std::vector<Person>& people, double& total) {
   for (int number = 1; number <= count; ++number) {
-    ClaimedPerson p = ask_dependant(s, noun, number, rule(s.year, number));
+    ClaimedPerson p = ask_dependant(s, noun, which, number, rule(s.year, number));
     total = total + p.claim;
     people.push_back({std::move(p.name), p.income, p.claim});
   }

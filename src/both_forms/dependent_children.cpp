@@ -31,7 +31,7 @@ void DependentChildren(Session& s) {
     r.children_count = count_entry(s, born_in_prompt(s, "or later.  "));
     // A negative count skips the list and its closing lines.
     if (r.children_count >= 0) {
-      ask_dependants(s, "child", r.children_count, young_dependant_rule, r.children, r.line304);
+      ask_dependants(s, "child", born_in_words(s), r.children_count, young_dependant_rule, r.children, r.line304);
       blank_lines(s, 2);
     }
   }
@@ -41,7 +41,7 @@ void DependentChildren(Session& s) {
     Console::AskingFor infirm(c, "infirm children");
     r.infirm_children_count =
         count_entry(s, "How many infirm children are you claiming  ", /*question=*/true);
-    ask_dependants(s, "child", r.infirm_children_count, infirm_dependant_rule,
+    ask_dependants(s, "child", "infirm", r.infirm_children_count, infirm_dependant_rule,
                    r.infirm_children, r.line304);
     c.print_line();
   }

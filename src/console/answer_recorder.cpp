@@ -89,10 +89,13 @@ bool holds_words_alone(const Screen& screen, int row) {
 }
 
 // The second row of a caption: it begins with "(" or a small letter, as
-// "(line 545 on schedule 7)" and "claiming that were born in 1974 or later."
+// "(line 545 on schedule 7)" and "claiming that were born in 1974 or later.",
+// or with a joining word in capitals, as "AND supported spouse in 1992 ?"
+// under "Were you married on or before December 31, 1992".
 bool continues_caption(std::string_view caption) {
   caption = trimmed(caption);
-  return !caption.empty() && (caption[0] == '(' || (caption[0] >= 'a' && caption[0] <= 'z'));
+  return !caption.empty() && (caption[0] == '(' || (caption[0] >= 'a' && caption[0] <= 'z') ||
+                              caption.starts_with("AND ") || caption.starts_with("OR "));
 }
 
 // `caption`, standing on `row`, with the row above joined in front of it

@@ -111,8 +111,9 @@ std::string asked_at_cursor(const Screen& screen);
 std::string asked_by_key(const Screen& screen, const Key& key);
 // The question at the cursor as the answers list names it: asked_at_cursor,
 // joined to the row above when it only continues that row's caption (it
-// begins with "(" or a small letter, and the row above holds words alone:
-// no amount or prompt, no menu choice, no question of its own).
+// begins with "(", a small letter, or "AND" or "OR" in capitals, and the
+// row above holds words alone: no amount or prompt, no menu choice, no
+// question of its own).
 std::string listed_question(const Screen& screen);
 // The question of the menu whose choice "<K>" for `key` is on the screen,
 // or empty when there is none: the text left of the menu's first choice,

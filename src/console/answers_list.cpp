@@ -1,8 +1,13 @@
 #include "console/answers_list.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
+
+#include "console/screen_texts.h"
 
 namespace quill {
 namespace {
@@ -70,26 +75,130 @@ std::size_t line_number_at(std::string_view caption) {
                                                                                       : std::string_view::npos;
 }
 
-// `text` cut after its last whole word that ends within `width`.
+// The words of a single-spaced text.
+std::vector<std::string_view> words_of(std::string_view text) {
+  std::vector<std::string_view> words;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find(' ', at), text.size());
+    if (end > at) words.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  return words;
+}
+
+// A word that leaves a row hanging when the row ends on it: "claiming
+// that", "Total Net Gain (loss) for", "Securities &".
+bool dangles(std::string_view word) {
+  static constexpr std::string_view kDangling[] = {"&",  "-",  "a",  "an",   "and", "and/or", "any", "are",
+                                                   "as", "at", "by", "for",  "from", "in",    "is",  "of",
+                                                   "on", "or", "that", "the", "to",  "were",  "with", "you",
+                                                   "your"};
+  std::string lower;
+  for (char c : word)
+    if (c != '(') lower += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  return std::find(std::begin(kDangling), std::end(kDangling), lower) != std::end(kDangling);
+}
+
+// Words joined by blanks.
+std::string joined(std::span<const std::string_view> words) {
+  std::string out;
+  for (std::string_view w : words) {
+    if (!out.empty()) out += ' ';
+    out += w;
+  }
+  return out;
+}
+
+// Opening words that end a row: a comma after the last says more follows,
+// and goes ("Total Net Gain (loss) for Bonds").
+std::string opening(std::span<const std::string_view> words) {
+  std::string out = joined(words);
+  if (out.ends_with(',')) out.pop_back();
+  return out;
+}
+
+// How deep in parentheses the words leave a reader, and how many of their
+// ")" close a "(" that stands before them.
+struct Parentheses {
+  int open = 0;
+  int closed_before = 0;
+};
+Parentheses parentheses_of(std::span<const std::string_view> words) {
+  Parentheses p;
+  for (std::string_view w : words) {
+    for (char c : w) {
+      if (c == '(') ++p.open;
+      if (c != ')') continue;
+      if (p.open > 0)
+        --p.open;
+      else
+        ++p.closed_before;
+    }
+  }
+  return p;
+}
+
+// `text` cut after its last whole word that ends within `width`, never on
+// a word that leaves it hanging nor inside a parenthesis.
 std::string whole_words(std::string_view text, std::size_t width) {
-  const std::u32string chars = from_utf8(text);
-  if (chars.size() <= width) return std::string(text);
-  std::size_t end = width;
-  while (end > 0 && chars[end] != U' ') --end;
-  if (end == 0) end = width;  // one word longer than the width
+  if (length_of(text) <= width) return std::string(text);
+  const std::vector<std::string_view> words = words_of(text);
+  const std::span<const std::string_view> all(words);
+  std::size_t count = 0;
+  while (count < words.size() && length_of(joined(all.first(count + 1))) <= width) ++count;
   // Nor half a parenthesis: "Business Investment loss (enter negative"
   // keeps only the words before it.
-  int open = 0;
-  std::size_t last_open = 0;
-  for (std::size_t i = 0; i < end; ++i) {
-    if (chars[i] == U'(' && open++ == 0) last_open = i;
-    if (chars[i] == U')' && open > 0) --open;
+  while (count > 1 && (parentheses_of(all.first(count)).open > 0 || dangles(words[count - 1]))) --count;
+  if (count == 0) return cut(text, static_cast<int>(width));  // one word longer than the width
+  return opening(all.first(count));
+}
+
+// A form's question goes on in capitals on its second row ("AND supported
+// spouse in 1992 ?"): where the words dropped can end there, what follows
+// is the question itself.
+bool opens_clause(std::string_view word) { return word == "AND" || word == "OR"; }
+
+// `text` with words from its middle left out and "..." in their place, so
+// that both its opening words (what it asks) and its closing words (what
+// tells it from its like: "over $538.00", "born in 1974 or later") are
+// seen: the opening words up to half the room, the closing words in the
+// rest, then the opening words again as far as they go. A parenthesis the
+// opening words leave open is closed after the "..."; none is left half.
+// Empty where no such cut fits.
+std::string middle_left_out(std::string_view text, std::size_t width) {
+  constexpr std::size_t kLeftOut = 5;  // " ... "
+  const std::vector<std::string_view> words = words_of(text);
+  const std::span<const std::string_view> all(words);
+  const std::size_t n = words.size();
+  // The row the first `head` and last `tail` words make, or none.
+  const auto row = [&](std::size_t head, std::size_t tail) -> std::optional<std::string> {
+    if (head == 0 || tail == 0 || head + tail >= n || dangles(words[head - 1])) return std::nullopt;
+    const Parentheses opened = parentheses_of(all.first(head)), closing = parentheses_of(all.last(tail));
+    if (closing.closed_before > opened.open) return std::nullopt;
+    std::string shown = opening(all.first(head)) + " ..." +
+                        std::string(static_cast<std::size_t>(opened.open - closing.closed_before), ')') + " " +
+                        joined(all.last(tail));
+    if (length_of(shown) > width) return std::nullopt;
+    return shown;
+  };
+  if (width <= kLeftOut) return {};
+  const std::size_t half = (width - kLeftOut) / 2;
+  std::size_t head = 0;
+  for (std::size_t h = 1; h < n && length_of(joined(all.first(h))) <= half; ++h)
+    if (!dangles(words[h - 1])) head = h;
+  if (head == 0) head = 1;
+  std::size_t tail = 0, clause = 0;
+  for (std::size_t t = 1; head + t < n; ++t) {
+    if (!row(head, t)) continue;
+    tail = t;
+    if (opens_clause(words[n - t])) clause = t;
   }
-  if (open > 0 && last_open > 0) end = last_open;
-  while (end > 0 && chars[end - 1] == U' ') --end;
-  std::string out;
-  for (std::size_t i = 0; i < end; ++i) append_utf8(out, chars[i]);
-  return out;
+  if (clause != 0) tail = clause;
+  if (tail == 0) return {};
+  // A word that dangles is passed over on the way to one that does not.
+  for (std::size_t h = head + 1; h + tail < n; ++h)
+    if (row(h, tail)) head = h;
+  return *row(head, tail);
 }
 
 ListedAnswer listed_key(const Answer& answer) {
@@ -138,18 +247,26 @@ std::vector<ListedAnswer> listed_answers(const std::vector<Answer>& answers, std
 }
 
 std::string shortened_caption(std::string_view caption, std::size_t width) {
-  if (from_utf8(caption).size() <= width) return std::string(caption);
+  if (length_of(caption) <= width) return std::string(caption);
   const std::string single = single_spaced(caption);
-  if (from_utf8(single).size() <= width) return single;
+  if (length_of(single) <= width) return single;
   const std::size_t at = line_number_at(single);
-  if (at == std::string::npos) return whole_words(single, width);
+  if (at == std::string::npos) {
+    // The full stop or question mark that ends it says least, and goes
+    // first; then words from its middle.
+    std::string_view words = single;
+    if (words.ends_with('.') || words.ends_with('?')) words = trimmed(words.substr(0, words.size() - 1));
+    if (length_of(words) <= width) return std::string(words);
+    std::string shown = middle_left_out(words, width);
+    return shown.empty() ? whole_words(words, width) : shown;
+  }
   // The line number kept whole at the end, as "(line N)" when the rest of
   // its parenthesis does not fit.
   const std::string_view words = trimmed(std::string_view(single).substr(0, at));
   std::string number = single.substr(at);
-  if (from_utf8(words).size() + 1 + from_utf8(number).size() > width)
+  if (length_of(words) + 1 + length_of(number) > width)
     number = single.substr(at, single.find_first_not_of("0123456789", at + 6) - at) + ")";
-  const std::size_t room = width > from_utf8(number).size() + 1 ? width - from_utf8(number).size() - 1 : 0;
+  const std::size_t room = width > length_of(number) + 1 ? width - length_of(number) - 1 : 0;
   const std::string kept = whole_words(words, room);
   return kept.empty() ? number : kept + " " + number;
 }

@@ -39,10 +39,14 @@ std::vector<ListedAnswer> listed_answers(const std::vector<Answer>& answers, std
 std::string answer_text(const ListedAnswer& row);
 
 // A caption shortened to `width` characters for the Question column: as it
-// stands when it fits, else with its runs of blanks made one, else cut
-// after a whole word; a line number that ends it ("(line 513)") is kept
-// whole at its end, the rest of its parenthesis ("(line 120 on page 1 of
-// return ...)") dropped before any word in front of it.
+// stands when it fits, else with its runs of blanks made one. Still too
+// long, a caption that ends in a line number ("(line 513)") keeps it whole
+// at its end, the rest of its parenthesis ("(line 120 on page 1 of return
+// ...)") dropped before any word in front of it; any other loses its
+// closing full stop or question mark, then words from its middle, shown
+// as "...", so that what tells it from its like at its end stays ("Was
+// spouse's NET income (from line 236 ...) over $538.00"). No row ends on a
+// word that leaves it hanging ("claiming that") or inside a parenthesis.
 std::string shortened_caption(std::string_view caption, std::size_t width);
 
 // The list's selection, as every paged list keeps one.

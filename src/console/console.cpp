@@ -279,13 +279,13 @@ double Console::input_amount(std::string_view prompt, bool question) {
   }
 }
 
-std::string Console::input_text(std::string_view prompt, bool question) {
+std::string Console::input_text(std::string_view prompt, bool question, std::string listed_as) {
   print_text(prompt);
   if (question) print_text("? ");
   TypedLine line = read_line();
   std::string item = parse_text_item(line.text);
   answers_.record_line(std::move(line.text), false, std::move(line.asked), std::move(line.part),
-                       std::move(line.listed));
+                       listed_as.empty() ? std::move(line.listed) : std::move(listed_as));
   return item;
 }
 

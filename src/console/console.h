@@ -80,7 +80,9 @@ class Console {
   // two-tone warning and a line saying why, and the whole row is asked
   // again; only the line taken is kept among the answers.
   double input_amount(std::string_view prompt = {}, bool question = false);
-  std::string input_text(std::string_view prompt = {}, bool question = false);
+  // A text line; the answers list names it `listed_as` where that is given,
+  // instead of by the caption on the screen.
+  std::string input_text(std::string_view prompt = {}, bool question = false, std::string listed_as = {});
 
   void sound(int hertz, int ticks);
   // The two-tone warning for an entry that is refused.

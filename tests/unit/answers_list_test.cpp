@@ -228,12 +228,28 @@ TEST(AnswersListRows, ACaptionIsShortenedToItsColumnKeepingItsLineNumberWhole) {
       {"Business Investment loss (enter negative value)    (line 535)", 40, "Business Investment loss (line 535)"},
       // Narrowed by a long answer.
       {"Total Net Gain (loss) for Qualified Small Business (line 513)", 25, "Total Net Gain (line 513)"},
-      // No line number at its end: cut after a whole word.
+      // Nor a word that leaves it hanging.
+      {"Total Net Gain (loss) for Securities & Property    (line 520)", 48,
+       "Total Net Gain (loss) for Securities (line 520)"},
+      {"Total Net Gain (loss) for Bonds, Notes, etc.       (line 528)", 48,
+       "Total Net Gain (loss) for Bonds (line 528)"},
+      // No line number at its end: its closing question mark or full stop
+      // goes first, then words from its middle, so that its end is seen.
+      {"Did you make any Ontario Political contributions in 1992 ?", 57,
+       "Did you make any Ontario Political contributions in 1992"},
       {"Was spouse's NET income (from line 236 on their return) over      $538.00 ?", 57,
-       "Was spouse's NET income (from line 236 on their return)"},
+       "Was spouse's NET income (from line 236 ...) over $538.00"},
+      {"Was spouse's NET income (from line 236 on their return) over      $538.00 ?", 48,
+       "Was spouse's NET income ... over $538.00"},
+      {"Enter number of dependent children you are claiming that were born in 1974 or later.", 57,
+       "Enter number of dependent ... were born in 1974 or later"},
       {"Do you have an Ontario Investment and Worker Ownership credit ?", 57,
-       "Do you have an Ontario Investment and Worker Ownership"},
+       "Do you have an Ontario ... and Worker Ownership credit"},
+      // The question a second row asks in capitals, whole.
+      {"Were you married on or before December 31, 1992 AND supported spouse in 1992 ?", 57,
+       "Were you married ... AND supported spouse in 1992"},
       {"Supercalifragilisticexpialidocious", 10, "Supercalif"},
+      {"Supercalifragilisticexpialidocious and more", 12, "Supercalifra"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.caption);
@@ -522,6 +538,34 @@ TEST(AnswersListScreen, EachKeyMovesTheSelectionOverMoreThanAScreen) {
   }
 }
 
+// Each of the first `count` rows of the answers list as the screens from
+// its <Home> on showed it, without the pointer: the list paged through.
+std::vector<std::string> rows_as_seen(const Shots& shots, std::size_t count) {
+  std::vector<std::string> shown(count);
+  for (std::size_t at = read_by(shots, "<Home>"); at + 1 < shots.size(); ++at) {
+    const Screen& list = shots[at + 1].screen;
+    if (!shows_list(list)) break;
+    const std::string position = row_of(list, 24);
+    const std::size_t selected = std::stoul(position.substr(position.find_first_not_of(' '))) - 1;
+    const int pointer = find_row(list, "►");
+    if (pointer == 0) break;
+    for (int r = 4; r <= 23; ++r) {
+      const std::size_t i = selected + static_cast<std::size_t>(r) - static_cast<std::size_t>(pointer);
+      if (i < count) shown[i] = row_of(list, r).substr(row_of(list, r).find_first_not_of("► "));
+    }
+  }
+  return shown;
+}
+
+// Whether some row of `shown` names `caption` and shows `answer` after it.
+::testing::AssertionResult lists(const std::vector<std::string>& shown, std::string_view caption,
+                                 std::string_view answer) {
+  for (const std::string& row : shown)
+    if (row.starts_with(caption) && trimmed(std::string_view(row).substr(caption.size())) == answer)
+      return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "no row \"" << caption << "\" answered \"" << answer << "\"";
+}
+
 // The fullest example T1 GENERAL, F2 at its end-of-calculation menu, every
 // screen of the list from Home to the last: each row reads as its question
 // was asked, its opening words and a whole line number, and its answer
@@ -540,20 +584,7 @@ TEST(AnswersListScreen, EveryRowOfAWholeReturnReadsAsItsQuestionWasAsked) {
   ASSERT_GT(rows.size(), 150u);
   rows.pop_back();  // the end menu's M, given after the list
 
-  const Shots& shots = h.terminal().snapshots();
-  std::vector<std::string> shown(rows.size());
-  for (std::size_t at = read_by(shots, "<Home>"); at < shots.size() && shots[at].answer != "m"; ++at) {
-    const Screen& list = shots[at + 1].screen;
-    if (!shows_list(list)) break;
-    const std::string position = row_of(list, 24);
-    const std::size_t selected = std::stoul(position.substr(position.find_first_not_of(' '))) - 1;
-    const int pointer = find_row(list, "►");
-    ASSERT_NE(pointer, 0);
-    for (int r = 4; r <= 23; ++r) {
-      const std::size_t i = selected + static_cast<std::size_t>(r) - static_cast<std::size_t>(pointer);
-      if (i < rows.size()) shown[i] = row_of(list, r).substr(row_of(list, r).find_first_not_of("► "));
-    }
-  }
+  const std::vector<std::string> shown = rows_as_seen(h.terminal().snapshots(), rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
     SCOPED_TRACE("row " + std::to_string(i + 1) + ": " + shown[i]);
     ASSERT_FALSE(shown[i].empty());
@@ -575,8 +606,12 @@ TEST(AnswersListScreen, EveryRowOfAWholeReturnReadsAsItsQuestionWasAsked) {
       EXPECT_NE(caption.find(')', at), std::string::npos);
     }
     EXPECT_LE(from_utf8(shown[i]).size(), 78u);
+    // Nor a word that leaves it hanging.
+    for (const char* hanging : {" that", " of", " for", " &", ",", " and"}) EXPECT_FALSE(caption.ends_with(hanging));
   }
-  // The rows the screen asked over two rows, or as a menu.
+  // The rows the screen asked over two rows, or as a menu; and those told
+  // apart from their like only by their end (a threshold, a year) or by the
+  // list they were asked for.
   const struct {
     const char* caption;
     const char* answer;
@@ -584,21 +619,44 @@ TEST(AnswersListScreen, EveryRowOfAWholeReturnReadsAsItsQuestionWasAsked) {
       {"Employment Income before deductions from Box (line 101)", "65210.37"},
       {"Total of dividends from Canadian corporations (line 120)", "1500"},
       {"Total Net Gain (loss) for Qualified Small (line 513)", "10000"},
-      {"Enter number of dependent children you are claiming that", "2"},
       {"Please select which pay period method", "<A> 52 week pay period (*) most common"},
       {"Total of all medical expenses (line 330)", "2500"},
       {"Number of Eligible Children (from TFA1 slip) (line 545)", "2"},
       {"Complete Ontario Tax Credits T1C form ?", "<B> Form for Seniors"},
       {"Commissions from T4 slip          (line 102)", ""},
+      {"Were you married ... AND supported spouse in 1992", "Yes"},
+      {"Was spouse's NET income (from line 236 ...) over $538.00", "Yes"},
+      {"Was spouse's NET income over    $5,918.00 ?", "No"},
+      {"Enter number of dependent ... were born in 1974 or later", "2"},
+      {"What is the name of child # 1 (born in 1974 or later) ?", "ANN"},
+      {"What is the name of child # 2 (born in 1974 or later) ?", "BOB"},
+      {"What is the name of child # 1 (infirm) ?", "CAL"},
+      {"Are you claiming dependants 19 years of age and/or infirm", "Yes"},
+      {"What is the name of dependant # 1 (19 or over, or infirm)", "GRANDMA"},
   };
-  for (const auto& row : asked_so) {
-    SCOPED_TRACE(row.caption);
-    const auto found = std::find_if(shown.begin(), shown.end(), [&](const std::string& s) {
-      return s.starts_with(row.caption) && std::string_view(trimmed(s.substr(std::string_view(row.caption).size()))) ==
-                                               row.answer;
-    });
-    EXPECT_NE(found, shown.end());
-  }
+  for (const auto& row : asked_so) EXPECT_TRUE(lists(shown, row.caption, row.answer));
+}
+
+// The T1 SPECIAL asks the married question, the children and Schedule 6's
+// dependants on screens of its own: its list names them as the GENERAL's.
+TEST(AnswersListScreen, TheSpecialsQuestionsToldApartLikeTheGenerals) {
+  testing::SpecialKeys special;
+  special.amounts = {{101, "30000"}};
+  // Married, the spouse's income over 538 but not over 5,918: typed.
+  special.married = "yyn" "2000\n" "x";
+  special.children = "y" "1\nANN\n\n" "y" "1\nCAL\n\n" "x";
+  special.end = "<F2><Home><PgDn><PgDn><Esc>m";
+  StepHarness h("abcs" + special.script());
+  ASSERT_EQ(h.run(StartUpAndOneReturn), Ending::returned);
+  const std::size_t count = listed_answers(h.session().console.answers().answers(), 1).size() - 1;
+  ASSERT_LT(count, 60u);  // three screens
+  const std::vector<std::string> shown = rows_as_seen(h.terminal().snapshots(), count);
+  EXPECT_TRUE(lists(shown, "Were you married ... AND supported spouse in 1992", "Yes"));
+  EXPECT_TRUE(lists(shown, "Was spouse's NET income (from line 236 ...) over $538.00", "Yes"));
+  EXPECT_TRUE(lists(shown, "Enter spouse's NET income", "2000"));
+  EXPECT_TRUE(lists(shown, "Enter number of dependent ... were born in 1974 or later", "1"));
+  EXPECT_TRUE(lists(shown, "What is the name of child # 1 (born in 1974 or later) ?", "ANN"));
+  EXPECT_TRUE(lists(shown, "What is the name of child # 1 (infirm) ?", "CAL"));
 }
 
 // An empty amount reads the same in the list of a return and in the list

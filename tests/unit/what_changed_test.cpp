@@ -66,6 +66,13 @@ TEST(WhatChanged, TheLinesThatChangedInTheFormsOrderThenTheRefundOrBalanceDue) {
        {"Total credits  (line 482)|   $1,500.00|   $2,000.00", "||",
         "Refund Due  (line 484)|       $0.00|     $200.00", "Balance Due (line 485)|     $300.00|       $0.00",
         "The balance due has become a refund||"}},
+      // Worked out to its end with nothing payable, or with no credits.
+      {"credits alone, a refund", worked_out(0, 500), worked_out(0, 650),
+       {"Total credits  (line 482)|     $500.00|     $650.00", "||",
+        "Refund Due  (line 484)|     $500.00|     $650.00"}},
+      {"tax alone, a balance due", worked_out(300, 0), worked_out(420, 0),
+       {"Total Tax Payable     (line 435)|     $300.00|     $420.00", "||",
+        "Balance Due (line 485)|     $300.00|     $420.00"}},
       {"a return not worked out to its end has no refund or balance due row", not_worked_out, corrected_early,
        {"Employment Income before deductions from Box 14 on all T4 slips     (line 101)|  $45,000.00|  $50,000.00"}},
   };
@@ -112,6 +119,32 @@ TEST(WhatChangedScreen, PgUpAndPgDnTurnThePagesAnyOtherKeyPutsTheQuestionBack) {
   // The question as it stood, and the key that went on answered nothing.
   EXPECT_EQ(row_of(shots[5].screen, 1), "Please enter selection");
   EXPECT_EQ(shots[5].screen.column(), 24);
+}
+
+TEST(WhatChangedScreen, ALastPageOfExactlyNineteenRowsIsWholeAndLast) {
+  // 19 rows are one page, 38 two; PgDn from the last page stays there.
+  for (int count : {19, 38}) {
+    SCOPED_TRACE(count);
+    StepHarness h("<PgDn><PgDn>x");
+    h.run([&](Session& s) { s.console.show_what_changed(numbered_rows(count)); });
+    const auto& shots = h.terminal().snapshots();
+    ASSERT_EQ(shots.size(), 3u);
+    for (std::size_t i = 0; i < shots.size(); ++i) {
+      SCOPED_TRACE(i);
+      const Screen& page = shots[i].screen;
+      const int first = count == 38 && i > 0 ? 20 : 1;
+      EXPECT_EQ(row_of(page, 4).substr(0, 9), "  Line " + std::to_string(first) + (first < 10 ? " " : ""));
+      EXPECT_EQ(row_of(page, 22).substr(0, 9), "  Line " + std::to_string(first + 18));
+      EXPECT_EQ(row_of(page, 23), "");
+      if (count == 19) {
+        EXPECT_EQ(row_of(page, 24), "");
+        EXPECT_EQ(row_of(page, 25), "                         [ Press any key to continue ]");
+      } else {
+        EXPECT_EQ(row_of(page, 24), std::string(69, ' ') + (i == 0 ? "Page 1 of 2" : "Page 2 of 2"));
+        EXPECT_EQ(row_of(page, 25), "        <PgUp> <PgDn> more lines     [ Press any other key to continue ]");
+      }
+    }
+  }
 }
 
 TEST(WhatChangedScreen, SaysWhenNothingChanged) {
