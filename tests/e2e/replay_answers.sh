@@ -102,8 +102,9 @@ grep -q '^quill-replay: C:SMITH.TAX was not saved (another save of SMITH.* is st
 [ ! -e SMITH.TAX ] || fail "a return was saved under a name another save held"
 [ "$(printed)" = 2 ] || fail "a return was printed although its save failed"
 # The same keys saving with S over an earlier save, where a fault after
-# the commit record (the earlier data file's removal failing, through
-# failing_calls.c first on LD_PRELOAD) leaves the tidying: the save stands.
+# the commit record (the earlier data file's removal failing with a full
+# disk, through failing_calls.c first on LD_PRELOAD) leaves the tidying:
+# the save stands.
 # quill-replay says it saved, and that the tidying is left, with status 0;
 # the next replay of the name finishes it.
 mkdir "$WORK/untidied" && cd "$WORK/untidied"
@@ -113,12 +114,12 @@ sed 's/^p$/s/' "$TYPED" >ons.keys
 cp SMITH.TAX earlier.tax
 status=0
 env LD_PRELOAD="$WORK/failing_calls.so" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
-  QUILL_FAIL_AFTER_COMMIT="unlink 1 EIO" "$REPLAY" --clock "04-30-1993 12:00:00" ons.keys >screen.txt 2>said ||
+  QUILL_FAIL_AFTER_COMMIT="unlink 1 ENOSPC" "$REPLAY" --clock "04-30-1993 12:00:00" ons.keys >screen.txt 2>said ||
   status=$?
 [ "$status" = 0 ] || fail "a replay whose save stood, its tidying left, ended with status $status: $(cat said)"
 [ ! -s said ] || fail "a replay whose save stood said: $(cat said)"
 grep -q '^saved C:SMITH\.TAX and C:SMITH\.KEYS: ' screen.txt || fail "a save that stood was not said: $(tail -n 2 screen.txt)"
-grep -qx 'tidying up after the save of C:SMITH\.TAX is left for later (Input/output error)' screen.txt ||
+grep -qx 'tidying up after the save of C:SMITH\.TAX is left for later (No space left on device)' screen.txt ||
   fail "no word of the tidying left: $(tail -n 2 screen.txt)"
 [ "$(stamp SMITH.TAX)" = '"04-30-1993","12:00:00"' ] || fail "the save that stood is not in place: $(stamp SMITH.TAX)"
 left=$(find . -maxdepth 1 -name '.SMITH.*quill-*' ! -name '*.quill-lock' | sort | tr '\n' ' ')

@@ -161,7 +161,8 @@ TEST(SaveFaults, APlantedNameIsInTheWay) {
   const bool root = geteuid() == 0;
   for (const Case& c : cases) {
     if (c.planted == Planted::other_users && !root) continue;  // a second user's file needs root to make
-    SCOPED_TRACE(std::string(c.name) + " " + std::to_string(static_cast<int>(c.planted)));
+    constexpr const char* kPlanted[] = {"a link", "a pipe", "another user's file", "a file of one's own"};
+    SCOPED_TRACE(std::string(c.name) + ", " + kPlanted[static_cast<int>(c.planted)]);
     Folder folder, outside;
     outside.write("AIM", "outside");
     FolderDrives(folder.path()).save_files(save_of("earlier"));
@@ -196,7 +197,10 @@ TEST(SaveFaults, APlantedNameIsInTheWay) {
     expect_files(folder, save_of("earlier"));
     EXPECT_EQ(temporaries_in(folder), std::vector<std::string>{c.name});
     struct stat after {};
-    ASSERT_EQ(lstat(path.c_str(), &after), 0);
+    if (lstat(path.c_str(), &after) != 0) {
+      ADD_FAILURE() << "what was planted is gone";
+      continue;
+    }
     EXPECT_EQ(after.st_ino, before.st_ino);
     EXPECT_EQ(after.st_mode, before.st_mode);
     EXPECT_EQ(after.st_uid, before.st_uid);
