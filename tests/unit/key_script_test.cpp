@@ -47,7 +47,10 @@ TEST(KeyScript, CommentLinesGiveNoKeys) {
 }
 
 TEST(KeyScript, NamesTheLineOfAnUnknownKey) {
-  for (const char* bad : {"12\n<Foo>", "12\n3 < 4", "<Resize 80>", "<S->"}) {
+  // A terminal with no columns or no rows is no size: the screen could not
+  // be shown on it, nor the notice that it is too small.
+  for (const char* bad : {"12\n<Foo>", "12\n3 < 4", "<Resize 80>", "<S->", "<Resize 0x25>", "<Resize 80x0>",
+                          "<Resize -80x25>", "<Resize 80x25x>"}) {
     try {
       parse_key_script(bad);
       ADD_FAILURE() << bad;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <string>
 
 #include "text_format/amount_mask.h"
+#include "text_format/code_page_437.h"
 #include "text_format/plain_number.h"
 #include "text_format/typed_entry.h"
 
@@ -193,6 +197,37 @@ TEST(TypedEntry, TakesTheFirstTextItem) {
       {",leading comma", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(parse_text_item(c.typed), c.item) << c.typed;
+}
+
+// The text `in` converted by the C library's iconv, from one character
+// set to another; empty when it cannot be converted whole.
+std::string iconv_converted(const char* from, const char* to, const std::string& in) {
+  iconv_t converter = iconv_open(to, from);
+  if (converter == reinterpret_cast<iconv_t>(-1)) return {};
+  std::string source = in;
+  char out[16];
+  char* in_at = source.data();
+  std::size_t in_left = source.size();
+  char* out_at = out;
+  std::size_t out_left = sizeof out;
+  const std::size_t done = iconv(converter, &in_at, &in_left, &out_at, &out_left);
+  iconv_close(converter);
+  if (done == static_cast<std::size_t>(-1) || in_left != 0) return {};
+  return std::string(out, out_at);
+}
+
+// The upper half of the DOS character set, where the accented letters,
+// the box characters and the Greek letters stand, is the one the C
+// library knows as CP437: every byte, both ways. (Its lower half shows
+// symbols for the control codes, which iconv keeps as control codes.)
+TEST(CodePage437, TheUpperHalfIsTheCLibrarysCp437BothWays) {
+  for (int b = 0x80; b <= 0xFF; ++b) {
+    const std::string byte(1, static_cast<char>(b));
+    const std::string character = iconv_converted("CP437", "UTF-8", byte);
+    ASSERT_FALSE(character.empty()) << "iconv has no CP437 for byte " << b;
+    EXPECT_EQ(from_code_page_437(byte), character) << "byte " << b;
+    EXPECT_EQ(to_code_page_437(character), byte) << "byte " << b;
+  }
 }
 
 }  // namespace
