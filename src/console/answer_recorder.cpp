@@ -260,6 +260,22 @@ std::string asked_by_key(const Screen& screen, const Key& key, std::string at_cu
   return at_cursor;
 }
 
+std::string awaited_question(const Screen& screen) {
+  const std::string at_cursor = asked_at_cursor(screen);
+  if (is_yes_no_question(at_cursor) || is_any_key_prompt(at_cursor)) return listed_question(screen);
+  // The menu nearest above the cursor, by its first choice shown.
+  for (int r = screen.row(); r >= 1; --r) {
+    const auto cells = screen.row_cells(r);
+    for (std::size_t i = 0; i + 2 < cells.size(); ++i) {
+      if (cells[i].ch != U'<' || cells[i + 2].ch != U'>') continue;
+      const char32_t k = cells[i + 1].ch;
+      if (!((k >= U'A' && k <= U'Z') || (k >= U'0' && k <= U'9'))) continue;
+      if (std::string heading = menu_heading(screen, Key::character(k)); !heading.empty()) return heading;
+    }
+  }
+  return listed_question(screen);
+}
+
 std::string menu_heading(const Screen& screen, const Key& key) {
   const char32_t k = choice_letter(key);
   if (k == 0) return {};

@@ -125,5 +125,9 @@ std::string listed_question(const Screen& screen);
 std::string menu_heading(const Screen& screen, const Key& key);
 // The same, given asked_at_cursor(screen) already taken.
 std::string asked_by_key(const Screen& screen, const Key& key, std::string at_cursor);
+// The question a single key is awaited at, before it is pressed: a yes/no
+// question or a press-any-key prompt as listed_question names it, else the
+// question of the menu nearest above the cursor, else listed_question.
+std::string awaited_question(const Screen& screen);
 
 }  // namespace quill

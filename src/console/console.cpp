@@ -166,6 +166,7 @@ void Console::service_escape_trap(Screen back_to) {
 
 void Console::wait_key() {
   if (plan_) put_to_plan(Answer::Kind::key, asked_at_cursor(screen_));
+  if (answers_.return_from()) question_waiting_ = awaited_question(screen_);
   for (;;) {
     const Key key = next_event().key;
     if (trap_armed_ && key.is_plain_esc()) {
@@ -189,6 +190,7 @@ Console::TypedLine Console::read_line() {
   if (plan_) put_to_plan(Answer::Kind::line, asked);
   // And as the answers list will name it.
   std::string listed = answers_.recording() ? listed_question(screen_) : std::string();
+  if (answers_.return_from()) question_waiting_ = listed;
   // Where each typed character was echoed, so that Backspace can find it
   // again even after the screen has scrolled.
   struct Echo {

@@ -195,6 +195,10 @@ class Console {
   // put to it.
   Key screen_key() { return next_event().key; }
 
+  // The question the person was last asked in a return not yet saved, as
+  // the answers list names it: where keys that ran out left the return.
+  const std::string& question_waiting() const { return question_waiting_; }
+
   // The questions asked while one lives are asked for `part` of the return
   // (the young children, the infirm ones, Schedule 6), where the same
   // caption is asked for more than one part: a corrected return gives a
@@ -259,6 +263,7 @@ class Console {
   std::size_t interview_first_answer_ = 0;
   bool corrections_taken_ = false;
   bool saving_ = false;
+  std::string question_waiting_;
 };
 
 }  // namespace quill

@@ -114,6 +114,12 @@ std::string shown_cause(std::string_view cause, std::size_t widest = kWidestCaus
   return shown;
 }
 
+}  // namespace
+
+std::string shown_in_one_row(std::string_view outside) { return shown_cause(outside); }
+
+namespace {
+
 // The cause under the message and its prompt, in grey, centred as the
 // message is; the rest of its row is blanked so that nothing left there
 // from the screen before runs into it.

@@ -10,6 +10,7 @@
 // wait, so Esc is the way out of a retry that keeps failing.
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +36,11 @@ void ErrorRecovery(Session& s, const std::function<void()>& step, StepKind kind 
 // The banner and message for `failure`'s kind, its cause, and the key.
 // Returns when the step is to be retried; throws EscapeToMenu otherwise.
 void ShowSystemError(Session& s, const DeviceFailure& failure, StepKind kind = StepKind::any);
+
+// Text from outside (a cause the system gave, a path) as one row of the
+// screen shows it: its control characters made visible, and cut short
+// with "..." to the screen's width less two.
+std::string shown_in_one_row(std::string_view text);
 
 // Save `files` ("A:NAME.EXT", or a bare name for C:) together under the
 // handler, as Drives::save_files does: the data file, its answers and the

@@ -1,7 +1,8 @@
 // QUILL for a person at a terminal: the curses terminal, the machine's clock,
 // shell and default print queue, and the program. There is nothing to
-// configure: the command line asks only for help or the version, and is
-// read before the terminal is touched, so that both work without one.
+// configure: the command line asks for help or the version, or names an
+// answers file to take up, and is read before the terminal is touched, so
+// that help and the version work without one.
 
 #include <getopt.h>
 
@@ -9,6 +10,7 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/clock.h"
@@ -17,6 +19,7 @@
 #include "platform/folder_drives.h"
 #include "platform/lp_printer.h"
 #include "platform/platform.h"
+#include "shell/answers_taken_up.h"
 #include "shell/build_id.h"
 #include "shell/command_line.h"
 #include "shell/program.h"
@@ -25,7 +28,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: quill [--help] [--version]\n"
+    "usage: quill [--help] [--version] [FILE.KEYS]\n"
     "Leads you through your 1992 Canadian income-tax return (T1 GENERAL or\n"
     "T1 SPECIAL, Ontario resident) on a full-screen 80x25 colour terminal.\n"
     "The folder it is started in is drive C:, where returns are saved as\n"
@@ -33,16 +36,25 @@ constexpr const char* kUsage =
     "are the other drives. Printouts go to lp: the queue LPDEST or PRINTER\n"
     "names, else the default destination.\n"
     "\n"
+    "With FILE.KEYS, a file of answers (an UNSAVED1.KEYS, a NAME.KEYS, any\n"
+    "file quill-replay runs), QUILL gives its answers by itself after the\n"
+    "introduction pages and hands you the return at the question after the\n"
+    "last of them; a saved return's NAME.KEYS opens it at its\n"
+    "end-of-calculation menu. Nothing is saved until you save it. A file that\n"
+    "cannot be read, holds no answers or gives no return is said in one line,\n"
+    "and a key goes on to the main menu.\n"
+    "\n"
     "  -h, --help     print this help and end\n"
     "  -V, --version  print the version and the build, and end\n"
     "\n"
     "Exit status: 0 after Q at the main menu; 128 plus the signal number when\n"
     "stopped by Ctrl-C (130) or a signal; 1 after an unexpected error; 2 for a\n"
-    "wrong option or no terminal to run on. See quill(1).\n";
+    "wrong option, more than one file, or no terminal to run on. See quill(1).\n";
 
-// Reads the options; the exit status when they already settle the run
-// (help, version, a wrong option), -1 when QUILL is to run.
-int read_options(int argc, char** argv) {
+// Reads the options, and the answers file to take up into `answers_file`;
+// the exit status when they already settle the run (help, version, a wrong
+// option), -1 when QUILL is to run.
+int read_options(int argc, char** argv, std::optional<std::string>& answers_file) {
   static const option kOptions[] = {
       {"help", no_argument, nullptr, 'h'}, {"version", no_argument, nullptr, 'V'}, {nullptr, 0, nullptr, 0}};
   opterr = 0;  // a wrong option is named here, its control characters shown as "?"
@@ -60,8 +72,9 @@ int read_options(int argc, char** argv) {
         return 2;
     }
   }
+  if (optind < argc) answers_file = argv[optind++];
   if (optind < argc) {
-    std::fprintf(stderr, "quill: takes no arguments: %s\n", quill::visible_text(argv[optind]).c_str());
+    std::fprintf(stderr, "quill: takes one answers file, not also %s\n", quill::visible_text(argv[optind]).c_str());
     std::fputs(kUsage, stderr);
     return 2;
   }
@@ -71,7 +84,12 @@ int read_options(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const int status = read_options(argc, argv); status >= 0) return status;
+  std::optional<std::string> answers_file;
+  if (const int status = read_options(argc, argv, answers_file); status >= 0) return status;
+  // Read before the terminal is taken: what it holds, or why it could not
+  // be read, which the program says after the introduction pages.
+  std::optional<quill::GivenAnswers> given;
+  if (answers_file) given = quill::ReadGivenAnswers(*answers_file);
 
   std::string why;
   std::unique_ptr<quill::CursesTerminal> terminal = quill::CursesTerminal::open(why);
@@ -91,7 +109,7 @@ int main(int argc, char** argv) {
     // The answers of a return on disk as they are given, in drive C:. A
     // signal or Ctrl-C leaves it as it stands; so does a crash.
     quill::AnswersJournal journal(".");
-    const quill::ProgramOutcome outcome = quill::RunProgram(platform, &journal);
+    const quill::ProgramOutcome outcome = quill::RunProgram(platform, &journal, given ? &*given : nullptr);
     if (outcome.ending == quill::ProgramOutcome::Ending::quit) {
       terminal->close_leaving(outcome.final_screen);
       return 0;

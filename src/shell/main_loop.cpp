@@ -72,7 +72,7 @@ bool RunPass(Session& s) {
   return true;
 }
 
-void MainLoop(Session& s) {
+void MainLoop(Session& s, const GivenAnswers* given) {
   std::optional<Correction> correction;
   // The return as it stood when the correction was asked for: what the
   // correction changed is shown against it once the run is back there.
@@ -89,10 +89,11 @@ void MainLoop(Session& s) {
                                    [&s, &before] { ShowWhatChanged(s, before); });
       s.console.arm_escape_trap();
       s.year = LoadYearParameters();
-      // Before the first menu, the returns a closed QUILL did not save; one
-      // taken up runs to the question after its last answer.
+      // Before the first menu, the answers file the command line named, or
+      // else the returns a closed QUILL did not save; the one taken up
+      // runs to the question after its last answer.
       if (std::exchange(first_pass, false)) {
-        if (std::optional<CorrectionPlan> resumed = OfferUnsavedReturns(s)) {
+        if (std::optional<CorrectionPlan> resumed = given ? TakeUpGivenAnswers(s, *given) : OfferUnsavedReturns(s)) {
           ResetForPass(s);
           s.console.begin_correction(std::move(*resumed));
         }

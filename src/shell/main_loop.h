@@ -3,6 +3,7 @@
 // returns to, and the reset that throws the return away on each pass.
 
 #include "screen/session.h"
+#include "shell/answers_taken_up.h"
 
 namespace quill {
 
@@ -16,8 +17,10 @@ void StartUp(Session& s);
 // and the error handler's restart unwind to here (EscapeToMenu) and the
 // next pass begins. A correction asked for in the answers list of an
 // interview (CorrectionRequested) or at a retrieved return's summary (a
-// Correction) runs the next pass on the answers it keeps.
-void MainLoop(Session& s);
+// Correction) runs the next pass on the answers it keeps. Before the first
+// menu, the answers file `given` is taken up; with none, the journals of
+// returns a closed QUILL did not save are offered.
+void MainLoop(Session& s, const GivenAnswers* given = nullptr);
 
 // The main menu of a pass and the work chosen at it; false after Q.
 bool RunPass(Session& s);

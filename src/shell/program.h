@@ -1,9 +1,13 @@
 #pragma once
 // The whole program from its start-up to Q or Ctrl-Break, on any terminal.
 
+#include <optional>
+#include <string>
+
 #include "console/answers_journal.h"
 #include "model/tax_return.h"
 #include "platform/platform.h"
+#include "shell/answers_taken_up.h"
 #include "text_mode/screen.h"
 
 namespace quill {
@@ -20,10 +24,16 @@ struct ProgramOutcome {
   // else the last an earlier pass cleared), with the workings of its
   // figures; a fresh one when the run worked none out.
   TaxReturn worked_out;
+  // The key script ran out in a return not yet saved (its interview, the
+  // end-of-calculation menu, the drive or the name question): the question
+  // it ran out at, as the answers list names it.
+  std::optional<std::string> unsaved_return_at;
 };
 
 // `journal`, when given, keeps the answers of a return on disk as they are
-// given, and the journals of returns not saved are offered at start-up.
-ProgramOutcome RunProgram(Platform& platform, AnswersJournal* journal = nullptr);
+// given, and the journals of returns not saved are offered at start-up;
+// `given`, an answers file named on the command line, is taken up instead.
+ProgramOutcome RunProgram(Platform& platform, AnswersJournal* journal = nullptr,
+                          const GivenAnswers* given = nullptr);
 
 }  // namespace quill

@@ -11,7 +11,8 @@
 // (it failed, or the keys ran out at an error screen), 2 for a wrong
 // option or a script that cannot be read (a folder among them), 3 for
 // answers that belong to another save of their data file than the one in
-// the folder (nothing is replayed over it). What the command line, the
+// the folder (nothing is replayed over it), 4 for keys that ran out in a
+// return before it was saved or abandoned. What the command line, the
 // script's path and the programs it runs bring into a message is shown
 // with its control characters as "?".
 
@@ -67,7 +68,9 @@ constexpr const char* kUsage =
     "(it failed, or the keys ran out at a SYSTEM ERROR screen); 2 for a wrong\n"
     "option or a script that cannot be read, a folder among them; 3 for answers\n"
     "that belong to another save of their data file than the one here, which is\n"
-    "left as it is. See quill-replay(1).\n";
+    "left as it is; 4 when the keys ran out in a return before it was saved or\n"
+    "abandoned (the question they stopped at is named): nothing of it was saved.\n"
+    "See quill-replay(1).\n";
 
 struct Options {
   std::string path;
@@ -293,6 +296,16 @@ int main(int argc, char** argv) {
       std::cerr << "quill-replay: the keys ran out at a SYSTEM ERROR screen; what it reports was not done\n";
       return 1;
     }
+  }
+  // Answers that stop before their return is saved or abandoned (an
+  // UNSAVED1.KEYS not finished yet, a file cut short) leave it unsaved: a
+  // status of its own, and the question to go on from.
+  if (outcome.unsaved_return_at) {
+    const std::string& question = *outcome.unsaved_return_at;
+    std::cerr << "quill-replay: the keys ran out"
+              << (question.empty() ? std::string() : " at \"" + quill::visible_text(question) + "\"")
+              << " before the return was saved; nothing of it was saved\n";
+    return 4;
   }
   return 0;
 }

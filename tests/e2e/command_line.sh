@@ -61,8 +61,8 @@ for program in "$QUILL" "$REPLAY"; do
   done
 done
 
-run 2 "$QUILL" extra
-grep -q "extra" err && grep -q "^usage: quill " err || fail "quill with an argument: $(cat err)"
+run 2 "$QUILL" one.keys extra
+grep -q "extra" err && grep -q "^usage: quill " err || fail "quill with two arguments: $(cat err)"
 run 2 "$QUILL"
 grep -q "terminal" err || fail "quill without a terminal says: $(cat err)"
 
@@ -161,6 +161,33 @@ grep -q '^{"line": "338", .*, "rule": "Line 335 X 17%", "uses": \["335"\], "expr
   fail "--workings gave line 338 as: $(grep '"line": "338"' out)"
 [ -f LAST.TAX ] || fail "--workings did not save LAST.TAX"
 cd ..
+
+# Answers that stop before their return is saved: status 4, the question
+# they ran out at named on standard error, and nothing saved; run out at
+# the drive question of a save, the same. Abandoned with Esc and Y, or
+# saved and then left at the main menu, they are done: status 0.
+rm -f LAST.TAX LAST.KEYS
+unsaved() {  # unsaved FILE QUESTION: the replay of FILE ran out at QUESTION
+  run 4 "$REPLAY" "$1"
+  grep -qF "quill-replay: the keys ran out at \"$2\" before the return was saved; nothing of it was saved" err ||
+    fail "$1 ran out at another question, or said otherwise: $(cat err)"
+  [ ! -e LAST.TAX ] || fail "$1 saved LAST.TAX"
+}
+sed '$d' simple.keys >cut.keys
+printf 'nnnnnx' >>cut.keys
+unsaved cut.keys "Please select"
+printf 's' >>cut.keys
+unsaved cut.keys "Enter new drive or <CR> for no change"
+sed '$d' simple.keys >cut.keys
+printf 'nnn' >>cut.keys
+unsaved cut.keys "Did you make any O.H.O.S.P. contributions in 1992 ?   Y or N"
+sed '$d' simple.keys >abandoned.keys
+printf 'nnnnnx<Esc>y' >>abandoned.keys
+run 0 "$REPLAY" abandoned.keys
+{ cat simple.keys; printf 'g'; } >second.keys
+run 4 "$REPLAY" second.keys
+grep -q "ran out at \"Employment Income" err || fail "a second return left unfinished: $(cat err)"
+grep -q "^saved C:LAST.TAX and C:LAST.KEYS" out || fail "the first return of second.keys was not saved: $(tail -n 2 out)"
 
 # Memory does not grow with a script: a first line of 100 MB, in a file
 # and through a pipe, and keys held down at the savings-bond menu, which

@@ -37,13 +37,13 @@ TEST(MainLoop, TheDriveSurvivesEveryChoiceButI) {
   // H (five help pages), J, an unknown key, G abandoned with Esc: still D:.
   StepHarness kept("h12345j7g<Esc>\nyQ");
   kept.session().data_drive = "D:";
-  EXPECT_EQ(kept.run(MainLoop), StepHarness::Ending::returned);
+  EXPECT_EQ(kept.run([](Session& s) { MainLoop(s); }), StepHarness::Ending::returned);
   EXPECT_EQ(kept.session().data_drive, "D:");
 
   // I starts again from the start-up reset, which forgets the drive.
   StepHarness forgotten("i123Q");
   forgotten.session().data_drive = "D:";
-  EXPECT_EQ(forgotten.run(MainLoop), StepHarness::Ending::returned);
+  EXPECT_EQ(forgotten.run([](Session& s) { MainLoop(s); }), StepHarness::Ending::returned);
   EXPECT_EQ(forgotten.session().data_drive, "");
 }
 

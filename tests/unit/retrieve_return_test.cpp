@@ -315,7 +315,7 @@ namespace {
 TEST(RetrieveReturn, IsTheMainMenusR) {
   testing::StepHarness h("r\nhusband\nxq");
   h.drives().files_of('C')["HUSBAND.TAX"] = write_data_file(TaxReturn{}, "VERSION 92.2");
-  EXPECT_EQ(h.run(MainLoop), testing::StepHarness::Ending::returned);
+  EXPECT_EQ(h.run([](Session& s) { MainLoop(s); }), testing::StepHarness::Ending::returned);
   EXPECT_NE(h.seen_showing("ONE PAGE SUMMARY"), nullptr);
   EXPECT_NE(testing::find_row(h.screen(), "MAIN  MENU"), 0);
   EXPECT_EQ(h.ret().data_file_name, "");  // the next pass cleared it
