@@ -4,8 +4,9 @@
 # /dev/null): --help and --version on standard output with status 0, a
 # wrong option or argument answered by the usage on standard error with
 # status 2, help or version that cannot be written ending with status 1,
-# quill-replay's --clock refusing a moment that is no date, and its status
-# 3 for answers stamped for another save of the data file beside them; then
+# quill-replay's --clock refusing a moment that is no date, its status 3
+# for answers stamped for another save of the data file beside them, and 4
+# for answers that run out before their return is saved; then
 # the scripts quill-replay is given: a folder refused, control characters of
 # the command line, the path and TERM shown as ?, an answers file's stamp
 # checked through a pipe, --workings printing JSON lines alone, and memory
@@ -114,8 +115,8 @@ run 2 "$REPLAY" "--x${esc}[2J" keys
 check_shown "unrecognized option '--x?\[2J'"
 run 2 "$REPLAY" "-${esc}" keys
 check_shown "invalid option -- '?'"
-run 2 "$QUILL" "a${esc}[2J"
-check_shown "takes no arguments: a?\[2J"
+run 2 "$QUILL" one.keys "a${esc}[2J"
+check_shown "takes one answers file, not also a?\[2J"
 # TERM is looked at only on a terminal: script(1) gives QUILL one.
 status=0
 TERM="x${esc}[2J" script -qec "$QUILL" /dev/null </dev/null >err 2>&1 || status=$?

@@ -1,7 +1,7 @@
 #!/bin/sh
 # The manual pages are proper ones (groff finds nothing to warn about) and
-# agree with --help: every option a program's usage names is described on
-# its page.
+# agree with --help: every option and every exit status a program's usage
+# names is described on its page.
 #
 # usage: manual_pages.sh MAN-FOLDER QUILL QUILL-REPLAY
 set -eu
@@ -23,5 +23,13 @@ for program in "$@"; do
     grep -q -- "$(printf '%s' "$option" | sed 's/-/\\\\-/g')" "$page" ||
       fail "$name --help names $option, which $name.1 does not describe"
   done
+  # Every exit status the usage names ("Exit status: 0 ...; 1 ...") has
+  # its entry under EXIT STATUS.
+  statuses=$("$program" --help | sed -n '/^Exit status:/,$p' | tr '\n' ' ' | grep -oE '(:|;) [0-9]+[ ;]' | tr -dc '0-9 ')
+  [ -n "$statuses" ] || fail "$name --help names no exit status"
+  for status in $statuses; do
+    sed -n '/^\.SH EXIT STATUS/,/^\.SH /p' "$page" | grep -qE "^\.(B|RI) \"?$status[ \"]|^\.B $status\$" ||
+      fail "$name --help names exit status $status, which $name.1 does not describe"
+  done
 done
-echo "ok: the manual pages are without warnings and describe every option of --help"
+echo "ok: the manual pages are without warnings and describe every option and exit status of --help"
