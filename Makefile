@@ -97,17 +97,21 @@ bench-keys: build
 	@$(MAKE) --no-print-directory setup EXTRA_DEPS=python3
 	python3 bench/key_cost.py ./$(BUILD)/quill
 
-# The typed-entry parsers, then the data-file reader, under libFuzzer, for
-# FUZZ_SECONDS each.
+# The typed-entry parsers, the data-file reader, then the journals and
+# answers files found on disk, under libFuzzer, for FUZZ_SECONDS each. The
+# last runs whole returns in memory: an input that takes 10 seconds is a
+# hang, and is kept as timeout-*.
 fuzz:
 	@$(MAKE) --no-print-directory setup EXTRA_DEPS="$(CLANG_DEPS)"
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	      -DQUILL_BENCHMARKS=OFF -DQUILL_FUZZ=ON >/dev/null
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target quill_fuzz_entry quill_fuzz_data_file
-	mkdir -p fuzz/corpus fuzz/corpus_data_file
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target quill_fuzz_entry quill_fuzz_data_file quill_fuzz_found_answers
+	mkdir -p fuzz/corpus fuzz/corpus_data_file fuzz/corpus_found_answers
 	./$(FUZZ_BUILD)/quill_fuzz_entry -max_total_time=$(FUZZ_SECONDS) -max_len=12000 fuzz/corpus fuzz/seeds
 	./$(FUZZ_BUILD)/quill_fuzz_data_file -max_total_time=$(FUZZ_SECONDS) -max_len=20000 \
 	      fuzz/corpus_data_file fuzz/seeds_data_file
+	./$(FUZZ_BUILD)/quill_fuzz_found_answers -max_total_time=$(FUZZ_SECONDS) -max_len=20000 -timeout=10 \
+	      fuzz/corpus_found_answers fuzz/seeds_found_answers
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(CLANG_BUILD) $(FUZZ_BUILD)

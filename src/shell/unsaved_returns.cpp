@@ -104,8 +104,10 @@ std::string unsaved_answers_file(const AnswerRecorder& answers, std::string_view
            "QUILL: the answers of a return that was not saved, as far as they were given.",
            "Each typed answer stands on a line of its own, with the row it answered;",
            "single keys (Y or N, a menu letter, any key) take no Enter and stand in",
-           "front of the next answer. Add the answers still to give, then run, in",
-           "the folder QUILL was started in,",
+           "front of the next answer. To go on with the return where they stop, run,",
+           "in the folder QUILL was started in,",
+           "    quill " + std::string(name),
+           "or add the answers still to give, then run",
            "    quill-replay " + std::string(name),
            "to compute the return; the end-of-calculation menu's choice saves it.",
        }) {

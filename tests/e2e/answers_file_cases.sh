@@ -1,6 +1,7 @@
 # `quill FILE.KEYS` on the real program, sourced by run_e2e.sh after the
-# journal's cases (their start_in, offer_shown, keep_asked, ended_with and
-# line_asked, the corrections' simple_general and same_as_straight): a
+# journal's cases (their start_in, turn_intro_pages, offer_shown,
+# keep_asked, ended_with and line_asked, the corrections' simple_general
+# and same_as_straight): a
 # return typed half-way, its window closed and its answers kept as
 # UNSAVED1.KEYS, is taken up from that file at the question after its last
 # answer, finished and saved; the saved return's SIMPLE.KEYS opens it at
@@ -12,14 +13,15 @@
 start_on() {
   mkdir -p "$2" &&
     start "$1" "cd '$2' && '$BIN' '$3'; echo \$? >'$WORK/$1.status'" &&
-    tm set-option -sg escape-time 0 || return 1
-  wait_until "the first intro page" intro_page_1 || return 1
-  local page before
-  for page in 1 2 3; do
-    before=$(screen_text)
-    tm send-keys -t main Space
-    wait_until "intro page $page to turn" changed_from "$before" || return 1
-  done
+    tm set-option -sg escape-time 0 && turn_intro_pages
+}
+
+# S at the end-of-calculation menu, as SIMPLE on C:: the files of the
+# return typed straight through, line 101 at 45000.
+saved_as_straight() {
+  type_keys $'s\nsimple\n'
+  wait_until "the main menu after saving" main_menu || return 1
+  same_as_straight "$1" 45000
 }
 
 # The final screen of quill-replay on `file` in `folder`, as the pane shows
@@ -67,9 +69,7 @@ case_unsaved_answers_taken_up() {
   wait_until "line 208 as a straight run of UNSAVED1.KEYS shows it" shows_replayed || return 1
   type_keys "${keys#"$part"}"
   wait_until "the end-of-calculation menu" end_menu_shown || return 1
-  type_keys $'s\nsimple\n'
-  wait_until "the main menu after saving" main_menu || return 1
-  same_as_straight "$folder" 45000
+  saved_as_straight "$folder"
 }
 
 case_saved_answers_taken_up() {
@@ -84,9 +84,7 @@ case_saved_answers_taken_up() {
   wait_until "the first answer, line 101, listed" first_answer_listed || return 1
   tm send-keys -t main Escape
   wait_until "the end-of-calculation menu again" end_menu_shown || return 1
-  type_keys $'s\nsimple\n'
-  wait_until "the main menu after saving" main_menu || return 1
-  same_as_straight "$folder" 45000
+  saved_as_straight "$folder"
 }
 
 unreadable_said() {

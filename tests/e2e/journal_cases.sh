@@ -24,8 +24,8 @@ start_in() {
     start "$1" "cd '$2' && bash -c 'echo \$\$ >\"$WORK/$1.pid\"; exec \"$BIN\"'; echo \$? >'$WORK/$1.status'" &&
     tm set-option -sg escape-time 0 && through_intro_or_offer
 }
-# Through the intro to the main menu or to an offer.
-through_intro_or_offer() {
+# The three intro pages turned, a key each.
+turn_intro_pages() {
   wait_until "the first intro page" intro_page_1 || return 1
   local page before
   for page in 1 2 3; do
@@ -33,7 +33,10 @@ through_intro_or_offer() {
     tm send-keys -t main Space
     wait_until "intro page $page to turn" changed_from "$before" || return 1
   done
-  wait_until "the main menu or an offer" eval 'main_menu || offer_shown'
+}
+# Through the intro to the main menu or to an offer.
+through_intro_or_offer() {
+  turn_intro_pages && wait_until "the main menu or an offer" eval 'main_menu || offer_shown'
 }
 
 case_window_closed_on_page_2() {
