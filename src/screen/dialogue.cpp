@@ -35,13 +35,13 @@ double entry_row(Session& s, std::string_view caption, EntryColumns at) {
   return s.console.input_amount("$");
 }
 
-double entry_row(Session& s, double TaxReturn::*field, std::string_view caption, EntryColumns at) {
+double entry_row(Session& s, FigureField field, std::string_view caption, EntryColumns at) {
   const double amount = entry_row(s, caption, at);
   keep_typed_figure(s, field, amount, caption);
   return amount;
 }
 
-void keep_typed_figure(Session& s, double TaxReturn::*field, double amount, std::string_view caption) {
+void keep_typed_figure(Session& s, FigureField field, double amount, std::string_view caption) {
   // The answer just recorded is the line typed here, named as the answers
   // list names it; where no answers are kept, the row's caption.
   const AnswerRecorder& answers = s.console.answers();
@@ -90,7 +90,7 @@ void fixed_claim(Session& s, double TaxReturn::*line, std::string_view question,
   if (claimed) display_row(s, caption, s.ret.*line);
 }
 
-void not_claimed(Session& s, double TaxReturn::*line, std::string_view question) {
+void not_claimed(Session& s, FigureField line, std::string_view question) {
   Worksheet w(s.ret);
   const Branch no = w.answered(std::string(trimmed(question)), false);
   w.set(line, "Not claimed", w.number(0));

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/figure_field.h"
 #include "screen/session.h"
 
 namespace quill {
@@ -45,13 +46,13 @@ struct EntryColumns {
 double entry_row(Session& s, std::string_view caption, EntryColumns at = {});
 // The same typed as the figure `field` of the return, which keeps it with
 // its question (its working, which F2 on it corrects). Returns the amount.
-double entry_row(Session& s, double TaxReturn::*field, std::string_view caption, EntryColumns at = {});
+double entry_row(Session& s, FigureField field, std::string_view caption, EntryColumns at = {});
 
 // The amount just typed at the row captioned `caption` is the figure
 // `field`: the return takes it and keeps it as typed, with the question as
 // the answers list names it and the answer's place among the pass's
 // answers. For rows that read their amount some other way.
-void keep_typed_figure(Session& s, double TaxReturn::*field, double amount, std::string_view caption);
+void keep_typed_figure(Session& s, FigureField field, double amount, std::string_view caption);
 
 // The caption of a row of a table: a line's caption of the year, or, on a
 // schedule whose rows carry texts of their own, that text.
@@ -101,7 +102,7 @@ void fixed_claim(Session& s, double TaxReturn::*line, std::string_view question,
                  float TaxYearParameters::*amount);
 
 // The figure `line` is 0 for a no to `question`: its working says so.
-void not_claimed(Session& s, double TaxReturn::*line, std::string_view question);
+void not_claimed(Session& s, FigureField line, std::string_view question);
 
 // A step that a yes opens. `line`, which the step writes, is set to 0 before
 // the question, so a no leaves 0 whatever the record held.

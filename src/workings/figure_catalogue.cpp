@@ -144,7 +144,7 @@ const Flat& flat() {
     static const TaxReturn probe{};
     Flat made;
     for (const Group& g : kGroups)
-      for (const CataloguedFigure& f : g.figures) made.in_order.push_back({g.group, &f, place_of(probe, f.field)});
+      for (const CataloguedFigure& f : g.figures) made.in_order.push_back({g.group, &f, f.field.place(probe)});
     for (const CatalogueEntry& entry : made.in_order) made.by_place.push_back(&entry);
     std::sort(made.by_place.begin(), made.by_place.end(),
               [](const CatalogueEntry* a, const CatalogueEntry* b) { return a->place < b->place; });

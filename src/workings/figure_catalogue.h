@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/figure_field.h"
 #include "model/tax_return.h"
 #include "text_format/amount_mask.h"
 #include "year/line_captions.h"
@@ -59,7 +60,7 @@ class FigureCaption {
 struct CataloguedFigure {
   std::string_view name;  // unique: an expression names the figure [name]
   FigureCaption caption;
-  double TaxReturn::*field;
+  FigureField field;
   bool printed = true;  // the printout has a row for it
   AmountMask AmountMasks::*mask = &AmountMasks::mask_amount;  // how the form shows it
 };

@@ -22,7 +22,7 @@ WorkingsCheck check_workings(const TaxReturn& r) {
   const FigureByName figure = [&r](std::string_view name) -> std::optional<double> {
     const CatalogueEntry* entry = catalogued_named(name);
     if (entry == nullptr) return std::nullopt;
-    return r.*entry->figure->field;
+    return entry->figure->field.of(r);
   };
   std::vector<std::uint32_t> named;
   for (const FigureWorking& recorded : workings.recorded()) {
@@ -34,7 +34,7 @@ WorkingsCheck check_workings(const TaxReturn& r) {
     const FigureWorking* working = workings.of(entry.place);
     if (working == nullptr) continue;
     const std::string line = "line " + std::string(entry.figure->name) + ": ";
-    const double held = r.*entry.figure->field;
+    const double held = entry.figure->field.of(r);
     if (!same(working->figure, held))
       check.faults.push_back(line + "its working gives " + exact_number(working->figure) + " but the return holds " +
                              exact_number(held));

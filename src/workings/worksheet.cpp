@@ -20,14 +20,14 @@ Term rounded(const Term& unrounded, WorkingRounding how, double value) {
   return Term(tape, tape.step(WorkingOp::rounded, unrounded.step_, static_cast<std::uint32_t>(how), value), value);
 }
 
-Term Worksheet::operator[](double TaxReturn::*figure) const {
-  const double value = r_.*figure;
-  return Term(tape(), tape().step(WorkingOp::figure, place_of(r_, figure), 0, value), value);
+Term Worksheet::operator[](FigureField figure) const {
+  const double value = figure.of(r_);
+  return Term(tape(), tape().step(WorkingOp::figure, figure.place(r_), 0, value), value);
 }
 
-Term Worksheet::was(double TaxReturn::*figure) const {
-  const double value = r_.*figure;
-  const std::uint32_t place = place_of(r_, figure);
+Term Worksheet::was(FigureField figure) const {
+  const double value = figure.of(r_);
+  const std::uint32_t place = figure.place(r_);
   return Term(tape(), tape().step(WorkingOp::earlier, place, tape().latest(place), value), value);
 }
 
@@ -46,16 +46,15 @@ Term Worksheet::typed_amount(double value, std::string question) const {
   return Term(tape(), tape().step(WorkingOp::typed, text, 0, value), value);
 }
 
-void Worksheet::set(double TaxReturn::*figure, std::string_view rule, const Term& value) {
+void Worksheet::set(FigureField figure, std::string_view rule, const Term& value) {
   assert(value.tape_ == &tape());
-  r_.*figure = value.value();
-  tape().computed(place_of(r_, figure), value.value(), rule, value.step_, branch_);
+  figure.set(r_, value.value());
+  tape().computed(figure.place(r_), value.value(), rule, value.step_, branch_);
 }
 
-void Worksheet::typed(double TaxReturn::*figure, double value, std::string question,
-                      std::optional<std::size_t> answer) {
-  r_.*figure = value;
-  tape().typed(place_of(r_, figure), value, std::move(question), answer);
+void Worksheet::typed(FigureField figure, double value, std::string question, std::optional<std::size_t> answer) {
+  figure.set(r_, value);
+  tape().typed(figure.place(r_), value, std::move(question), answer);
 }
 
 Branch Worksheet::branch(std::string_view words, const Condition& test) {

@@ -28,6 +28,7 @@
 #include <string_view>
 
 #include "model/cents.h"
+#include "model/figure_field.h"
 #include "model/tax_return.h"
 #include "model/workings.h"
 #include "year/year_parameters.h"
@@ -120,11 +121,11 @@ class Worksheet {
   Worksheet& operator=(const Worksheet&) = delete;
 
   // A figure of the return as it stands.
-  Term operator[](double TaxReturn::*figure) const;
+  Term operator[](FigureField figure) const;
   // A figure as it stands before this step sets it again (a contribution
   // typed, then capped): written as its number, since the figure of that
   // name will hold another, and shown with the working it had.
-  Term was(double TaxReturn::*figure) const;
+  Term was(FigureField figure) const;
   // An amount of the year, widened from single precision as the code
   // widens it (the worksheet must have been given the year).
   Term year(float TaxYearParameters::*amount) const;
@@ -140,11 +141,11 @@ class Worksheet {
 
   // The figure is `value`, worked out by `rule`: the return's field takes
   // it, and the figure keeps its working inside the branch in force.
-  void set(double TaxReturn::*figure, std::string_view rule, const Term& value);
+  void set(FigureField figure, std::string_view rule, const Term& value);
   // The figure is `value`, typed at `question` (the caption it was asked
   // by, as the answers list names it) as the answer at `answer` of the
   // pass (none where answers are not being kept).
-  void typed(double TaxReturn::*figure, double value, std::string question, std::optional<std::size_t> answer);
+  void typed(FigureField figure, double value, std::string question, std::optional<std::size_t> answer);
 
   // A branch taken on `test`, in force for the figures set while it lives.
   Branch branch(std::string_view words, const Condition& test);

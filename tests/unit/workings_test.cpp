@@ -38,7 +38,7 @@ FigureByName figures_of(const TaxReturn& r) {
   return [&r](std::string_view name) -> std::optional<double> {
     const CatalogueEntry* entry = catalogued_named(name);
     if (entry == nullptr) return std::nullopt;
-    return r.*entry->figure->field;
+    return entry->figure->field.of(r);
   };
 }
 
@@ -214,6 +214,26 @@ TEST(FigureCatalogue, NamesEachFigureOnceInTheFormsOrder) {
   EXPECT_EQ(shown_figure(*catalogued_named("338"), 1368.840014398098, kYear), "$1,368.84");
 }
 
+// A figure inside a savings-bond series, and a flag, are named by their
+// own place and read and set where they are held.
+TEST(FigureField, NamesAnAmountOfASeriesAndAFlagByTheirOwnPlace) {
+  TaxReturn r{};
+  const FigureField s44{&R::csb_s44, &CsbSeriesEntry::uncashed_interest};
+  const FigureField s43{&R::csb_s43, &CsbSeriesEntry::uncashed_interest};
+  const FigureField verdict = &R::gst_may_qualify;
+  const std::set<std::uint32_t> places = {s44.place(r), s43.place(r), verdict.place(r),
+                                          FigureField(&R::line150).place(r)};
+  EXPECT_EQ(places.size(), 4u);
+  Worksheet w(r);
+  w.set(s44, "rule", w.number(92.1));
+  w.set(verdict, "rule", w.number(1));
+  EXPECT_EQ(r.csb_s44.uncashed_interest, 92.1);
+  EXPECT_EQ(r.csb_s43.uncashed_interest, 0);
+  EXPECT_EQ(r.gst_may_qualify, 1.0f);
+  EXPECT_EQ(r.workings.of(s44.place(r))->figure, 92.1);
+  EXPECT_EQ(w[verdict].value(), 1.0);
+}
+
 TEST(YearAmountNames, NameEveryAmountOfTheYear) {
   const TaxYearParameters probe{};
   std::set<std::uint32_t> places;
@@ -297,7 +317,7 @@ TEST(CheckWorkings, WholeReturnsAccountForTheirFigures) {
     for (const CatalogueEntry& entry : figure_catalogue()) {
       const FigureWorking* working = r.workings.of(entry.place);
       if (working == nullptr) continue;
-      EXPECT_EQ(plain_digits(working->figure, 15), plain_digits(saved.*entry.figure->field, 15)) << entry.figure->name;
+      EXPECT_EQ(plain_digits(working->figure, 15), plain_digits(entry.figure->field.of(saved), 15)) << entry.figure->name;
     }
   }
   for (const std::string& name : kNotYetWorkedOut)
