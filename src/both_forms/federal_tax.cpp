@@ -1,7 +1,5 @@
 #include "both_forms/federal_tax.h"
 
-#include <algorithm>
-
 namespace quill {
 
 void SetFederalRates(TaxReturn& r) {
@@ -10,10 +8,10 @@ void SetFederalRates(TaxReturn& r) {
   r.federal_rate_low = double(0.17f);
 }
 
-double federal_surtax_general(double base) { return double(0.045f) * base; }
+Term federal_surtax_general(const Worksheet& w, const Term& base) { return w.rate(0.045f) * base; }
 
-double federal_surtax_high(double base, const TaxYearParameters& year) {
-  return std::max(double(0.05f) * (base - double(year.federal_surtax_threshold)), 0.0);
+Term federal_surtax_high(const Worksheet& w, const Term& base) {
+  return greater_of(w.rate(0.05f) * (base - w.year(&TaxYearParameters::federal_surtax_threshold)), w.number(0));
 }
 
 }  // namespace quill

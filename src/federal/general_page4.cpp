@@ -1,7 +1,5 @@
 #include "federal/general_page4.h"
 
-#include <algorithm>
-
 #include "both_forms/child_tax_credit.h"
 #include "both_forms/federal_tax.h"
 #include "both_forms/political_contribution_credit.h"
@@ -30,13 +28,13 @@ void ComputeShortFederalTax(TaxReturn& r, const TaxYearParameters& year) {
   if (const Branch over = w.branch("Taxable income is over the 17% bracket",
                                    w[&R::line260] > w.year(&Y::federal_bracket_1))) {
     // The tax on the first bracket, and 26% of the rest.
-    const Term on_base = w.year(&Y::federal_tax_on_bracket_1);
-    const Term remaining = w[&R::line260] - w.year(&Y::federal_bracket_1);
-    const Term on_remaining = w.rate(r.federal_rate_middle) * remaining;
-    r.sched1_tax_on_base = on_base.value();
-    r.sched1_remaining = remaining.value();
-    r.sched1_tax_on_remaining = on_remaining.value();
-    w.set(&R::line401, "Tax on the 17% bracket, plus 26% of taxable income above it", on_remaining + on_base);
+    w.set(&R::sched1_tax_on_base, "Tax on the 17% bracket", w.year(&Y::federal_tax_on_bracket_1));
+    w.set(&R::sched1_remaining, "Taxable income above the 17% bracket",
+          w[&R::line260] - w.year(&Y::federal_bracket_1));
+    w.set(&R::sched1_tax_on_remaining, "26% of the taxable income above the 17% bracket",
+          w.rate(r.federal_rate_middle) * w[&R::sched1_remaining]);
+    w.set(&R::line401, "Tax on the 17% bracket, plus 26% of taxable income above it",
+          w[&R::sched1_tax_on_remaining] + w[&R::sched1_tax_on_base]);
   } else {
     w.set(&R::line401, "Taxable income X 17%", w.rate(r.federal_rate_low) * w[&R::line260]);
   }
@@ -45,14 +43,19 @@ void ComputeShortFederalTax(TaxReturn& r, const TaxYearParameters& year) {
 }
 
 void ComputeNetFederalTax(TaxReturn& r, const TaxYearParameters& year) {
-  r.line416 = r.line412 + r.line410 + r.line414;
-  r.line417 = std::max(r.line406 - r.line416, 0.0);
-  if (r.sched1_done != 1) {
-    r.surtax_general = federal_surtax_general(r.line406);
-    r.surtax_high = federal_surtax_high(r.line406, year);
-    r.line419 = r.surtax_high + r.surtax_general;
+  Worksheet w(r, year);
+  w.set(&R::line416, "Add lines 410, 412 and 414", w[&R::line412] + w[&R::line410] + w[&R::line414]);
+  w.set(&R::line417, "Line 406 less line 416, not below 0",
+        greater_of(w[&R::line406] - w[&R::line416], w.number(0)));
+  // Schedule 1 works out its own surtax on basic federal tax; without it
+  // the surtax is taken on line 406, before the credits of lines 410 to 414.
+  if (const Branch short_path = w.branch("Schedule 1 was not completed", r.sched1_done != 1)) {
+    w.set(&R::surtax_general, "4.5% of line 406", federal_surtax_general(w, w[&R::line406]));
+    w.set(&R::surtax_high, "5% of line 406 above the surtax threshold, not below 0",
+          federal_surtax_high(w, w[&R::line406]));
+    w.set(&R::line419, "The two parts of the surtax added", w[&R::surtax_high] + w[&R::surtax_general]);
   }
-  r.line420 = r.line419 + r.line417;
+  w.set(&R::line420, "Line 417 plus line 419", w[&R::line419] + w[&R::line417]);
 }
 
 void ComputeTotalPayable(TaxReturn& r) {

@@ -66,8 +66,9 @@ void SpecialFederalTax(TaxReturn& r, const TaxYearParameters& year) {
   r.line406 = floored(r.line401 - r.line350);
 
   // The surtax is taken on line 406, before the political contribution credit.
-  r.sched1_surtax_general = federal_surtax_general(r.line406);
-  r.sched1_surtax_high = federal_surtax_high(r.line406, year);
+  Worksheet w(r, year);
+  r.sched1_surtax_general = federal_surtax_general(w, w[&TaxReturn::line406]).value();
+  r.sched1_surtax_high = federal_surtax_high(w, w[&TaxReturn::line406]).value();
   r.sched1_line510 = r.sched1_surtax_general + r.sched1_surtax_high;
   r.line419 = r.sched1_line510;
 }

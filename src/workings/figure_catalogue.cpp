@@ -78,6 +78,41 @@ constexpr CataloguedFigure kPage4[] = {
 
 #undef T1_LINE
 
+// Schedule 1, with the work chart of the tax on taxable income that page
+// 4's short calculation shares. Line 501 is line 350, and the schedule's
+// results are lines 406 and 419 of page 4.
+constexpr CataloguedFigure kSchedule1[] = {
+    {"Schedule 1 on the first", "On the first (the base of the bracket)", &R::sched1_bracket_base},
+    {"Schedule 1 tax on the first", "Tax on the first", &R::sched1_tax_on_base},
+    {"Schedule 1 on remaining", "On remaining (taxable income above the base)", &R::sched1_remaining},
+    {"Schedule 1 rate on remaining", "Rate on remaining (%)", &R::sched1_rate_percent, true,
+     &AmountMasks::mask_two_digits},
+    {"Schedule 1 tax on remaining", "Tax on remaining", &R::sched1_tax_on_remaining},
+    {"Schedule 1 income tax", "Total Federal Income tax on Taxable Income", &R::sched1_income_tax},
+    {"Schedule 1 line 500", "Add: Tax adjustments (line 500)", &R::sched1_line500},
+    {"Schedule 1 total below line 500", "Total (below line 500)", &R::sched1_total_500},
+    {"Schedule 1 line 502", "Federal dividend tax credit (line 502)", &R::sched1_line502},
+    {"Schedule 1 line 504", "Minimum Tax carry-over (line 504)", &R::sched1_line504},
+    {"Schedule 1 total below line 504", "Total of above credits (below line 504)", &R::sched1_total_504},
+    {"Schedule 1 line 506", "BASIC FEDERAL TAX (line 506)", &R::sched1_line506},
+    {"Schedule 1 line 507", "Income tax paid to Foreign country (line 507)", &R::sched1_line507},
+    {"Schedule 1 line 508", "Total Net Foreign Income (line 508)", &R::sched1_line508, false},
+    {"Schedule 1 net foreign income", "Net Foreign Income, less the part exempt under a tax treaty",
+     &R::sched1_foreign_income},
+    {"Schedule 1 net income below line 508", "Net income (below line 508)", &R::sched1_net_income_508},
+    {"Schedule 1 (x)", "(x) Basic Federal Tax plus Dividend Tax Credit", &R::sched1_tax_x},
+    {"Schedule 1 total below line 507", "Total of calculation (below line 507)", &R::sched1_foreign_calc},
+    {"Schedule 1 line 509", "Total of calculation (line 509)", &R::sched1_line509},
+    {"Schedule 1 forward averaging tax credit", "Forward Averaging Tax Credit", &R::sched1_fwd_avg_credit},
+    {"Schedule 1 amount (A)", "Amount (A)", &R::sched1_amount_a},
+    {"Schedule 1 4.5% of amount (A)", "Amount (A) X 4.5%", &R::sched1_surtax_general},
+    {"Schedule 1 5% of amount (A) above the threshold", "Amount (A) minus $12,500 X 5%", &R::sched1_surtax_high},
+    {"Schedule 1 line 510", "Individual Surtax (line 510)", &R::sched1_line510},
+    {"Schedule 1 line 511", "Additional Foreign Tax Credit (line 511)", &R::sched1_line511},
+    {"Schedule 1 line 517", "Sub total (line 517)", &R::sched1_line517},
+    {"Schedule 1 line 518", "Additional Investment Tax Credit (line 518)", &R::sched1_line518},
+};
+
 constexpr CataloguedFigure kSchedule2[] = {
     {"Schedule 2 line 1", "Pension income eligible amount (line 1)", &R::sched2_line1},
     {"Schedule 2 line 2", "Old age security benefits (line 2)", &R::sched2_line2},
@@ -115,7 +150,7 @@ constexpr Group kGroups[] = {
     {FigureGroup::t1_page2, "T1 page 2: net income and taxable income", kPage2},
     {FigureGroup::t1_page3, "T1 page 3: non-refundable tax credits", kPage3},
     {FigureGroup::t1_page4, "T1 page 4: summary of tax and credits", kPage4},
-    {FigureGroup::schedule1, "Schedule 1: detailed tax calculation", {}},
+    {FigureGroup::schedule1, "Schedule 1: detailed tax calculation", kSchedule1},
     {FigureGroup::schedule2, "Schedule 2: amounts transferred from spouse", kSchedule2},
     {FigureGroup::schedule3, "Schedule 3: capital gains", {}},
     {FigureGroup::schedule4, "Schedule 4: medical expenses", {}},

@@ -10,6 +10,7 @@
 #include "federal/schedule1_calculation.h"
 #include "harness.h"
 #include "shown_rows.h"
+#include "worked_out.h"
 
 namespace quill {
 namespace {
@@ -20,6 +21,8 @@ using testing::find_row;
 using testing::row_of;
 using testing::ShownRow;
 using testing::StepHarness;
+using testing::worked_out;
+using Taken = std::vector<std::pair<std::string, bool>>;
 
 const YearParameters kYear = LoadYearParameters();
 
@@ -174,6 +177,80 @@ TEST(Schedule1Surtax, TwoPartsAndTheCredits) {
     EXPECT_NEAR(r.sched1_line517, c.line517, 1e-3);
     EXPECT_NEAR(r.line419, c.line419, 1e-3);
   }
+}
+
+// The working of each figure names the bracket the tax was taken in and,
+// for the foreign credit, whether the tax paid limited it.
+TEST(Schedule1Workings, NameTheBracketAndTheLimitTaken) {
+  struct Bracket {
+    double taxable;
+    Taken branches;
+    const char* tax_on_remaining;
+  };
+  const Bracket brackets[] = {
+      {20000,
+       {{"Taxable income is over the 26% bracket", false}, {"Taxable income is over the 17% bracket", false}},
+       "0"},
+      {40000,
+       {{"Taxable income is over the 26% bracket", false}, {"Taxable income is over the 17% bracket", true}},
+       "0.25999999046325684 * [Schedule 1 on remaining]"},
+      {70000, {{"Taxable income is over the 26% bracket", true}}, "0.28999999165534973 * [Schedule 1 on remaining]"},
+  };
+  for (const Bracket& c : brackets) {
+    SCOPED_TRACE(c.taxable);
+    TaxReturn r{};
+    r.line260 = c.taxable;
+    ComputeBracketTax(r, kYear);
+    const WrittenWorking tax = worked_out(r, &TaxReturn::sched1_tax_on_remaining);
+    EXPECT_EQ(testing::branches_of(tax), c.branches);
+    EXPECT_EQ(tax.expression, c.tax_on_remaining);
+    EXPECT_EQ(worked_out(r, &TaxReturn::sched1_income_tax).expression,
+              "[Schedule 1 tax on remaining] + [Schedule 1 tax on the first]");
+    testing::expect_workings_hold(r);
+  }
+
+  struct Foreign {
+    const char* what;
+    double line507, line508, net_income;
+    Taken branches;
+    const char* line509;
+  };
+  const Foreign foreign[] = {
+      {"the tax paid limits the credit", 500, 2000, 10000,
+       {{"There is foreign income or foreign tax paid", true},
+        {"The calculation is more than the foreign tax paid (line 507)", true}},
+       "[Schedule 1 line 507]"},
+      {"the credit as worked out", 500, 750, 10000,
+       {{"There is foreign income or foreign tax paid", true},
+        {"The calculation is more than the foreign tax paid (line 507)", false}},
+       "[Schedule 1 total below line 507]"},
+      {"no foreign income or tax", 0, 0, 10000, {{"There is foreign income or foreign tax paid", false}}, "0"},
+  };
+  for (const Foreign& c : foreign) {
+    SCOPED_TRACE(c.what);
+    TaxReturn r{};
+    r.sched1_line506 = 4000;
+    r.sched1_line507 = c.line507;
+    r.sched1_line508 = c.line508;
+    r.line236 = c.net_income;
+    ComputeForeignTaxCredit(r);
+    const WrittenWorking line509 = worked_out(r, &TaxReturn::sched1_line509);
+    EXPECT_EQ(testing::branches_of(line509), c.branches);
+    EXPECT_EQ(line509.expression, c.line509);
+    testing::expect_workings_hold(r);
+  }
+
+  // Net income of 0 below line 508: the proportion is not taken.
+  TaxReturn r{};
+  r.sched1_line506 = 4000;
+  r.sched1_line507 = 500;
+  r.sched1_line508 = 2000;
+  ComputeForeignTaxCredit(r);
+  const WrittenWorking calc = worked_out(r, &TaxReturn::sched1_foreign_calc);
+  EXPECT_EQ(calc.expression, "0");
+  EXPECT_EQ(testing::branches_of(calc),
+            (Taken{{"There is foreign income or foreign tax paid", true}, {"Net income below line 508 is not 0", false}}));
+  testing::expect_workings_hold(r);
 }
 
 // Taxable income 40,000, credits 1,097.52, dividends 1,500: basic federal
