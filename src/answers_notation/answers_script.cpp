@@ -107,6 +107,16 @@ std::string script_comment(std::string_view text) {
   return out + ">";
 }
 
+std::string journal_header() {
+  return script_comment("QUILL: the answers of a return not saved yet, kept as they are given, so that") + "\n" +
+         script_comment("QUILL can take the return up again when it next starts in this folder.") + "\n";
+}
+
+bool begins_as_journal(std::string_view content) {
+  const std::string header = journal_header();
+  return content.starts_with(std::string_view(header).substr(0, header.find('\n') + 1));
+}
+
 std::string start_up_keys_written(int keys) {
   if (keys <= 0) return {};
   std::string out;

@@ -59,6 +59,12 @@ std::string answers_body(const PassAnswers& answers);
 // stamped, or a script of another kind).
 std::optional<AnswersStamp> read_answers_stamp(std::string_view script);
 
+// The comment lines a journal begins with. A file is a journal only when
+// it begins with their first line: it is how QUILL tells its own journal
+// from anything else that bears such a name.
+std::string journal_header();
+bool begins_as_journal(std::string_view content);
+
 // A comment in key-script notation: "<# text>", with the angle brackets of
 // the text shown as ‹ and › so that the comment cannot end early.
 std::string script_comment(std::string_view text);

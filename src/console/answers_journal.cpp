@@ -16,11 +16,6 @@ bool holds_a_return(const AnswerRecorder& answers) {
 
 }  // namespace
 
-std::string journal_header() {
-  return script_comment("QUILL: the answers of a return not saved yet, kept as they are given, so that") + "\n" +
-         script_comment("QUILL can take the return up again when it next starts in this folder.") + "\n";
-}
-
 std::vector<std::string> journal_pieces(const AnswerRecorder& answers, std::size_t from) {
   std::vector<std::string> pieces;
   if (from == 0) {
@@ -44,7 +39,10 @@ std::optional<std::string> AnswersJournal::file_name() const {
 void AnswersJournal::discard() {
   pieces_.clear();
   if (!file_ || emptied_) return;
-  file_->clear();
+  // Its header stays, so that a kill before it goes leaves a journal of no
+  // answers, which the next start removes, rather than a file no QUILL
+  // knows for its own.
+  file_->write_from(journal_header().size(), {});
   emptied_ = true;
   unsynced_ = true;  // removed at the next quiet moment
 }
@@ -71,6 +69,7 @@ void AnswersJournal::keep(const AnswerRecorder& answers, AnswerRecorder::Changes
     discard();  // saved, abandoned, or no return begun
     return;
   }
+  if (!file_) pieces_.clear();  // a new file is written whole
   // The pieces of the answers that stand unchanged are those written; the
   // rest are made again and compared, and only what differs is written.
   std::size_t from = pieces_.size() >= kLeadingPieces ? changes.unchanged : 0;
@@ -86,13 +85,11 @@ void AnswersJournal::keep(const AnswerRecorder& answers, AnswerRecorder::Changes
   for (std::size_t i = 0; i < kept; ++i) bytes += pieces_[i].size();
   std::string tail;
   for (std::size_t i = same; i < fresh.size(); ++i) tail += fresh[i];
-  if (!file_) {
-    file_ = JournalFile::create(folder_);
-    if (!file_) return;  // no journal can be kept here; the return goes on
-  }
+  const bool written = file_ ? file_->write_from(bytes, tail) : (file_ = JournalFile::create(folder_, tail)).has_value();
+  if (!file_) return;  // no journal can be kept here; the return goes on
   emptied_ = false;
   unsynced_ = true;
-  if (!file_->write_from(bytes, tail)) {
+  if (!written) {
     pieces_.clear();  // written again whole at the next answer
     return;
   }
@@ -100,16 +97,17 @@ void AnswersJournal::keep(const AnswerRecorder& answers, AnswerRecorder::Changes
   for (std::size_t i = same; i < fresh.size(); ++i) pieces_.push_back(std::move(fresh[i]));
 }
 
-void AnswersJournal::adopt(JournalFile file, const AnswerRecorder& answers, std::string_view content) {
-  file_ = std::move(file);
+void AnswersJournal::adopt(TakenJournal taken, const AnswerRecorder& answers) {
+  file_ = std::move(taken.file);
   pieces_ = journal_pieces(answers);
   std::string whole;
   for (const std::string& piece : pieces_) whole += piece;
-  if (!content.starts_with(whole)) {
-    pieces_ = {std::string(content)};  // written again whole at the next answer
-  } else if (content.size() > whole.size()) {
-    pieces_.push_back(std::string(content.substr(whole.size())));  // a cut line or damage: dropped then
-  }
+  if (taken.content == whole) return;
+  // What it holds beyond its whole answers (a line cut short, damage, a
+  // save it had begun) goes now; a journal too large for any return is
+  // written anew at its right size.
+  unsynced_ = true;
+  if (!file_->write_from(0, whole)) pieces_.clear();  // written again whole at the next answer
 }
 
 }  // namespace quill

@@ -53,8 +53,8 @@ class AnswersJournal {
   AnswersJournal& operator=(const AnswersJournal&) = delete;
 
   // A journal found at start-up becomes this one: its return runs again on
-  // `answers`, which its `content` holds up to its last whole answer.
-  void adopt(JournalFile file, const AnswerRecorder& answers, std::string_view content);
+  // `answers`, which it holds up to its last whole answer.
+  void adopt(TakenJournal taken, const AnswerRecorder& answers);
 
   const std::string& folder() const { return folder_; }
   // The name of its file while it has one.
@@ -77,8 +77,6 @@ class AnswersJournal {
   bool emptied_ = false;
 };
 
-// The comment lines a journal begins with.
-std::string journal_header();
 // The pieces a journal of `answers` holds: the header and the start-up
 // keys, then one for each answer, from the answer `from` on (without the
 // first two unless `from` is 0).

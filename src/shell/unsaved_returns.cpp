@@ -121,22 +121,23 @@ std::optional<CorrectionPlan> OfferUnsavedReturns(Session& s) {
   AnswersJournal* journal = s.console.journal();
   if (journal == nullptr) return std::nullopt;
   for (const FoundJournal& found : JournalFile::found_in(journal->folder())) {
-    std::optional<JournalFile> file = JournalFile::take(journal->folder(), found.name);
-    if (!file) continue;  // a running QUILL's, or gone meanwhile
-    const std::string content = file->read();
-    std::optional<UnsavedReturn> unsaved = ReadJournal(content);
+    // Another's file, a running QUILL's, one gone meanwhile or one that
+    // cannot be read now is left as it is.
+    std::optional<TakenJournal> taken = JournalFile::take(journal->folder(), found.name);
+    if (!taken) continue;
+    std::optional<UnsavedReturn> unsaved = ReadJournal(taken->content);
     if (!unsaved) {
-      file->remove();  // not one whole answer: nothing to offer
+      taken->file.remove();  // not one whole answer: nothing to offer
       continue;
     }
-    if (OfferToContinue(s, *unsaved, file->modified())) {
+    if (OfferToContinue(s, *unsaved, taken->file.modified())) {
       std::vector<Answer> kept = unsaved->answers.answers();
-      journal->adopt(std::move(*file), unsaved->answers, content);
+      journal->adopt(std::move(*taken), unsaved->answers);
       return CorrectionPlan::resuming(std::move(kept));
     }
     s.console.print_line();
     if (question_row(s, "Keep its answers as a file ?  Y or N", kCaptionAt)) KeepAnswersAsFile(s, *unsaved);
-    file->remove();
+    taken->file.remove();
   }
   return std::nullopt;
 }

@@ -4,17 +4,26 @@
 // as an answers file.
 
 #include <gtest/gtest.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fcntl.h>
 
 #include <cerrno>
+#include <fstream>
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "console/answers_journal.h"
+#include "every_instant.h"
+#include "failing_journal_calls.h"
 #include "folder.h"
 #include "harness.h"
 #include "platform/clock.h"
@@ -31,6 +40,7 @@
 namespace quill {
 namespace {
 
+using testing::ArmedCalls;
 using testing::Folder;
 
 // A T1 SPECIAL with every amount empty and every question answered no, up
@@ -40,17 +50,24 @@ constexpr std::string_view kZeroSpecial =
 
 // The whole program on `keys` (the intro pages first) with its journal in
 // `folder`, saving to `drives`; the screens at its key reads.
-ProgramOutcome run_with_journal(const Folder& folder, std::string_view keys, FakeDrives& drives,
-                                std::vector<ScriptedTerminal::Snapshot>* screens = nullptr) {
+// The whole program on `keys` keeping its answers in `journal`, which
+// outlives it as the journal of a QUILL still running would.
+ProgramOutcome run_keeping(AnswersJournal& journal, std::string_view keys, FakeDrives& drives,
+                           std::vector<ScriptedTerminal::Snapshot>* screens = nullptr) {
   ScriptedTerminal terminal(parse_key_script(keys));
   FixedClock clock;
   FakeShell shell;
   FakePrinter printer;
   Platform platform{terminal, clock, shell, printer, drives};
-  AnswersJournal journal(folder.path());
   ProgramOutcome outcome = RunProgram(platform, &journal);
   if (screens != nullptr) *screens = terminal.snapshots();
   return outcome;
+}
+
+ProgramOutcome run_with_journal(const Folder& folder, std::string_view keys, FakeDrives& drives,
+                                std::vector<ScriptedTerminal::Snapshot>* screens = nullptr) {
+  AnswersJournal journal(folder.path());
+  return run_keeping(journal, keys, drives, screens);
 }
 
 ProgramOutcome run_with_journal(const Folder& folder, std::string_view keys) {
@@ -92,10 +109,17 @@ TEST(Journal, HoldsEveryAnswerBeforeTheNextQuestionIsShown) {
             "<# Commissions from T4 slip          (line 102)>\n"
             "\n"
             "77<# Other employment income           (line 104)>\n");
-  // Its permissions: the owner's alone.
+  // Its permissions: the owner's alone, read and written, whatever the
+  // umask.
   struct stat info {};
   ASSERT_EQ(stat((folder.path() + "/" + journals_in(folder)[0]).c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
+  Folder masked;
+  const mode_t umask_was = umask(0277);
+  run_with_journal(masked, "abcG35000\n");
+  umask(umask_was);
+  ASSERT_EQ(stat((masked.path() + "/" + journals_in(masked).at(0)).c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u) << "under umask 0277";
 }
 
 TEST(Journal, ComesAndGoesWithTheReturn) {
@@ -285,6 +309,38 @@ TEST(Journal, HeldByARunningQuillIsNeitherOfferedNorTouched) {
   close(held);
 }
 
+bool main_menu_at(const Screen& screen) { return row_text(screen, 3).find("MAIN  MENU") != std::string::npos; }
+
+// What the next QUILL started in `folder` shows after its intro pages.
+Screen shown_at_start(const Folder& folder) {
+  std::vector<ScriptedTerminal::Snapshot> screens;
+  FakeDrives drives;
+  run_with_journal(folder, "abc", drives, &screens);
+  return screens.at(3).screen;
+}
+
+// A running QUILL holds its journal, whether it made it or took it up: a
+// second QUILL in the folder neither offers nor touches it, and finds it
+// locked.
+TEST(Journal, ARunningQuillHoldsItsJournal) {
+  for (const bool taken_up : {false, true}) {
+    Folder folder;
+    FakeDrives drives;
+    if (taken_up) leave_journal(folder, "abcG35000\n", 1000);
+    AnswersJournal running(folder.path());
+    run_keeping(running, taken_up ? "abcy7\n" : "abcG35000\n7\n", drives);
+    ASSERT_TRUE(running.file_name()) << taken_up;
+    const std::string name = *running.file_name();
+    const std::string before = folder.read(name);
+    EXPECT_TRUE(main_menu_at(shown_at_start(folder))) << taken_up;
+    EXPECT_EQ(folder.read(name), before) << taken_up;
+    const int other = open((folder.path() + "/" + name).c_str(), O_RDWR);
+    EXPECT_EQ(flock(other, LOCK_EX | LOCK_NB), -1) << taken_up;
+    EXPECT_EQ(errno, EWOULDBLOCK) << taken_up;
+    close(other);
+  }
+}
+
 TEST(Journal, NoAndNoRemovesItNoAndYesKeepsItsAnswersAsAFile) {
   struct Case {
     std::string_view what;
@@ -326,6 +382,356 @@ TEST(Journal, NoAndNoRemovesItNoAndYesKeepsItsAnswersAsAFile) {
     const AnswersRun run = RunAnswersInMemory(parse_key_script(kept));
     ASSERT_EQ(run.answers.answers().size(), 4u) << c.what;
     EXPECT_EQ(run.answers.answers()[3].line, "7") << c.what;
+  }
+}
+
+// --- only the person's own journal, and only what it holds -----------------
+
+// `body` run in a child process as the user nobody, for QUILL run by
+// another user than the files' owner; its exit status, or -1 when no such
+// child can be had here (not root, no user nobody).
+int as_nobody(const std::function<int()>& body) {
+  const passwd* nobody = getpwnam("nobody");
+  if (geteuid() != 0 || nobody == nullptr) return -1;
+  constexpr int kCannotHere = 100;
+  const pid_t child = fork();
+  if (child == 0) {
+    if (setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0) _exit(kCannotHere);
+    _exit(body());
+  }
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == kCannotHere)
+    return -1;
+  return WEXITSTATUS(status);
+}
+
+// A file as lstat and a read see it, to tell that nothing touched it.
+std::string looked_at(const Folder& folder, const std::string& name) {
+  struct stat info {};
+  const std::string path = folder.path() + "/" + name;
+  if (lstat(path.c_str(), &info) != 0) return "(gone)";
+  std::string seen = std::to_string(info.st_mode) + " " + std::to_string(info.st_uid) + " " +
+                     std::to_string(info.st_size) + " ";
+  if (S_ISREG(info.st_mode)) seen += folder.read(name);
+  if (S_ISLNK(info.st_mode)) seen += std::filesystem::read_symlink(path).string();
+  return seen;
+}
+
+// Of all that bears a journal's name, QUILL offers, takes up and removes
+// only the person's own journals: their own plain files of mode 0600 that
+// begin with the journal's first line. The rest stays as it was, and the
+// main menu follows the intro pages.
+TEST(Journal, OnlyThePersonsOwnIsOfferedTakenUpOrRemoved) {
+  const passwd* nobody = getpwnam("nobody");
+  Folder elsewhere;
+  const std::string whole = [&] {
+    const std::string name = leave_journal(elsewhere, "abcG35000\n\n7\n", 1000);
+    return elsewhere.read(name);
+  }();
+  struct Case {
+    std::string_view what;
+    bool needs_root;  // a file of another user
+    std::function<void(const std::string& path)> plant;
+  };
+  const auto journal_as = [&](mode_t mode, uid_t owner) {
+    return [&whole, mode, owner](const std::string& path) {
+      std::ofstream(path, std::ios::binary) << whole;
+      chmod(path.c_str(), mode);
+      if (chown(path.c_str(), owner, owner) != 0) std::abort();
+    };
+  };
+  const uid_t me = geteuid();
+  const uid_t other = nobody != nullptr ? nobody->pw_uid : me;
+  const std::vector<Case> cases = {
+      {"another user's journal", true, journal_as(0600, other)},
+      {"a journal others may read", false, journal_as(0644, me)},
+      {"a journal others may write", false, journal_as(0666, me)},
+      {"a file of one's own that is no journal",
+       false,
+       [](const std::string& path) {
+         std::ofstream(path, std::ios::binary) << "my notes\n";
+         chmod(path.c_str(), 0600);
+       }},
+      {"another user's file that is no journal",
+       true,
+       [other](const std::string& path) {
+         std::ofstream(path, std::ios::binary) << "nobody's own\n";
+         chmod(path.c_str(), 0600);
+         if (chown(path.c_str(), other, other) != 0) std::abort();
+       }},
+      {"a link to a journal",
+       false,
+       [&](const std::string& path) {
+         const std::string target = elsewhere.path() + "/" + journals_in(elsewhere).at(0);
+         if (symlink(target.c_str(), path.c_str()) != 0) std::abort();
+       }},
+      {"a pipe", false, [](const std::string& path) { mkfifo(path.c_str(), 0600); }},
+  };
+  for (const Case& c : cases) {
+    if (c.needs_root && (me != 0 || nobody == nullptr)) continue;
+    Folder folder;
+    const std::string name = ".quill-journal-NOBODY";
+    c.plant(folder.path() + "/" + name);
+    const std::string before = looked_at(folder, name);
+    std::vector<ScriptedTerminal::Snapshot> screens;
+    FakeDrives drives;
+    run_with_journal(folder, "abcy5\n", drives, &screens);
+    EXPECT_TRUE(main_menu_at(screens.at(3).screen)) << c.what;
+    EXPECT_TRUE(looked_at(folder, name) == before) << c.what << ": changed";
+    EXPECT_EQ(folder.names(), std::vector<std::string>{name}) << c.what;
+  }
+  EXPECT_TRUE(elsewhere.read(journals_in(elsewhere).at(0)) == whole) << "the link's journal changed";
+}
+
+// QUILL run by nobody leaves alone root's journal, even one anybody may
+// write, in a folder of nobody's own.
+TEST(Journal, AnotherUsersJournalIsLeftAloneHoweverOpen) {
+  Folder folder;
+  const std::string name = leave_journal(folder, "abcG35000\n\n7\n", 1000);
+  chmod((folder.path() + "/" + name).c_str(), 0666);
+  const passwd* nobody = getpwnam("nobody");
+  if (nobody != nullptr && geteuid() == 0) {
+    ASSERT_EQ(chown(folder.path().c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+  }
+  const std::string before = looked_at(folder, name);
+  const int status = as_nobody([&] { return main_menu_at(shown_at_start(folder)) ? 0 : 1; });
+  if (status == -1) GTEST_SKIP() << "QUILL as another user needs root to run";
+  EXPECT_EQ(status, 0) << "root's journal offered to nobody";
+  EXPECT_TRUE(looked_at(folder, name) == before) << "changed";
+}
+
+// --- faults of the disk -----------------------------------------------------
+
+// A read that fails at start-up is no end of the journal: it is neither
+// removed, cut nor offered short, and the next start offers it whole.
+TEST(Journal, ThatCannotBeReadIsLeftForALaterStart) {
+  struct Case {
+    std::string_view what;
+    std::size_t at_most;  // the bytes each read gives
+    int fails_at;         // the read that fails
+  };
+  const std::vector<Case> cases = {
+      {"its first read fails", 0, 1},
+      {"a read fails after a part was read", 100, 3},
+  };
+  for (const Case& c : cases) {
+    Folder folder;
+    const std::string name = leave_journal(folder, "abcG35000\n\n7\n", 1000);
+    const std::string before = folder.read(name);
+    {
+      ArmedCalls failing({.folder = folder.path(), .pread_at_most = c.at_most, .pread_fails_at = c.fails_at,
+                          .pread_error = EIO});
+      std::vector<ScriptedTerminal::Snapshot> screens;
+      FakeDrives drives;
+      run_with_journal(folder, "abcy5\n", drives, &screens);
+      EXPECT_TRUE(main_menu_at(screens.at(3).screen)) << c.what;
+    }
+    EXPECT_EQ(folder.names(), std::vector<std::string>{name}) << c.what;
+    EXPECT_TRUE(folder.read(name) == before) << c.what << ": changed";
+    EXPECT_EQ(row_text(shown_at_start(folder), 8), "         Answers given                      3") << c.what;
+  }
+}
+
+// A lock refused leaves no file behind; where the file system keeps no
+// locks at all, the return has one journal all the same, written as it
+// goes, and the next start offers it.
+TEST(Journal, WhoseLockFailsLeavesNoFileBehind) {
+  const std::string keys = "abc" + std::string(kZeroSpecial);
+  Folder plain;
+  run_with_journal(plain, keys);
+  Folder refused;
+  {
+    ArmedCalls failing({.folder = refused.path(), .flock_error = EWOULDBLOCK});
+    run_with_journal(refused, keys);
+  }
+  EXPECT_TRUE(refused.names().empty()) << refused.names().size() << " files left";
+
+  Folder unlocked;
+  {
+    ArmedCalls failing({.folder = unlocked.path(), .flock_error = ENOLCK});
+    run_with_journal(unlocked, keys);
+    EXPECT_EQ(unlocked.names().size(), 1u);
+    EXPECT_EQ(journal_text(unlocked), journal_text(plain));
+    EXPECT_EQ(row_text(shown_at_start(unlocked), 6), "         Form                               T1 SPECIAL");
+  }
+}
+
+// The resident size of this process, and its peak since the last reset,
+// in KiB.
+std::size_t resident_kib(std::string_view field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with(field)) return std::stoul(line.substr(field.size() + 1));
+  return 0;
+}
+
+// A journal far larger than any return (1 GiB, sparse: damage, or a file
+// made to look like one) is read only as far as its answers, offered up to
+// its last whole answer, and taken up into a new journal of a return's
+// size: the program's memory does not grow by the file's size, and the
+// file is given no blocks.
+TEST(Journal, FarLargerThanAnyReturnIsTakenUpAtItsRightSize) {
+  Folder folder;
+  const std::string name = leave_journal(folder, "abcG35000\n\n", 1000);
+  const std::string path = folder.path() + "/" + name;
+  {
+    std::string held = journal_text(folder) + "12<# (line 1";  // cut in a comment
+    std::fstream(path, std::ios::in | std::ios::out | std::ios::binary) << held;
+  }
+  ASSERT_EQ(truncate(path.c_str(), off_t{1} << 30), 0);
+  EXPECT_EQ(row_text(shown_at_start(folder), 8), "         Answers given                      2");
+
+  std::ofstream("/proc/self/clear_refs") << "5";  // the peak from here
+  const std::size_t resident = resident_kib("VmRSS:");
+  FakeDrives drives;
+  run_with_journal(folder, "abcy7\n", drives);
+  EXPECT_LT(resident_kib("VmHWM:") - resident, 64u * 1024) << "KiB more at the peak";
+
+  const std::vector<std::string> journals = journals_in(folder);
+  ASSERT_EQ(journals.size(), 1u);
+  struct stat info {};
+  ASSERT_EQ(stat((folder.path() + "/" + journals[0]).c_str(), &info), 0);
+  EXPECT_LE(static_cast<std::size_t>(info.st_size), kLargestJournal);
+  EXPECT_LE(info.st_blocks * 512, 1 << 20);
+  EXPECT_EQ(info.st_mode & 07777, 0600u);
+  Folder straight;
+  run_with_journal(straight, "abcG35000\n\n7\n");
+  EXPECT_EQ(journal_text(folder), journal_text(straight));
+}
+
+// What a damaged journal holds after its first zero is no answer: taken
+// up, its room is zeros from its answers on, and the next answer is read
+// back as the last.
+TEST(Journal, DamageAfterItsAnswersIsNoAnswer) {
+  Folder folder;
+  const std::string name = leave_journal(folder, "abcG35000\n\n", 1000);
+  std::string damage = std::string(1, '\0');
+  for (int i = 0; i < 50; ++i) damage += "5<# (line 104)>\n";
+  {
+    std::fstream file(folder.path() + "/" + name, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(static_cast<std::streamoff>(journal_text(folder).size()));
+    file << damage;
+  }
+  FakeDrives drives;
+  run_with_journal(folder, "abcy7\n", drives);
+  Folder straight;
+  run_with_journal(straight, "abcG35000\n\n7\n");
+  EXPECT_EQ(journal_text(folder), journal_text(straight));
+  EXPECT_EQ(row_text(shown_at_start(folder), 8), "         Answers given                      3");
+}
+
+// The zeros of the room after the answers are no keys: a journal left at
+// a Y or N question (which a zero would answer no) comes back at it.
+TEST(Journal, LeftAtAYesOrNoQuestionComesBackThere) {
+  const std::string keys = "abcG30000\n\n\n\n\n\n\n\n\n";  // line 101, eight lines empty: Schedule 5's question
+  Folder folder;
+  leave_journal(folder, keys, 1000);
+  EXPECT_EQ(row_text(shown_at_start(folder), 8), "         Answers given                      9");
+  std::vector<ScriptedTerminal::Snapshot> resumed, straight;
+  FakeDrives drives;
+  run_with_journal(folder, "abcy", drives, &resumed);
+  Folder other;
+  run_with_journal(other, keys, drives, &straight);
+  EXPECT_EQ(resumed.back().screen, straight.back().screen);
+}
+
+// --- a kill at any instant ----------------------------------------------------
+
+// What the next start would make of a journal's content: the answers it
+// offers, or that it offers none.
+std::string offered_from(std::string_view content) {
+  const std::optional<UnsavedReturn> unsaved = ReadJournal(content);
+  return unsaved ? answers_body(unsaved->answers) : "(nothing offered)";
+}
+
+// The answers of a return as far as `keys` give them, as the recorder
+// hands them to the journal.
+AnswerRecorder answers_of(std::string_view keys) { return RunAnswersInMemory(parse_key_script(keys)).answers; }
+
+// The journal's text for the answers `keys` give, as QUILL writes it.
+std::string journal_of(std::string_view keys) {
+  std::string text;
+  for (const std::string& piece : journal_pieces(answers_of(keys))) text += piece;
+  return text;
+}
+
+// A journal's file brought from one return's answers to the next, killed
+// at any instant on the way, leaves the next start the old answers or the
+// new, never others; and whatever bears a journal's name in the folder is
+// a journal whole.
+TEST(Journal, AKillAtAnyInstantLeavesTheOldAnswersOrTheNew) {
+  struct Case {
+    std::string_view what;
+    std::string from, to;  // the keys of the answers before and after
+    std::size_t keep;      // the bytes of the old text the write keeps
+  };
+  const std::string at_end_menu = "abc" + std::string(kZeroSpecial);
+  const std::string header = journal_header();
+  const auto common = [](const std::string& a, const std::string& b) {
+    return static_cast<std::size_t>(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin());
+  };
+  const std::vector<Case> cases = {
+      {"the first answer", "", "abcG35000\n", 0},
+      {"an answer added", "abcG35000\n\n", "abcG35000\n\n7\n", std::string::npos},
+      {"the first answer changed, as by a correction", "abcG35000\n\n7\n", "abcG40000\n\n7\n", std::string::npos},
+      {"written again whole, as after a write that failed", "abcG35000\n\n7\n", "abcG35000\n\n8\n", 0},
+      {"a save's choices forgotten", at_end_menu + "s\n", at_end_menu, std::string::npos},
+      {"the return abandoned: its header kept", "abcG35000\n\n7\n", "", header.size()},
+  };
+  for (const Case& c : cases) {
+    const std::string from = c.from.empty() ? "" : journal_of(c.from);
+    const std::string to = c.to.empty() ? header : journal_of(c.to);
+    const std::size_t keep = c.keep != std::string::npos ? c.keep : common(from, to);
+    Folder folder;
+    std::optional<JournalFile> file;
+    std::set<std::vector<std::string>> seen;  // the journals' texts at each instant
+    std::vector<std::string_view> mapped;      // the journals in the folder, mapped here
+    const auto unmap = [&] {
+      for (std::string_view bytes : mapped) munmap(const_cast<char*>(bytes.data()), bytes.size());
+      mapped.clear();
+    };
+    const long instants = testing::at_every_instant(
+        [&] {
+          if (!from.empty()) file = JournalFile::create(folder.path(), from);
+        },
+        [&] {
+          if (file) file->write_from(keep, std::string_view(to).substr(keep));
+          else file = JournalFile::create(folder.path(), to);
+        },
+        [&](bool after_system_call) {
+          if (after_system_call) {
+            unmap();
+            for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+              if (!JournalFile::is_journal_name(entry.path().filename().string())) continue;
+              const int fd = open(entry.path().c_str(), O_RDONLY | O_CLOEXEC);
+              struct stat info {};
+              void* bytes = MAP_FAILED;
+              if (fd >= 0 && fstat(fd, &info) == 0 && info.st_size > 0)
+                bytes = mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_SHARED, fd, 0);
+              if (fd >= 0) close(fd);
+              mapped.push_back(bytes == MAP_FAILED ? std::string_view()
+                                                   : std::string_view(static_cast<const char*>(bytes),
+                                                                      static_cast<std::size_t>(info.st_size)));
+            }
+          }
+          std::vector<std::string> texts;
+          for (std::string_view bytes : mapped) texts.emplace_back(bytes.substr(0, bytes.find('\0')));
+          std::sort(texts.begin(), texts.end());
+          seen.insert(std::move(texts));
+        });
+    unmap();
+    if (instants < 0) GTEST_SKIP() << "no child process can be traced here";
+    const std::set<std::string> allowed = {offered_from(from), offered_from(to)};
+    for (const std::vector<std::string>& journals : seen) {
+      if (journals.empty()) {
+        EXPECT_TRUE(allowed.contains(offered_from(""))) << c.what << ": no journal at all";
+      }
+      for (const std::string& text : journals) {
+        EXPECT_TRUE(begins_as_journal(text)) << c.what << ": a file half made, of " << text.size() << " bytes";
+        EXPECT_TRUE(allowed.contains(offered_from(text))) << c.what << ": neither old nor new\n" << offered_from(text);
+      }
+    }
+    EXPECT_GT(seen.size(), 1u) << c.what;
   }
 }
 
