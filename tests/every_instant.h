@@ -29,6 +29,16 @@ inline bool at_system_call(pid_t child) {
 #endif
 }
 
+// A sanitized build runs many instructions for each of the plain build's,
+// which stepped one at a time take minutes: there the work runs whole, and
+// is looked at before and after it, its every instant being the plain
+// build's to look at.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kEveryInstant = false;
+#else
+inline constexpr bool kEveryInstant = true;
+#endif
+
 // `before` runs in the child untraced, then `work` an instruction at a
 // time; `look` is called here before the first instruction and after each,
 // told whether it was a system call (only a system call names, removes or
@@ -54,8 +64,9 @@ inline long at_every_instant(const std::function<void()>& before, const std::fun
   while (true) {
     look(system_call);
     ++instants;
-    system_call = at_system_call(child);
-    if (ptrace(PTRACE_SINGLESTEP, child, nullptr, reinterpret_cast<void*>(static_cast<long>(signal))) != 0) {
+    system_call = !kEveryInstant || at_system_call(child);
+    const auto step = kEveryInstant ? PTRACE_SINGLESTEP : PTRACE_CONT;
+    if (ptrace(step, child, nullptr, reinterpret_cast<void*>(static_cast<long>(signal))) != 0) {
       kill(child, SIGKILL);
       waitpid(child, &status, 0);
       return -1;

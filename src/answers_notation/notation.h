@@ -47,7 +47,9 @@
 //
 // The journal writes the same body under a header of its own, with no
 // stamp, an empty amount left empty below its comment as a text is, so
-// that the screen comes back as it was typed.
+// that the screen comes back as it was typed. Its header's first line is
+// how a journal is known from any other file of its name, and it stays
+// when a return is abandoned and its answers cut away.
 
 #include "answers_notation/answers_script.h"
 #include "answers_notation/key_script.h"

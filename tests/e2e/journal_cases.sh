@@ -18,10 +18,11 @@ yes_no_asked() {
 }
 
 # Case `name`'s QUILL started in `folder`, its process id in name.pid and
-# its exit status in name.status, its intro turned.
+# its exit status in name.status, its intro turned; run by `$3` (a command
+# and its options put before the program) when given.
 start_in() {
   mkdir -p "$2" &&
-    start "$1" "cd '$2' && bash -c 'echo \$\$ >\"$WORK/$1.pid\"; exec \"$BIN\"'; echo \$? >'$WORK/$1.status'" &&
+    start "$1" "cd '$2' && bash -c 'echo \$\$ >\"$WORK/$1.pid\"; exec ${3:-} \"$BIN\"'; echo \$? >'$WORK/$1.status'" &&
     tm set-option -sg escape-time 0 && through_intro_or_offer
 }
 # The three intro pages turned, a key each.
@@ -88,6 +89,9 @@ case_terminated_at_a_yes_or_no() {
 
   start_in journal-term-2 "$folder" || return 1
   offer_shown || { FAILURE="no offer at the next start"; return 1; }
+  # Nine answers: the zeros of the journal's room after them answer no Y
+  # or N question.
+  grep -q "Answers given  *9$" <<<"$(screen_text)" || { FAILURE="the offer does not count 9 answers"; return 1; }
   tm send-keys -t main n
   wait_until "the question to keep the answers" keep_asked || return 1
   tm send-keys -t main n
@@ -116,9 +120,52 @@ case_replay_keeps_none() {
   fi
 }
 
+# A journal far larger than any return (1 GiB, sparse) is offered up to its
+# last whole answer and taken up into a journal of a return's size: the
+# program's peak resident size stays under 64 MiB (in a sanitized build
+# without the sanitizer's quarantine of freed memory, which is its own),
+# and the file is given no blocks.
+case_huge_journal_taken_up() {
+  local folder="$WORK/journal-huge" journal kib journals
+  start_in journal-huge "$folder" || return 1
+  type_keys $'g30000\n\n5\n'
+  wait_until "line 113's prompt" line_asked 113 || return 1
+  kill -HUP "$(cat "$WORK/journal-huge.pid")"
+  wait_until "QUILL to end with status 129" ended_with journal-huge 129 || return 1
+  tm kill-server
+  journal=$(compgen -G "$folder/.quill-journal-*") || { FAILURE="no journal left in the folder"; return 1; }
+  truncate -s 1G "$journal" || return 1
+
+  start_in journal-huge-2 "$folder" \
+    "env ASAN_OPTIONS=\${ASAN_OPTIONS:+\$ASAN_OPTIONS:}quarantine_size_mb=0 /usr/bin/time -f %M -o $WORK/journal-huge.rss" ||
+    return 1
+  offer_shown || { FAILURE="no offer of the 1 GiB journal"; return 1; }
+  grep -q "Answers given  *3$" <<<"$(screen_text)" || { FAILURE="the offer does not count 3 answers"; return 1; }
+  tm send-keys -t main y
+  wait_until "line 113 asked again" line_asked 113 || return 1
+  type_keys $'7\n'
+  wait_until "line 114's prompt" line_asked 114 || return 1
+  tm send-keys -t main C-c
+  wait_until "QUILL to end with status 130" ended_with journal-huge-2 130 || return 1
+  kib=$(tail -n 1 "$WORK/journal-huge.rss")  # after a line for the exit status
+  ((kib < 65536)) || { FAILURE="the peak resident size was $kib KiB"; return 1; }
+  mapfile -t journals < <(compgen -G "$folder/.quill-journal-*")
+  if ((${#journals[@]} != 1)) || (($(stat -c %s "${journals[0]}") > 1048576)) || (($(du -k "${journals[0]}" | cut -f1) > 1024)); then
+    FAILURE="the journals left: $(ls -ls "${journals[@]}" | tr '\n' ' ')"
+    return 1
+  fi
+  tm kill-server
+
+  start_in journal-huge-3 "$folder" || return 1
+  offer_shown && grep -q "Answers given  *4$" <<<"$(screen_text)" ||
+    { FAILURE="the next start does not offer the 4 answers"; return 1; }
+}
+
 case_window_closed_on_page_2
 report $? "the window closed at a page-2 question: offered at the next start, Y brings the question back; saved, the files of a straight run, and nothing offered after"
 case_terminated_at_a_yes_or_no
 report $? "SIGTERM at a Y or N question of page 1 (status 143): offered at the next start; N and N leave nothing, and nothing is offered after"
+case_huge_journal_taken_up
+report $? "a 1 GiB journal: offered with its 3 answers, taken up under 64 MiB into a journal of a return's size, which the next start offers with the answer given since"
 case_replay_keeps_none
 report $? "quill-replay of answers that stop in the middle of a return keeps no journal"
