@@ -34,6 +34,13 @@ inline bool at_system_call(pid_t child) {
 // is looked at before and after it, its every instant being the plain
 // build's to look at.
 #if defined(__SANITIZE_ADDRESS__)
+#define QUILL_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUILL_SANITIZED 1
+#endif
+#endif
+#ifdef QUILL_SANITIZED
 inline constexpr bool kEveryInstant = false;
 #else
 inline constexpr bool kEveryInstant = true;

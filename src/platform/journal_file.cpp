@@ -93,6 +93,10 @@ bool JournalFile::is_journal_name(std::string_view name) {
 }
 
 std::optional<JournalFile> JournalFile::create(const std::string& folder, std::string_view content) {
+  return made(folder, content, false);
+}
+
+std::optional<JournalFile> JournalFile::made(const std::string& folder, std::string_view content, bool on_disk) {
   // Made without a name (O_TMPFILE) and named once it holds its content,
   // so that a kill on the way leaves nothing; where the file system makes
   // no such file, or it cannot be named (no /proc), it is named at once
@@ -117,6 +121,10 @@ std::optional<JournalFile> JournalFile::create(const std::string& folder, std::s
     }
     std::memcpy(file.map_, content.data(), content.size());
     file.size_ = content.size();
+    if (on_disk && fdatasync(fd) != 0) {
+      file.remove();
+      return std::nullopt;
+    }
     if (!unnamed) return file;
     const std::string proc_path = "/proc/self/fd/" + std::to_string(fd);
     for (int attempt = 0; attempt < 8; ++attempt) {
@@ -261,8 +269,11 @@ bool JournalFile::write_anew(std::size_t keep, std::string_view tail) {
     content = held->substr(0, keep);
   }
   content += tail;
-  std::optional<JournalFile> fresh = create(folder_, content);
+  // On disk, its name too, before this one goes, so that not even the
+  // machine stopping loses both.
+  std::optional<JournalFile> fresh = made(folder_, content, true);
   if (!fresh) return false;
+  fresh->named_on_disk_ = folder_synced(folder_);
   // The new journal holds it all, under a name of its own: this one goes.
   remove();
   *this = std::move(*fresh);

@@ -82,6 +82,9 @@ class JournalFile {
   // the file already has, with no call on the system and no change of its
   // size. A full disk is found here, never at a write into the map.
   bool make_room(std::size_t bytes);
+  // A new journal holding `content`, as create() makes one; `on_disk`,
+  // synced before it is named.
+  static std::optional<JournalFile> made(const std::string& folder, std::string_view content, bool on_disk);
   // The first `keep` bytes and `tail` written into a new journal, which
   // then stands in this one's place.
   bool write_anew(std::size_t keep, std::string_view tail);
