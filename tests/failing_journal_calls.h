@@ -1,8 +1,9 @@
 #pragma once
-// System calls that fail on demand, for the cases of a lock refused and a
-// read that fails: the test program's own flock and pread stand in front of
-// the C library's (failing_journal_calls.cpp) and hand every call on to the system,
-// unless a failure is armed and the call is on a file in the armed folder.
+// The journal's system calls failing on demand, for the cases of a lock
+// refused and a read that fails: the test program's own flock and pread
+// (failing_journal_calls.cpp) stand in front of the C library's and hand
+// every call on to the system, unless a failure is armed and the call is
+// on a file in the armed folder.
 
 #include <cstddef>
 #include <string>
