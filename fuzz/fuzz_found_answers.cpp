@@ -69,8 +69,8 @@ void check_refusal(const quill::AnswersToTakeUp& read) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
 
-  // As a journal.
-  if (const std::optional<quill::UnsavedReturn> unsaved = quill::ReadJournal(bytes)) {
+  // As a journal, read as far as the zeros of its room begin.
+  if (const std::optional<quill::UnsavedReturn> unsaved = quill::ReadJournal(bytes.substr(0, bytes.find('\0')))) {
     require(unsaved->form == "T1 GENERAL" || unsaved->form == "T1 SPECIAL");
     require(unsaved->answers_given > 0 && unsaved->answers_given <= unsaved->answers.answers().size());
     take_up(*unsaved);

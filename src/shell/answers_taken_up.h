@@ -27,8 +27,10 @@ struct GivenAnswers {
 };
 
 // The file at `path`, opened as the path it is (no shell, no drive
-// letter): only a plain file of at most kLargestFile bytes, found without
-// waiting on a pipe and without reading past the bound. A save of its name
+// letter), or as drive C: finds a name, the one name in its folder that
+// differs from it only in case: only a plain file of at most kLargestFile
+// bytes, found without waiting on a pipe and without reading past the
+// bound. A save of its name
 // that was killed half-way is finished or undone first, so that the
 // answers and the data file beside them are of one save.
 GivenAnswers ReadGivenAnswers(const std::string& path);
