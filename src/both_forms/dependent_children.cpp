@@ -24,14 +24,16 @@ void DependentChildren(Session& s) {
 
   c.print_line();
   text_row(s, "Enter number of dependent children you are");
+  begin_claims(r, &TaxReturn::line304);
   {
     // Asked in the words of Schedule 6's young dependants; the infirm
     // children are named in the words of the young ones.
     Console::AskingFor young(c, "young children");
-    r.children_count = count_entry(s, born_in_prompt(s, "or later.  "));
+    count_entry(s, &TaxReturn::children_count, born_in_prompt(s, "or later.  "));
     // A negative count skips the list and its closing lines.
     if (r.children_count >= 0) {
-      ask_dependants(s, "child", born_in_words(s), r.children_count, young_dependant_rule, r.children, r.line304);
+      ask_dependants(s, "child", born_in_words(s), r.children_count, young_dependant_rule, r.children,
+                     &TaxReturn::line304);
       blank_lines(s, 2);
     }
   }
@@ -39,10 +41,10 @@ void DependentChildren(Session& s) {
   c.print_line();
   if (question_row(s, "Are you claiming children that are infirm ?              Y or N")) {
     Console::AskingFor infirm(c, "infirm children");
-    r.infirm_children_count =
-        count_entry(s, "How many infirm children are you claiming  ", /*question=*/true);
-    ask_dependants(s, "child", "infirm", r.infirm_children_count, infirm_dependant_rule,
-                   r.infirm_children, r.line304);
+    count_entry(s, &TaxReturn::infirm_children_count, "How many infirm children are you claiming  ",
+                /*question=*/true);
+    ask_dependants(s, "child", "infirm", r.infirm_children_count, infirm_dependant_rule, r.infirm_children,
+                   &TaxReturn::line304);
     c.print_line();
   }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screen/session.h"
+#include "workings/worksheet.h"
 #include "year/year_parameters.h"
 
 namespace quill {
@@ -12,7 +13,7 @@ void MarriedAmount(Session& s);
 
 // The married (or equivalent-to-married) amount for an income entered
 // between the two thresholds: the base less the income, never below 0 and
-// never above the full amount.
-double married_amount_for_income(double income, const TaxYearParameters& year);
+// never above the full amount. `w` holds the year.
+Term married_amount_for_income(const Worksheet& w, const Term& income);
 
 }  // namespace quill

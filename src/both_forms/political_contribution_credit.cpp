@@ -1,15 +1,26 @@
 #include "both_forms/political_contribution_credit.h"
 
 #include "screen/dialogue.h"
+#include "workings/worksheet.h"
 
 namespace quill {
 
-double political_contribution_credit(double contributions) {
-  if (contributions <= 0) return 0;
-  if (contributions > 1150) return 500;
-  if (contributions > 550) return (contributions - 550) / 3 + 300;
-  if (contributions > 100) return (contributions - 100) / 2 + 75;
-  return double(0.75f) * contributions;
+void ComputePoliticalContributionCredit(TaxReturn& r) {
+  using R = TaxReturn;
+  Worksheet w(r);
+  const Term paid = w[&R::line409];
+  if (const Branch none = w.branch("Line 409 is 0 or less", paid <= w.number(0))) {
+    w.set(&R::line410, "No credit", w.number(0));
+  } else if (const Branch most = w.branch("Line 409 is over 1,150", paid > w.number(1150))) {
+    w.set(&R::line410, "The largest credit", w.number(500));
+  } else if (const Branch third = w.branch("Line 409 is over 550", paid > w.number(550))) {
+    w.set(&R::line410, "A third of line 409 above 550, plus 300",
+          (paid - w.number(550)) / w.number(3) + w.number(300));
+  } else if (const Branch half = w.branch("Line 409 is over 100", paid > w.number(100))) {
+    w.set(&R::line410, "Half of line 409 above 100, plus 75", (paid - w.number(100)) / w.number(2) + w.number(75));
+  } else {
+    w.set(&R::line410, "Line 409 X 75%", w.rate(0.75f) * paid);
+  }
 }
 
 void PoliticalContributionCredit(Session& s) {
@@ -17,8 +28,8 @@ void PoliticalContributionCredit(Session& s) {
   s.console.print_line();
   text_row(s, "See Lines 409 & 410 in your guide");
   r.line410 = 0;
-  r.line409 = entry_row(s, s.year.caption_line409, {.entry_at = column::memo_entry});
-  r.line410 = political_contribution_credit(r.line409);
+  entry_row(s, &TaxReturn::line409, s.year.caption_line409, {.entry_at = column::memo_entry});
+  ComputePoliticalContributionCredit(r);
 }
 
 }  // namespace quill

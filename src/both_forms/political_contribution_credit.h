@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/tax_return.h"
 #include "screen/session.h"
 
 namespace quill {
@@ -9,8 +10,8 @@ namespace quill {
 // caller shows line 410.
 void PoliticalContributionCredit(Session& s);
 
-// The credit for a contribution: 75% of the first 100 dollars, 50% of the
-// next 450 and a third of the next 600, at most 500; nothing for 0 or less.
-double political_contribution_credit(double contributions);
+// Line 410 from line 409: 75% of the first 100 dollars, 50% of the next 450
+// and a third of the next 600, at most 500; nothing for 0 or less.
+void ComputePoliticalContributionCredit(TaxReturn& r);
 
 }  // namespace quill

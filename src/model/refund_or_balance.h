@@ -6,8 +6,6 @@
 // totals by every reader, the interview's last row, the summary and the
 // printouts alike, through is_refund.
 
-#include <cmath>
-
 #include "model/tax_return.h"
 
 namespace quill {
@@ -24,11 +22,6 @@ inline double payable_less_credits(const TaxReturn& r) { return r.line435 - r.li
 // refunding and becomes 0.
 inline double settled_difference(double difference) {
   return difference > -2 && difference < 2 ? 0 : difference;
-}
-
-// The amount of line 484 or 485, never negative.
-inline double refund_or_balance_of(double difference) {
-  return std::fabs(settled_difference(difference));
 }
 
 }  // namespace quill

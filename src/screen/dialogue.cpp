@@ -41,18 +41,28 @@ double entry_row(Session& s, FigureField field, std::string_view caption, EntryC
   return amount;
 }
 
-void keep_typed_figure(Session& s, FigureField field, double amount, std::string_view caption) {
-  // The answer just recorded is the line typed here, named as the answers
-  // list names it; where no answers are kept, the row's caption.
+namespace {
+
+// The answer just recorded, where it is the line typed at a row.
+const Answer* line_just_typed(const Session& s) {
   const AnswerRecorder& answers = s.console.answers();
+  if (!answers.recording() || answers.answers().empty() || answers.answers().back().kind != Answer::Kind::line)
+    return nullptr;
+  return &answers.answers().back();
+}
+
+}  // namespace
+
+std::string typed_question(const Session& s, std::string_view caption) {
+  const Answer* typed = line_just_typed(s);
+  if (typed == nullptr) return std::string(trimmed(caption));
+  return !typed->listed.empty() ? typed->listed : typed->asked;
+}
+
+void keep_typed_figure(Session& s, FigureField field, double amount, std::string_view caption) {
   std::optional<std::size_t> place;
-  std::string question(trimmed(caption));
-  if (answers.recording() && !answers.answers().empty() && answers.answers().back().kind == Answer::Kind::line) {
-    const Answer& typed = answers.answers().back();
-    place = answers.answers().size() - 1;
-    question = !typed.listed.empty() ? typed.listed : typed.asked;
-  }
-  Worksheet(s.ret).typed(field, amount, std::move(question), place);
+  if (line_just_typed(s) != nullptr) place = s.console.answers().answers().size() - 1;
+  Worksheet(s.ret).typed(field, amount, typed_question(s, caption), place);
 }
 
 void entry_rows(Session& s, std::span<const EntryLine> lines) {

@@ -54,6 +54,11 @@ double entry_row(Session& s, FigureField field, std::string_view caption, EntryC
 // answers. For rows that read their amount some other way.
 void keep_typed_figure(Session& s, FigureField field, double amount, std::string_view caption);
 
+// The question of the line just typed at the row captioned `caption`, as
+// the answers list names it; where no answers are kept, the caption. For
+// an amount typed that is no figure of its own (Worksheet::typed_amount).
+std::string typed_question(const Session& s, std::string_view caption);
+
 // The caption of a row of a table: a line's caption of the year, or, on a
 // schedule whose rows carry texts of their own, that text.
 class RowCaption {

@@ -51,7 +51,14 @@ constexpr CataloguedFigure kPage2[] = {
 };
 
 constexpr CataloguedFigure kPage3[] = {
-    T1_LINE(300), T1_LINE(301), T1_LINE(303), T1_LINE(304), T1_LINE(305), T1_LINE(308), T1_LINE(310),
+    T1_LINE(300), T1_LINE(301),
+    {"303 spouse's net income", "Spouse's NET income (for line 303)", &R::spouse_net_income, false},
+    T1_LINE(303),
+    {"304 dependent children", "Number of dependent children claimed (line 304)", &R::children_count, false,
+     &AmountMasks::mask_three_digits},
+    {"304 infirm children", "Number of infirm children claimed (line 304)", &R::infirm_children_count, false,
+     &AmountMasks::mask_three_digits},
+    T1_LINE(304), T1_LINE(305), T1_LINE(308), T1_LINE(310),
     T1_LINE(312), T1_LINE(314), T1_LINE(316), T1_LINE(318), T1_LINE(320), T1_LINE(322), T1_LINE(324),
     T1_LINE(326), T1_LINE(330),
     {"3% of net income", &C::caption_medical_threshold, &R::medical_threshold},
@@ -138,6 +145,39 @@ constexpr CataloguedFigure kSchedule2[] = {
     {"Schedule 2 line 21", "Total amounts (line 21)", &R::sched2_line21},
 };
 
+constexpr CataloguedFigure kSchedule6[] = {
+    {"Schedule 6 relative's income", "Relative's net income (for line B)", &R::equivalent_dependant_income, false},
+    {"Schedule 6 line B", "Equivalent-to-married amount (line B)", &R::sched6_lineB},
+    {"Schedule 6 young dependants", "Number of dependants born in 1974 or later", &R::sched6_young_count, false,
+     &AmountMasks::mask_three_digits},
+    {"Schedule 6 older or infirm dependants", "Number of dependants 19 or older, or infirm", &R::sched6_older_count,
+     false, &AmountMasks::mask_three_digits},
+    {"Schedule 6 line C", "Total for other dependants (line C)", &R::sched6_lineC},
+};
+
+// Part A, the family income, which Schedule 7 forms first and the Ontario
+// credits and the GST screen take up; then Part B.
+constexpr CataloguedFigure kSchedule7[] = {
+    {"Schedule 7 Part A line 2", "Your Spouse's Net Income (line 2)", &R::family_spouse_net_income},
+    {"Schedule 7 Part A line 3", "Other supporting Person's Net Income (line 3)", &R::family_other_net_income},
+    {"Schedule 7 line 10", "Income from Part A (line 10)", &R::family_net_income},
+    {"Schedule 7 line 545", "Number of Eligible Children (line 545)", &R::sched7_line545, true,
+     &AmountMasks::mask_three_digits},
+    {"Schedule 7 line 5", "Child credit (line 5)", &R::sched7_line5},
+    {"Schedule 7 line 546", "Number of children born in 1986 or later (line 546)", &R::sched7_line546, true,
+     &AmountMasks::mask_three_digits},
+    {"Schedule 7 line 6", "Child credit (line 6)", &R::sched7_line6},
+    {"Schedule 7 line 550", "Child care expenses (line 550)", &R::sched7_line550},
+    {"Schedule 7 line 7", "Child care expense credit (line 7)", &R::sched7_line7},
+    {"Schedule 7 line 8", "Maximum Supplement available (line 8)", &R::sched7_line8},
+    {"Schedule 7 line 9", "Addition of lines 5 and 8 (line 9)", &R::sched7_line9},
+    {"Schedule 7 line 12", "Income above base amount (line 12)", &R::sched7_line12},
+    {"Schedule 7 line 13", "5% of line 12 (line 13)", &R::sched7_line13},
+    {"Schedule 7 line 14", "Line 9 minus line 13 (line 14)", &R::sched7_line14},
+    {"Schedule 7 line 15", "Child Tax Credit Prepayment (line 15)", &R::sched7_line15},
+    {"Schedule 7 line 16", "Child Tax Credit (line 16)", &R::sched7_line16},
+};
+
 // Each group with its heading and its figures, in the form's order.
 struct Group {
   FigureGroup group;
@@ -155,8 +195,8 @@ constexpr Group kGroups[] = {
     {FigureGroup::schedule3, "Schedule 3: capital gains", {}},
     {FigureGroup::schedule4, "Schedule 4: medical expenses", {}},
     {FigureGroup::schedule5, "Schedule 5: investment income and carrying charges", {}},
-    {FigureGroup::schedule6, "Schedule 6: additional personal amounts", {}},
-    {FigureGroup::schedule7, "Schedule 7: child tax credit", {}},
+    {FigureGroup::schedule6, "Schedule 6: additional personal amounts", kSchedule6},
+    {FigureGroup::schedule7, "Schedule 7: child tax credit", kSchedule7},
     {FigureGroup::schedule8, "Schedule 8: C.P.P. on self-employment earnings", {}},
     {FigureGroup::savings_bonds, "Canada Savings Bonds interest", {}},
     {FigureGroup::ontario_tax, "T1C (ONT): Ontario income tax", {}},

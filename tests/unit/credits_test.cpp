@@ -8,6 +8,7 @@
 #include "both_forms/donations_credit.h"
 #include "both_forms/political_contribution_credit.h"
 #include "harness.h"
+#include "workings/working_check.h"
 
 namespace quill {
 namespace {
@@ -40,6 +41,7 @@ TEST(DonationsCreditRule, SeventeenPercentOnTheFirst250AndTwentyNineAbove) {
     r.line340 = c.line340;
     r.line342 = c.line342;
     ComputeDonationsCredit(r);
+    EXPECT_TRUE(check_workings(r).faults.empty());
     EXPECT_EQ(r.line344, c.line340 + c.line342);
     EXPECT_EQ(r.donations_first, c.first);
     EXPECT_EQ(r.donations_credit_first, c.credit_first);
@@ -93,7 +95,11 @@ TEST(PoliticalContributionRule, ThreeSlicesUpTo500) {
                        Case{50, 37.5}, Case{1000, 450}, Case{0, 0}, Case{-10, 0},
                        Case{325, 187.5}, Case{1e15, 500}}) {
     SCOPED_TRACE(c.contributions);
-    EXPECT_EQ(political_contribution_credit(c.contributions), c.credit);
+    TaxReturn r{};
+    r.line409 = c.contributions;
+    ComputePoliticalContributionCredit(r);
+    EXPECT_EQ(r.line410, c.credit);
+    EXPECT_TRUE(check_workings(r).faults.empty());
   }
 }
 

@@ -9,6 +9,7 @@
 #include "both_forms/dependant_claims.h"
 #include "both_forms/dependent_children.h"
 #include "harness.h"
+#include "workings/working_check.h"
 
 namespace quill {
 namespace {
@@ -26,15 +27,16 @@ TEST(DependantClaimRule, ByPositionAndForTheInfirm) {
     float claim;
     bool exceeds;
   };
-  const ClaimRule first = young_dependant_rule(kYear, 1);
-  const ClaimRule second = young_dependant_rule(kYear, 2);
-  const ClaimRule third = young_dependant_rule(kYear, 3);
-  const ClaimRule ninth = young_dependant_rule(kYear, 9);
-  const ClaimRule infirm = infirm_dependant_rule(kYear, 1);
+  const ClaimRule first = young_dependant_rule(1);
+  const ClaimRule second = young_dependant_rule(2);
+  const ClaimRule third = young_dependant_rule(3);
+  const ClaimRule ninth = young_dependant_rule(9);
+  const ClaimRule infirm = infirm_dependant_rule(1);
   const Case cases[] = {
       {"no income", 0, first, 417, false},
       {"at the threshold", 2690, first, 417, false},
       {"reduced dollar for dollar", 3000, second, 107, false},
+      {"reduced in single precision", 3000.123f, second, 417.0f - (3000.123f - 2690.0f), false},
       {"exactly at the limit: 0 without the message", 3107, first, 0, false},
       {"a cent above the limit", 3107.01f, first, 0, true},
       {"third child: its own amount and limit", 3000, third, 524, false},
@@ -48,11 +50,17 @@ TEST(DependantClaimRule, ByPositionAndForTheInfirm) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const DependantClaim claim = claim_for_income(c.income, c.rule, kYear);
+    // Added to the claims so far, which the working of line 304 carries.
+    TaxReturn r{};
+    r.line304 = 417;
+    const DependantClaim claim = add_dependant_claim(r, kYear, &TaxReturn::line304, c.income, "income", c.rule);
     EXPECT_EQ(claim.claim, c.claim);
     EXPECT_EQ(claim.exceeds_maximum, c.exceeds);
+    EXPECT_EQ(r.line304, 417 + double(c.claim));
+    const WorkingsCheck check = check_workings(r);
+    EXPECT_TRUE(check.faults.empty()) << check.faults.front();
   }
-  EXPECT_EQ(infirm_dependant_rule(kYear, 7).amount, infirm.amount);
+  EXPECT_EQ(infirm_dependant_rule(7).amount, infirm.amount);
 }
 
 // Keys for the children step: the count, each child's name and income, the

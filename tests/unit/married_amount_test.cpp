@@ -22,7 +22,9 @@ TEST(MarriedAmountRule, TheBaseLessTheIncomeWithinZeroAndTheFullAmount) {
   for (const Case c : {Case{2000, 3918}, Case{300, 5380}, Case{538, 5380}, Case{539, 5379},
                        Case{5918, 0}, Case{7000, 0}, Case{-100, 5380}, Case{1000.25, 4917.75}}) {
     SCOPED_TRACE(c.income);
-    EXPECT_EQ(married_amount_for_income(c.income, year), c.amount);
+    TaxReturn r{};
+    Worksheet w(r, year);
+    EXPECT_EQ(married_amount_for_income(w, w.number(c.income)).value(), c.amount);
   }
 }
 

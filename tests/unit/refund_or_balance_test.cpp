@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "both_forms/refund_due.h"
 #include "model/refund_or_balance.h"
+#include "workings/working_check.h"
 
 namespace quill {
 namespace {
@@ -27,9 +29,11 @@ TEST(RefundOrBalance, TwoDollarRuleAndTheRefundTest) {
     TaxReturn r{};
     r.line435 = c.line435;
     r.line482 = c.line482;
-    EXPECT_NEAR(refund_or_balance_of(payable_less_credits(r)), c.amount, 1e-9);
-    EXPECT_GE(refund_or_balance_of(payable_less_credits(r)), 0);
+    ComputeRefundOrBalance(r);
+    EXPECT_NEAR(r.refund_or_balance, c.amount, 1e-9);
+    EXPECT_GE(r.refund_or_balance, 0);
     EXPECT_EQ(is_refund(r), c.refund);
+    EXPECT_TRUE(check_workings(r).faults.empty());
   }
 }
 

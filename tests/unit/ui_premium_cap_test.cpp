@@ -7,6 +7,7 @@
 #include "both_forms/ui_premium_cap.h"
 #include "harness.h"
 #include "model/cents.h"
+#include "workings/working_check.h"
 
 namespace quill {
 namespace {
@@ -22,33 +23,39 @@ TEST(UiPremiumCapRule, CapsAtTheMethodsMaximum) {
   struct Case {
     double line312;
     char method;
+    float TaxYearParameters::*maximum;
     const char* shown312;
     double line450;
   };
   const Case cases[] = {
-      {1200, 'A', "   $1,107.60", 92.40},
-      {1200, 'B', "   $1,128.90", 71.10},
-      {1200, 'C', "   $1,150.20", 49.80},
+      {1200, 'A', &TaxYearParameters::ui_max_premium_52, "   $1,107.60", 92.40},
+      {1200, 'B', &TaxYearParameters::ui_max_premium_53, "   $1,128.90", 71.10},
+      {1200, 'C', &TaxYearParameters::ui_max_premium_27, "   $1,150.20", 49.80},
       // Typed 1107.60 lies a hair above the single-precision maximum: it is
       // capped, and the overpayment rounds to nothing.
-      {1107.60, 'A', "   $1,107.60", 0},
-      {1107.61, 'A', "   $1,107.60", 0.01},
-      {1150.205, 'C', "   $1,150.20", 0.01},
+      {1107.60, 'A', &TaxYearParameters::ui_max_premium_52, "   $1,107.60", 0},
+      {1107.61, 'A', &TaxYearParameters::ui_max_premium_52, "   $1,107.60", 0.01},
+      {1150.205, 'C', &TaxYearParameters::ui_max_premium_27, "   $1,150.20", 0.01},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.line312) + " " + c.method);
-    const double maximum = UiMaximumPremium(s.year, c.method);
-    const UiPremiumSplit split = CapUiPremiums(c.line312, maximum);
-    EXPECT_EQ(split.line312, maximum);
-    EXPECT_EQ(s.console.format_amount(s.year.mask_amount, split.line312), c.shown312);
-    ASSERT_TRUE(split.line450.has_value());
-    EXPECT_EQ(*split.line450, c.line450);
+    TaxReturn r{};
+    r.line312 = c.line312;
+    CapUiPremiums(r, s.year, c.method);
+    EXPECT_EQ(r.line312, double(s.year.*c.maximum));
+    EXPECT_EQ(s.console.format_amount(s.year.mask_amount, r.line312), c.shown312);
+    EXPECT_EQ(r.line450, c.line450);
+    EXPECT_TRUE(check_workings(r).faults.empty());
   }
   // At or below the maximum nothing changes and nothing is overpaid.
   for (const double line312 : {double(s.year.ui_max_premium_52), 500.0}) {
-    const UiPremiumSplit split = CapUiPremiums(line312, double(s.year.ui_max_premium_52));
-    EXPECT_EQ(split.line312, line312);
-    EXPECT_FALSE(split.line450.has_value());
+    TaxReturn r{};
+    r.line312 = line312;
+    r.line450 = 3;
+    CapUiPremiums(r, s.year, 'A');
+    EXPECT_EQ(r.line312, line312);
+    EXPECT_EQ(r.line450, 3);
+    EXPECT_TRUE(check_workings(r).faults.empty());
   }
 }
 

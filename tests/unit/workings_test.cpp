@@ -268,13 +268,16 @@ TEST(TypedFigures, KeepTheirQuestionAndTheirAnswer) {
 // working is an error, so that the list only shrinks.
 const std::set<std::string> kNotYetWorkedOut = {
     // Page 1.
-    "120", "147",
+    "120", "121", "122", "127",
     // Page 2.
-    "236", "254", "256 exempt under a tax treaty", "260", "235",
+    "232 U.I.C. repayment", "232 O.A.S. repayment", "234", "236", "254", "256 exempt under a tax treaty",
+    "260",
     // Page 3.
-    "303", "304", "305", "310", "312", "326", "332", "345 credit at 17%", "344 less 345 credit at 29%",
+    "305", "310", "326", "332",
     // Page 4.
-    "410", "426", "428", "444", "448", "450", "479",
+    "410", "426", "428", "435", "444", "479", "482",
+    // Schedule 7.
+    "Schedule 7 line 10",
 };
 
 std::string read_text(const std::string& path) {
