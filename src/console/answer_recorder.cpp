@@ -15,12 +15,6 @@ std::string cells_text(const Screen& screen, int row, int from, int to) {
   return out;
 }
 
-bool row_is_blank(const Screen& screen, int row) {
-  for (const Cell& cell : screen.row_cells(row))
-    if (cell.ch != U' ') return false;
-  return true;
-}
-
 // A row's text without the blanks around it and without the prompt that
 // ends an entry row ("$" for amounts, ">" for the file and drive questions).
 std::string caption_of(std::string_view text) {
@@ -70,14 +64,6 @@ bool is_choice_row(const Screen& screen, int row) {
   return false;
 }
 
-// The column of a row's first character that is not blank, or 0.
-int first_column(const Screen& screen, int row) {
-  const auto cells = screen.row_cells(row);
-  for (std::size_t i = 0; i < cells.size(); ++i)
-    if (cells[i].ch != U' ') return static_cast<int>(i) + 1;
-  return 0;
-}
-
 // A row that can open a caption the next row continues: words alone, with
 // no amount or entry prompt, no menu choice, and no question of its own.
 bool holds_words_alone(const Screen& screen, int row) {
@@ -114,6 +100,19 @@ char32_t choice_letter(const Key& key) {
 }
 
 }  // namespace
+
+bool row_is_blank(const Screen& screen, int row) {
+  for (const Cell& cell : screen.row_cells(row))
+    if (cell.ch != U' ') return false;
+  return true;
+}
+
+int first_column(const Screen& screen, int row) {
+  const auto cells = screen.row_cells(row);
+  for (std::size_t i = 0; i < cells.size(); ++i)
+    if (cells[i].ch != U' ') return static_cast<int>(i) + 1;
+  return 0;
+}
 
 std::string_view trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');

@@ -93,6 +93,11 @@ class AnswerRecorder {
 // A caption's text without the blanks at either end.
 std::string_view trimmed(std::string_view text);
 
+// Whether a row of the screen holds blanks alone.
+bool row_is_blank(const Screen& screen, int row);
+// The column of a row's first character that is not blank, or 0.
+int first_column(const Screen& screen, int row);
+
 // What kind of single-key question a caption asks: a yes/no question ends
 // in "Y or N"; a prompt to press any key turns a page and answers nothing.
 bool is_yes_no_question(std::string_view question);

@@ -67,7 +67,7 @@ void Console::show_answers_list(const std::vector<Answer>& answers, std::size_t 
     if (closes_list(key)) return;
     if (key.ch != ascii::enter) continue;
     if (list.selected() && corrections_taken_)
-      throw CorrectionRequested{rows[*list.selected()].index, at, std::string(typed)};
+      throw CorrectionRequested{rows[*list.selected()].index, at, std::string(typed), asking_for_};
     // Nothing to correct here: the two-tone warning.
     sound(1000, 1);
     sound(500, 1);

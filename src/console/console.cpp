@@ -73,6 +73,7 @@ void Console::begin_correction(CorrectionPlan plan, std::function<void()> when_b
 
 void Console::end_correction() {
   plan_.reset();
+  answered_before_.reset();
   when_back_ = nullptr;
   fed_.clear();
   next_fed_ = 0;
@@ -84,7 +85,7 @@ void Console::keep_answers() {
   // While a correction run holds answers still to give, the journal keeps
   // the return as it stood before: the answers given so far would not run
   // straight with those still to come.
-  if (plan_ && !plan_->ahead().empty()) return;
+  if (plan_ && plan_->holds_answers()) return;
   const AnswerRecorder::Changes changes = answers_.take_changes();
   if (!changes.any) return;  // nearly every key: a digit typed
   journal_->keep(answers_, changes);
@@ -105,13 +106,21 @@ void Console::return_saved() {
 void Console::put_to_plan(Answer::Kind kind, const std::string& caption) {
   fed_.clear();
   next_fed_ = 0;
+  answered_before_.reset();
   if (!plan_) return;
-  if (!answers_.answers().empty()) plan_->answered(answers_.answers().back());
-  CorrectionStep step = plan_->at({kind, caption}, asking_for_);
+  CorrectionStep step = plan_->at({kind, caption}, asking_for_, answers_.answers());
   if (step.last) plan_.reset();
   if (step.back && when_back_) std::exchange(when_back_, nullptr)();
   fed_ = std::move(step.keys);
+  answered_before_ = std::move(step.answered_before);
   unseen_ = step.kind == CorrectionStep::Kind::feed;
+}
+
+Correction Console::correction_asked(const CorrectionRequested& asked) const {
+  const std::vector<Answer>& given = answers_.answers();
+  QuestionPlace at = place_after(given, asked.asked_from, asked.part, asked.typed);
+  if (plan_) return plan_->asked_again(given, asked.answer, std::move(at));
+  return correction_of(given, asked.answer, std::move(at));
 }
 
 InputEvent Console::next_event() {
@@ -167,6 +176,14 @@ void Console::service_escape_trap(Screen back_to) {
 void Console::wait_key() {
   if (plan_) put_to_plan(Answer::Kind::key, asked_at_cursor(screen_));
   if (answers_.return_from()) question_waiting_ = awaited_question(screen_);
+  // Asked again by a correction, the question has what was answered
+  // before under it while the person answers; the answer is the
+  // question's as it was asked.
+  std::optional<Screen> asked;
+  if (answered_before_) {
+    asked = screen_;
+    show_answered_before(*std::exchange(answered_before_, std::nullopt));
+  }
   for (;;) {
     const Key key = next_event().key;
     if (trap_armed_ && key.is_plain_esc()) {
@@ -175,9 +192,10 @@ void Console::wait_key() {
     }
     if (is_dropped_esc(key)) continue;
     if (opens_answers_list(key)) {
-      show_own_answers({Answer::Kind::key, asked_at_cursor(screen_)}, {});
+      show_own_answers({Answer::Kind::key, asked_at_cursor(asked ? *asked : screen_)}, {});
       continue;
     }
+    if (asked) screen_ = *std::move(asked);
     last_key_ = last_key_text(key);
     answers_.record_key(key, screen_, asking_for_);
     return;
@@ -303,6 +321,7 @@ void Console::print_wrapped_line(std::string_view text) {
 }
 
 void Console::warning_tones() {
+  if (plan_) plan_->warned();
   sound(1000, 1);
   sound(500, 1);
 }

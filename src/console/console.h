@@ -20,7 +20,10 @@
 // correction plan; the keys it gives come in through the same reads as a
 // person's keys, so no step of the return can tell them apart. While the
 // run answers by itself nothing is shown, sounded or waited for: the screen
-// goes to the terminal only where the person answers.
+// goes to the terminal only where the person answers. A key question the
+// plan hands back to the person shows what it was answered before on the
+// row under it while they answer; the step reads their key on the question
+// as it was asked.
 //
 // The answers list: during an interview, F2 at any key read or typed line
 // shows the list of the answers given so far over the question; Esc or F2
@@ -44,6 +47,8 @@
 #include "text_mode/screen.h"
 
 namespace quill {
+
+struct CorrectionRequested;
 
 class Console {
  public:
@@ -85,7 +90,10 @@ class Console {
   std::string input_text(std::string_view prompt = {}, bool question = false, std::string listed_as = {});
 
   void sound(int hertz, int ticks);
-  // The two-tone warning for an entry that is refused.
+  // The two-tone warning for an entry that is refused, or an answer beyond
+  // a limit or against another claim. During a correction run, a warning
+  // about the person's answer hands them the next question too, so that
+  // they see it under the warning, as a straight run shows it.
   void warning_tones();
   void delay(int seconds);
 
@@ -161,8 +169,16 @@ class Console {
   void begin_correction(CorrectionPlan plan, std::function<void()> when_back = {});
   void end_correction();
   bool correcting() const { return plan_.has_value(); }
-  // The answers a correction run still holds for the questions to come.
-  std::vector<Answer> answers_ahead() const { return plan_ ? plan_->ahead() : std::vector<Answer>{}; }
+  // The correction `asked` (Enter in the answers list of this pass): of
+  // the answers given, or, asked on the way of a correction run, of those
+  // and the answers it still holds for the questions to come, with its
+  // stops still to make and its place to come back to.
+  Correction correction_asked(const CorrectionRequested& asked) const;
+  // The end-of-calculation menu's choice is asked next: the interview's
+  // last question, where a correction run comes back whatever it holds.
+  void at_end_of_calculation() {
+    if (plan_) plan_->interview_ends();
+  }
 
   const Screen& screen() const { return screen_; }
 
@@ -230,6 +246,9 @@ class Console {
   // column 80 rather than inside a word.
   void print_wrapped_line(std::string_view text);
   void put_to_plan(Answer::Kind kind, const std::string& caption);
+  // Under a single-key question a correction hands back to the person:
+  // the answer given before, as the answers list shows it.
+  void show_answered_before(const Answer& before);
   // The journal up to date with the answers.
   void keep_answers();
   // The Esc trap serviced. Outside an interview: EscapeToMenu at once.
@@ -257,6 +276,7 @@ class Console {
   std::optional<CorrectionPlan> plan_;
   std::function<void()> when_back_;
   std::vector<Key> fed_;  // the plan's keys for the question being asked
+  std::optional<Answer> answered_before_;  // and what it was answered before
   std::size_t next_fed_ = 0;
   bool unseen_ = false;  // the run is answering by itself
   bool in_interview_ = false;

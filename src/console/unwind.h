@@ -17,13 +17,14 @@ struct EscapeToMenu {};
 
 // Enter on an answer in the answers list: the person wants to correct
 // answer `answer` (its place among the answers the list was opened on).
-// `asked_from` is the question the list was opened at, and `typed` the part
-// of a line typed there, so that the run after the correction can stop at
-// that question as it stood.
+// `asked_from` is the question the list was opened at, asked for `part` of
+// the return, and `typed` the part of a line typed there, so that the run
+// after the correction can stop at that question as it stood.
 struct CorrectionRequested {
   std::size_t answer = 0;
   AskedQuestion asked_from;
   std::string typed;
+  std::string part;
 };
 
 // End the program at once and hand the terminal back: Ctrl-Break, a

@@ -55,6 +55,7 @@ void EndMenu(Session& s) {
   const std::size_t answers_before_choice = s.console.answers().answers().size();
   for (;;) {
     ShowChoices(s);
+    s.console.at_end_of_calculation();
     const std::string choice = choose_letter(s, "SPTM");
     s.console.end_interview();  // saving and printing are no questions of the return
     // A save that does not succeed costs nothing: the return goes back to

@@ -102,12 +102,11 @@ void MainLoop(Session& s, const GivenAnswers* given) {
     } catch (const EscapeToMenu&) {
       // Abandoned at any depth: the next pass clears what was left.
     } catch (const CorrectionRequested& asked) {
-      // Enter in the answers list of this pass's interview: the answers
-      // given, and those a correction run still held for what follows.
-      std::vector<Answer> kept = s.console.answers().answers();
-      for (Answer& later : s.console.answers_ahead()) kept.push_back(std::move(later));
-      correction = Correction{std::move(kept), asked.answer, asked.asked_from, asked.typed};
-      before = s.ret;
+      // Enter in the answers list of this pass's interview. Asked on the
+      // way of a correction run, both are shown at its end against the
+      // return as it stood before the first.
+      if (!s.console.correcting()) before = s.ret;
+      correction = s.console.correction_asked(asked);
     } catch (Correction& asked) {
       correction = std::move(asked);  // a saved return's, from its summary
       before = s.ret;                 // as it was read from its data file

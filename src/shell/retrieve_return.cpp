@@ -106,7 +106,7 @@ void CorrectSavedReturn(Session& s, const std::string& retrieved, std::string_vi
   try {
     s.console.show_answers_list(saved.answers, 1, {Answer::Kind::key, asked_at_cursor(s.console.screen())}, {});
   } catch (const CorrectionRequested& asked) {
-    throw Correction{saved.answers, asked.answer, saved.end_menu, {}};
+    throw correction_of(saved.answers, asked.answer, place_after(saved.answers, saved.end_menu, {}));
   }
 }
 

@@ -47,24 +47,78 @@ std::vector<Answer> kept_answers(const std::vector<Given>& given) {
 }
 
 // What the run does at each question, in a few characters: the answer fed
-// ("=45000", "=n"), "P" for the person, with what stands typed for them
-// ("P:45000"), and "!" when they keep the return from there on.
+// ("=45000", "=n"); "P" for the person, with what stands typed for them
+// ("P:45000") and the key answered before shown under a key question
+// ("P[Y]"), and "!" when they keep the return from there on; "B" when the
+// run is back, the person's for good.
 std::string shown(const CorrectionStep& step) {
   std::string keys;
   for (const Key& k : step.keys)
     if (k.ch != ascii::enter) append_utf8(keys, k.ch);
   if (step.kind == CorrectionStep::Kind::feed) return "=" + keys;
-  return std::string("P") + (keys.empty() ? "" : ":" + keys) + (step.last ? "!" : "");
+  std::string out = step.back ? "B" : "P";
+  if (!keys.empty()) out += ":" + keys;
+  if (step.answered_before) out += "[" + last_key_text(step.answered_before->key) + "]";
+  return out + (step.last && !step.back ? "!" : "");
 }
 
-// Runs the plan over the questions the new run asks.
-std::string run(CorrectionPlan& plan, const std::vector<std::string_view>& questions) {
+// A question the run asks, with the person's answer where it hands them
+// the question: none is Enter on what stands typed (or, at a key question,
+// the key answered before, else x); "!" an answer the step refuses, which
+// the run does not keep.
+struct Asked {
+  Asked(std::string_view q, std::string_view p = {}) : question(q), person(p) {}
+  std::string_view question;
+  std::string_view person;
+};
+
+constexpr std::string_view kEndMenu = "K:All selections will also return you to the Main Menu";
+
+// Runs the plan as the console does: each question put with the answers
+// given so far, fed or the person's; the end-of-calculation menu told
+// before it is asked.
+struct PlanRun {
+  std::vector<Answer> given;
   std::string out;
-  for (std::string_view text : questions) {
+
+  void ask(CorrectionPlan& plan, const Asked& a) {
+    if (a.question == kEndMenu) plan.interview_ends();
+    const CorrectionStep step = plan.at(asked(a.question), part_of(a.question), given);
     if (!out.empty()) out += ' ';
-    out += shown(plan.at(asked(text), part_of(text)));
+    out += shown(step);
+    std::string answer;
+    for (const Key& k : step.keys)
+      if (k.ch != ascii::enter) append_utf8(answer, k.ch);
+    if (step.kind == CorrectionStep::Kind::person) {
+      if (!a.person.empty()) {
+        answer = a.person;
+      } else if (a.question[0] == 'K') {
+        answer = step.answered_before ? last_key_text(step.answered_before->key) : "x";
+      }
+    }
+    if (answer != "!") given.push_back(kept_answers({{a.question, answer}}).front());
   }
-  return out;
+  std::string run(CorrectionPlan& plan, const std::vector<Asked>& asks) {
+    for (const Asked& a : asks) ask(plan, a);
+    return out;
+  }
+};
+
+std::string run(CorrectionPlan& plan, const std::vector<Asked>& asks) { return PlanRun{}.run(plan, asks); }
+
+// The correction of answer `corrected` of `kept`, asked at `resume` with
+// `typed` there; none: a correction that goes on as far as the answers.
+CorrectionPlan correcting(const std::vector<Given>& kept, std::size_t corrected, std::string_view resume = {},
+                          std::string_view typed = {}) {
+  const std::vector<Answer> answers = kept_answers(kept);
+  if (resume.empty()) {
+    Correction c;
+    c.kept = answers;
+    c.corrected = {corrected};
+    return CorrectionPlan(std::move(c));
+  }
+  return CorrectionPlan(
+      correction_of(answers, corrected, place_after(answers, asked(resume), part_of(resume), std::string(typed))));
 }
 
 constexpr std::string_view kMenu = "K:Please enter selection";
@@ -77,9 +131,7 @@ constexpr std::string_view k126 = "L:Net rental income  (line 126)";
 constexpr std::string_view kAnyKey = "K:[ Press any key to continue ]";
 constexpr std::string_view k207 = "L:Registered pension plan  (line 207)";
 constexpr std::string_view kChildren = "L:Number of children";
-constexpr std::string_view kAnyChildren = "K:Do you have any dependent children ?   Y or N";
-constexpr std::string_view kSchedule6 = "K:Complete Schedule 6 - Additional Personal Amounts ?   Y or N";
-constexpr std::string_view kYoung = "L:claiming that were born in 1974 or later.";
+constexpr std::string_view kChildrenKey = "K:Number of children";  // a typed line's caption asked as a key
 constexpr std::string_view kName = "L:Name";
 constexpr std::string_view kIncome = "L:Net income";
 constexpr std::string_view k308 = "L:CPP contributions  (line 308)";
@@ -94,7 +146,16 @@ constexpr std::string_view kInfirmName = "L:INFIRM|What is the name of child # 1
 constexpr std::string_view kInfirmIncome = "L:INFIRM|Net income";
 constexpr std::string_view kSchedule6On = "K:SCHEDULE 6|Complete Schedule 6 - Additional Personal Amounts ?   Y or N";
 constexpr std::string_view kYoungSchedule6 = "L:SCHEDULE 6|claiming that were born in 1974 or later.";
-constexpr std::string_view kEndMenu = "K:All selections will also return you to the Main Menu";
+// Page 4: the short calculation asks the political credit before the
+// Ontario tax, Schedule 1 the Ontario tax first.
+constexpr std::string_view kSchedule1 = "K:Complete Schedule 1 ?   Y or N";
+constexpr std::string_view k500 = "L:Tax on taxable income  (line 500)";
+constexpr std::string_view kPolitical = "K:Calculate Federal Political Contribution credit ?   Y or N";
+constexpr std::string_view k409 = "L:Federal political contributions  (line 409)";
+constexpr std::string_view k412 = "L:Investment tax credit  (line 412)";
+constexpr std::string_view kOntarioForeign = "L:Subtract: Provincial Foreign Tax Credit";
+constexpr std::string_view kOntarioDisabled = "L:Number of disabled dependants";
+constexpr std::string_view k437 = "L:Total Tax deducted  (line 437)";
 
 // The prompt turned with x: the run turns it with the same key.
 const std::vector<Given> kNoSchedule5 = {{kMenu, "G"}, {k101, "45000"}, {k102, ""},  {kSched5, "n"},
@@ -104,19 +165,28 @@ const std::vector<Given> kSchedule5 = {{kMenu, "G"},        {k101, "45000"}, {kS
                                        {kAnyKey, " "},      {k207, "1500"}};
 const std::vector<Given> kLastAPrompt = {{kMenu, "G"}, {k101, "45000"}, {k207, "1500"}, {kAnyKey, "x"}};
 const std::vector<Given> kInsideSchedule5 = {{kMenu, "G"}, {k101, "45000"}, {kSched5, "y"}, {kInterest, "300"}};
-const std::vector<Given> kChildrenAndSchedule6 = {{kMenu, "G"},   {kAnyChildren, "y"}, {kYoung, "1"},
-                                                  {kName, "ANN"}, {kIncome, "10"},     {kSchedule6, "y"},
-                                                  {kYoung, "0"},  {k308, "700"}};
+const std::vector<Given> kChildrenAndSchedule6 = {
+    {kMenu, "G"},          {kAnyChildrenOn, "y"}, {kYoungChildren, "1"},  {kChildName, "ANN"},
+    {kChildIncome, "10"},  {kSchedule6On, "y"},   {kYoungSchedule6, "0"}, {k308, "700"}};
 const std::vector<Given> kThreeChildren = {{kMenu, "G"},  {kChildren, "3"}, {kName, "ANN"},  {kIncome, "10"},
                                            {kName, "BOB"}, {kIncome, "20"},  {kName, "CAT"}, {kIncome, "30"},
                                            {k308, "700"}};
 const std::vector<Given> kTwoChildren = {{kMenu, "G"},  {kChildren, "2"}, {kName, "ANN"}, {kIncome, "10"},
                                          {kName, "BOB"}, {kIncome, "20"},  {k308, "700"}};
+// F2 at the third child's name.
+const std::vector<Given> kAtThirdName = {{kMenu, "G"},  {kChildren, "3"}, {kName, "ANN"}, {kIncome, "10"},
+                                         {kName, "BOB"}, {kIncome, "20"}};
 const std::vector<Given> kNoChildrenSchedule6 = {{kMenu, "G"},           {kAnyChildrenOn, "n"},
                                                  {kSchedule6On, "y"},     {kYoungSchedule6, "2"},
                                                  {k308, "700"}};
 const std::vector<Given> kNoChildrenInfirm = {{kMenu, "G"},        {kAnyChildrenOn, "n"}, {kAnyInfirm, "y"},
                                               {kInfirmName, "DAN"}, {kInfirmIncome, "5"},  {k308, "700"}};
+const std::vector<Given> kShortCalculation = {{kMenu, "G"},        {kSchedule1, "n"},    {kAnyKey, "x"},
+                                              {kPolitical, "y"},   {k409, "100"},        {k412, "50"},
+                                              {kOntarioForeign, "30"}, {kOntarioDisabled, "1"}, {k437, "9000"}};
+const std::vector<Given> kWithSchedule1 = {{kMenu, "G"},        {kSchedule1, "y"},         {k500, "1"},
+                                           {kOntarioForeign, "30"}, {kOntarioDisabled, "1"}, {kPolitical, "y"},
+                                           {k409, "100"},       {k412, "50"},              {k437, "9000"}};
 
 struct PlanCase {
   std::string_view name;
@@ -124,76 +194,101 @@ struct PlanCase {
   std::size_t corrected;
   std::string_view resume;  // empty: go on as far as the kept answers reach
   std::string_view typed;   // typed at the resume question when F2 was pressed
-  std::vector<std::string_view> asks;
+  std::vector<Asked> asks;
   std::string_view expected;
 };
 
-TEST(CorrectionPlan, GivesEachKeptAnswerOnlyToItsOwnQuestion) {
+TEST(CorrectionPlan, GivesEachKeptAnswerToItsOwnQuestionWhateverTheOrder) {
   const std::vector<PlanCase> cases = {
       {"the first answer, an amount: every later answer kept, back at the end menu",
        &kNoSchedule5, 1, kEndMenu, "",
        {kMenu, k101, k102, kSched5, k126, kAnyKey, k207, kEndMenu},
-       "=G P:45000 = =n =100 =x =1500 P!"},
+       "=G P:45000 = =n =100 =x =1500 B"},
       {"the last answer: back where F2 was pressed, with what was typed there",
        &kNoSchedule5, 6, k308, "7",
        {kMenu, k101, k102, kSched5, k126, kAnyKey, k207, k308},
-       "=G =45000 = =n =100 =x P:1500 P:7!"},
-      {"Y turned to N closes Schedule 5: its answers dropped, the later ones kept",
+       "=G =45000 = =n =100 =x P:1500 B:7"},
+      {"Y turned to N closes Schedule 5: its answers unused, the later ones kept",
        &kSchedule5, 2, kEndMenu, "",
-       {kMenu, k101, kSched5, k126, kAnyKey, k207, kEndMenu},
-       "=G =45000 P =100 =  =1500 P!"},
+       {kMenu, k101, {kSched5, "n"}, k126, kAnyKey, k207, kEndMenu},
+       "=G =45000 P[Y] =100 =  =1500 B"},
       {"N turned to Y opens Schedule 5: the person answers it and sees its total, then the run goes on",
        &kNoSchedule5, 3, kEndMenu, "",
-       {kMenu, k101, k102, kSched5, kInterest, kDividends, kAnyKey, k126, kAnyKey, k207, kEndMenu},
-       "=G =45000 = P P P P =100 =x =1500 P!"},
-      {"three children lowered to two: the third child's answers dropped",
+       {kMenu, k101, k102, {kSched5, "y"}, {kInterest, "300"}, {kDividends, "5"}, kAnyKey, k126, kAnyKey, k207,
+        kEndMenu},
+       "=G =45000 = P[N] P P P =100 =x =1500 B"},
+      {"three children lowered to two: the third child's answers unused",
        &kThreeChildren, 1, kEndMenu, "",
-       {kMenu, kChildren, kName, kIncome, kName, kIncome, k308, kEndMenu},
-       "=G P:3 =ANN =10 =BOB =20 =700 P!"},
+       {kMenu, {kChildren, "2"}, kName, kIncome, kName, kIncome, k308, kEndMenu},
+       "=G P:3 =ANN =10 =BOB =20 =700 B"},
       {"two children raised to three: the third asked of the person, line 308 still kept",
        &kTwoChildren, 1, kEndMenu, "",
-       {kMenu, kChildren, kName, kIncome, kName, kIncome, kName, kIncome, k308, kEndMenu},
-       "=G P:2 =ANN =10 =BOB =20 P P =700 P!"},
+       {kMenu, {kChildren, "3"}, kName, kIncome, kName, kIncome, {kName, "CAT"}, {kIncome, "30"}, k308, kEndMenu},
+       "=G P:2 =ANN =10 =BOB =20 P P =700 B"},
       {"a repeated caption: the second child's income is the one corrected",
        &kThreeChildren, 5, kEndMenu, "",
-       {kMenu, kChildren, kName, kIncome, kName, kIncome, kName, kIncome, k308, kEndMenu},
-       "=G =3 =ANN =10 =BOB P:20 =CAT =30 =700 P!"},
+       {kMenu, kChildren, kName, kIncome, kName, {kIncome, "25"}, kName, kIncome, k308, kEndMenu},
+       "=G =3 =ANN =10 =BOB P:20 =CAT =30 =700 B"},
+      {"a key question with a typed one's caption is another question; each asking takes its own turn",
+       &kThreeChildren, 8, kEndMenu, "",
+       {kMenu, kChildrenKey, kChildren, kName, kName, k308, kEndMenu},
+       "=G P =3 =ANN =BOB P:700 B"},
+      {"refused and asked again, the corrected amount is the person's, typed no more",
+       &kNoSchedule5, 1, kEndMenu, "",
+       {kMenu, {k101, "!"}, {k101, "46000"}, k102, kSched5, k126, kAnyKey, k207, kEndMenu},
+       "=G P:45000 P = =n =100 =x =1500 B"},
       {"children closed: Schedule 6's count, asked with the same caption, takes Schedule 6's answer",
        &kChildrenAndSchedule6, 1, kEndMenu, "",
-       {kMenu, kAnyChildren, kSchedule6, kYoung, k308, kEndMenu},
-       "=G P =y =0 =700 P!"},
+       {kMenu, {kAnyChildrenOn, "n"}, kSchedule6On, kYoungSchedule6, k308, kEndMenu},
+       "=G P[Y] =y =0 =700 B"},
       {"children opened: their count is the person's, not Schedule 6's of the same caption on a later screen",
        &kNoChildrenSchedule6, 1, kEndMenu, "",
-       {kMenu, kAnyChildrenOn, kYoungChildren, kChildName, kChildIncome, kSchedule6On, kYoungSchedule6, k308,
-        kEndMenu},
-       "=G P P P P =y =2 =700 P!"},
+       {kMenu, {kAnyChildrenOn, "y"}, {kYoungChildren, "1"}, {kChildName, "ANN"}, {kChildIncome, "0"},
+        kSchedule6On, kYoungSchedule6, k308, kEndMenu},
+       "=G P[N] P P P =y =2 =700 B"},
       {"children opened: the first child's name is the person's, not the infirm dependant's asked alike",
        &kNoChildrenInfirm, 1, kEndMenu, "",
-       {kMenu, kAnyChildrenOn, kYoungChildren, kChildName, kChildIncome, kAnyInfirm, kInfirmName, kInfirmIncome,
-        k308, kEndMenu},
-       "=G P P P P =y =DAN =5 =700 P!"},
-      {"the question F2 was pressed at closed: past the kept answers every question and prompt is the person's",
+       {kMenu, {kAnyChildrenOn, "y"}, {kYoungChildren, "1"}, {kChildName, "ANN"}, {kChildIncome, "0"},
+        kAnyInfirm, kInfirmName, kInfirmIncome, k308, kEndMenu},
+       "=G P[N] P P P =y =DAN =5 =700 B"},
+      {"Schedule 1 chosen: the Ontario tax asked before the political credit, both take their answers",
+       &kShortCalculation, 1, kEndMenu, "",
+       {kMenu, {kSchedule1, "y"}, {k500, "1"}, kOntarioForeign, kOntarioDisabled, kPolitical, k409, k412, k437,
+        kEndMenu},
+       "=G P[N] P =30 =1 =y =100 =50 =9000 B"},
+      {"Schedule 1 left: the political credit asked before the Ontario tax, both take their answers",
+       &kWithSchedule1, 1, kEndMenu, "",
+       {kMenu, {kSchedule1, "n"}, kAnyKey, kPolitical, k409, k412, kOntarioForeign, kOntarioDisabled, k437,
+        kEndMenu},
+       "=G P[Y] P =y =100 =50 =30 =1 =9000 B"},
+      {"a kept answer whose question is never asked again: back at the end menu all the same",
+       &kShortCalculation, 3, kEndMenu, "",
+       {kMenu, kSchedule1, kAnyKey, {kPolitical, "n"}, k412, kOntarioForeign, kOntarioDisabled, k437, kEndMenu},
+       "=G =n =x P[Y] =50 =30 =1 =9000 B"},
+      {"the question F2 was pressed at closed inside the schedule: every question the person's up to the end "
+       "menu, which the kept answer inside it cannot follow",
        &kInsideSchedule5, 2, kDividends, "12",
-       {kMenu, k101, kSched5, k126, kAnyKey, k207, kEndMenu},
-       "=G =45000 P P P P P"},
-      {"what was typed where F2 was pressed is given back once: a later question of its caption is the person's",
-       &kTwoChildren, 1, kName, "CA",
-       {kMenu, kChildren, kName, kIncome, kName, kIncome, kName, kIncome, kName, kIncome, k308, kEndMenu},
-       "=G P:2 =ANN =10 =BOB =20 P:CA P P P =700 P"},
+       {kMenu, k101, {kSched5, "n"}, k126, kAnyKey, k207, kEndMenu},
+       "=G =45000 P[Y] P P P B"},
+      {"the question F2 was pressed at closed by a count lowered: back at the first question beyond the "
+       "kept answers",
+       &kAtThirdName, 1, kName, "CA",
+       {kMenu, {kChildren, "2"}, kName, kIncome, kName, kIncome, k308, kEndMenu},
+       "=G P:3 =ANN =10 =BOB =20 B P!"},
       {"a prompt after the last answer is turned on the way back to where F2 was pressed",
        &kLastAPrompt, 1, kEndMenu, "",
        {kMenu, k101, k207, kAnyKey, kEndMenu},
-       "=G P:45000 =1500 =x P!"},
-      {"no resume question (a saved return): the run goes on until the kept answers end",
+       "=G P:45000 =1500 =x B"},
+      {"no resume question: the prompt after the kept answers shown, back at the end menu",
        &kNoSchedule5, 1, "", "",
        {kMenu, k101, k102, kSched5, k126, kAnyKey, k207, kAnyKey, kEndMenu},
-       "=G P:45000 = =n =100 =x =1500 P P"},
+       "=G P:45000 = =n =100 =x =1500 P B"},
   };
   for (const PlanCase& c : cases) {
-    std::optional<AskedQuestion> resume;
-    if (!c.resume.empty()) resume = asked(c.resume);
-    CorrectionPlan plan(kept_answers(*c.kept), c.corrected, resume, std::string(c.typed));
+    CorrectionPlan plan = correcting(*c.kept, c.corrected, c.resume, c.typed);
     EXPECT_EQ(run(plan, c.asks), c.expected) << c.name;
+    EXPECT_TRUE(plan.finished()) << c.name;
+    EXPECT_FALSE(plan.holds_answers()) << c.name;
   }
 }
 
@@ -214,114 +309,100 @@ constexpr std::string_view k566 = "L:How many dependent children are you claimin
 constexpr std::string_view kFamilySpouse = "L:Your Spouse's Net Income             (line 2)";
 
 const std::vector<Given> kFamily = {
-    {kMenu, "G"},          {kAnyChildrenP3, "y"}, {kCount, "2"},        {kName1, "ANN"},
-    {kIncomeAnn, "0"},     {kName2, "BOB"},       {kIncomeBob, "10"},   {kSpouseIncome, "2000"},
-    {k308, "700"},         {kOntarioCount, "2"},  {kSchedule7, "y"},    {k545, "2"},
-    {kClaimChildren, "y"}, {k566, "2"},           {kFamilySpouse, "2000"}};
+    {kMenu, "G"},          {k101, "45000"},       {kAnyChildrenP3, "y"}, {kCount, "2"},
+    {kName1, "ANN"},       {kIncomeAnn, "0"},     {kName2, "BOB"},       {kIncomeBob, "10"},
+    {kSpouseIncome, "2000"}, {k308, "700"},       {kOntarioCount, "2"},  {kSchedule7, "y"},
+    {k545, "2"},           {kClaimChildren, "y"}, {k566, "2"},           {kFamilySpouse, "2000"}};
 const std::vector<Given> kNoChildren = {
     {kMenu, "G"}, {kAnyChildrenP3, "n"}, {k308, "700"}, {kOntarioCount, "0"}, {kClaimChildren, "n"}};
 
-// A question the run asks, with the person's answer where it hands them
-// the question (none: Enter on what stands typed).
-struct Asked {
-  std::string_view question;
-  std::string_view person = {};
-};
-
-// Runs the plan as the console does: each answer given, fed or the
-// person's, is told to the plan before the next question is put.
-std::string run_answering(CorrectionPlan& plan, const std::vector<Asked>& asks) {
-  std::string out;
-  for (const Asked& a : asks) {
-    const CorrectionStep step = plan.at(asked(a.question), part_of(a.question));
-    if (!out.empty()) out += ' ';
-    out += shown(step);
-    std::string given;
-    for (const Key& k : step.keys)
-      if (k.ch != ascii::enter) append_utf8(given, k.ch);
-    if (step.kind == CorrectionStep::Kind::person && !a.person.empty()) given = a.person;
-    if (!given.empty() || a.question[0] == 'L') plan.answered(kept_answers({{a.question, given}}).front());
-  }
-  return out;
-}
-
-TEST(CorrectionPlan, AChangedAnswerStopsTheRunAtEachLaterTypedAnswerOfItsSubject) {
-  struct Case {
-    std::string_view name;
-    const std::vector<Given>* kept;
-    std::size_t corrected;
-    std::vector<Asked> asks;
-    std::string_view expected;
-  };
-  const std::vector<Case> cases = {
-      {"two children lowered to one: the name, the income and every later count stop, the kept answer typed; the "
-       "subject's yes/no answers and other answers are given; a count refused stays the person's",
-       &kFamily, 2,
-       {{kMenu}, {kAnyChildrenP3}, {kCount, "1"}, {kName1}, {kIncomeAnn}, {kSpouseIncome}, {k308},
-        {kOntarioCount, "2x"}, {kOntarioCount, "2"}, {kSchedule7}, {k545}, {kClaimChildren}, {k566}, {kFamilySpouse},
-        {kEndMenu}},
-       "=G =y P:2 P:ANN P:0 =2000 =700 P:2 P =y P:2 =y P:2 =2000 P!"},
+TEST(CorrectionPlan, AChangedAnswerStopsTheRunAtEachLaterAnswerOfItsSubject) {
+  const std::vector<PlanCase> cases = {
+      {"two children lowered to one: the name, the income and every later count stop, the kept answer typed, a "
+       "yes/no about them with its kept key shown; other answers are given; a count refused stays the person's",
+       &kFamily, 3, kEndMenu, "",
+       {kMenu, k101, kAnyChildrenP3, {kCount, "1"}, kName1, kIncomeAnn, kSpouseIncome, k308, {kOntarioCount, "!"},
+        {kOntarioCount, "1"}, kSchedule7, k545, kClaimChildren, k566, kFamilySpouse, kEndMenu},
+       "=G =45000 =y P:2 P:ANN P:0 =2000 =700 P:2 P =y P:2 P[Y] P:2 =2000 B"},
       {"the count kept as it was: nothing changed, nothing stops",
-       &kFamily, 2,
-       {{kMenu}, {kAnyChildrenP3}, {kCount}, {kName1}, {kIncomeAnn}, {kName2}, {kIncomeBob}, {kSpouseIncome},
-        {k308}, {kOntarioCount}, {kSchedule7}, {k545}, {kClaimChildren}, {k566}, {kFamilySpouse}, {kEndMenu}},
-       "=G =y P:2 =ANN =0 =BOB =10 =2000 =700 =2 =y =2 =y =2 =2000 P!"},
+       &kFamily, 3, kEndMenu, "",
+       {kMenu, k101, kAnyChildrenP3, kCount, kName1, kIncomeAnn, kName2, kIncomeBob, kSpouseIncome, k308,
+        kOntarioCount, kSchedule7, k545, kClaimChildren, k566, kFamilySpouse, kEndMenu},
+       "=G =45000 =y P:2 =ANN =0 =BOB =10 =2000 =700 =2 =y =2 =y =2 =2000 B"},
       {"the spouse's income: the family income's stops, the children's counts do not",
-       &kFamily, 7,
-       {{kMenu}, {kAnyChildrenP3}, {kCount}, {kName1}, {kIncomeAnn}, {kName2}, {kIncomeBob},
-        {kSpouseIncome, "3000"}, {k308}, {kOntarioCount}, {kSchedule7}, {k545}, {kClaimChildren}, {k566},
-        {kFamilySpouse}, {kEndMenu}},
-       "=G =y =2 =ANN =0 =BOB =10 P:2000 =700 =2 =y =2 =y =2 P:2000 P!"},
+       &kFamily, 8, kEndMenu, "",
+       {kMenu, k101, kAnyChildrenP3, kCount, kName1, kIncomeAnn, kName2, kIncomeBob, {kSpouseIncome, "3000"}, k308,
+        kOntarioCount, kSchedule7, k545, kClaimChildren, k566, kFamilySpouse, kEndMenu},
+       "=G =45000 =y =2 =ANN =0 =BOB =10 P:2000 =700 =2 =y =2 =y =2 P:2000 B"},
       {"an answer of no subject: nothing stops",
-       &kFamily, 8,
-       {{kMenu}, {kAnyChildrenP3}, {kCount}, {kName1}, {kIncomeAnn}, {kName2}, {kIncomeBob}, {kSpouseIncome},
-        {k308, "800"}, {kOntarioCount}, {kSchedule7}, {k545}, {kClaimChildren}, {k566}, {kFamilySpouse},
-        {kEndMenu}},
-       "=G =y =2 =ANN =0 =BOB =10 =2000 P:700 =2 =y =2 =y =2 =2000 P!"},
-      {"children turned from N to Y: the questions it opens are the person's, the Ontario count stops",
-       &kNoChildren, 1,
-       {{kMenu}, {kAnyChildrenP3, "y"}, {kCount, "1"}, {kName1, "ANN"}, {kIncomeAnn, "0"}, {k308},
-        {kOntarioCount}, {kClaimChildren}, {kEndMenu}},
-       "=G P P P P =700 P:0 =n P!"},
+       &kFamily, 9, kEndMenu, "",
+       {kMenu, k101, kAnyChildrenP3, kCount, kName1, kIncomeAnn, kName2, kIncomeBob, kSpouseIncome, {k308, "800"},
+        kOntarioCount, kSchedule7, k545, kClaimChildren, k566, kFamilySpouse, kEndMenu},
+       "=G =45000 =y =2 =ANN =0 =BOB =10 =2000 P:700 =2 =y =2 =y =2 =2000 B"},
+      {"children turned from N to Y: the questions it opens are the person's, the Ontario count and the "
+       "claim for children stop",
+       &kNoChildren, 1, kEndMenu, "",
+       {kMenu, {kAnyChildrenP3, "y"}, {kCount, "1"}, {kName1, "ANN"}, {kIncomeAnn, "0"}, k308, kOntarioCount,
+        {kClaimChildren, "y"}, kEndMenu},
+       "=G P[N] P P P =700 P:0 P[N] B"},
+      {"N answered x: the same no as the question reads it, so nothing stops",
+       &kNoChildren, 1, kEndMenu, "",
+       {kMenu, {kAnyChildrenP3, "x"}, k308, kOntarioCount, kClaimChildren, kEndMenu},
+       "=G P[N] =700 =0 =n B"},
   };
-  for (const Case& c : cases) {
-    CorrectionPlan plan(kept_answers(*c.kept), c.corrected, asked(kEndMenu));
-    EXPECT_EQ(run_answering(plan, c.asks), c.expected) << c.name;
+  for (const PlanCase& c : cases) {
+    CorrectionPlan plan = correcting(*c.kept, c.corrected, c.resume, c.typed);
+    EXPECT_EQ(run(plan, c.asks), c.expected) << c.name;
   }
 }
 
 // A return taken up again from its answers corrects nothing, so no answer
 // of a subject stops it: every kept answer is fed.
 TEST(CorrectionPlan, AReturnTakenUpAgainStopsAtNoSubject) {
-  CorrectionPlan plan(kept_answers(kFamily), kFamily.size());
+  CorrectionPlan plan = CorrectionPlan::resuming(kept_answers(kFamily));
   std::vector<Asked> asks;
   for (const Given& g : kFamily) asks.push_back({g.question});
-  const std::string out = run_answering(plan, asks);
+  const std::string out = run(plan, asks);
   EXPECT_EQ(out.find('P'), std::string::npos) << out;
 }
 
-TEST(CorrectionPlan, AQuestionIsTheSameOnlyInKindAndCaption) {
-  CorrectionPlan plan(kept_answers(kThreeChildren), 8);
-  EXPECT_EQ(shown(plan.at(asked(kMenu))), "=G");
-  // A key question with the caption of a typed one is another question.
-  EXPECT_EQ(shown(plan.at(asked("K:Number of children"))), "P");
-  EXPECT_EQ(shown(plan.at(asked(kChildren))), "=3");
-  EXPECT_EQ(shown(plan.at(asked(kName))), "=ANN");
-  // ANN's income not asked (closed), the next name is BOB's.
-  EXPECT_EQ(shown(plan.at(asked(kName))), "=BOB");
-  EXPECT_EQ(shown(plan.at(asked(k308))), "P:700");
-  // No answer of a caption is given twice, nor one the run has passed.
-  EXPECT_EQ(shown(plan.at(asked(kName))), "P");
-  EXPECT_EQ(shown(plan.at(asked(kIncome))), "P");
-}
-
-TEST(CorrectionPlan, TheOldAnswerStandsTypedTheFirstTimeOnly) {
-  CorrectionPlan plan(kept_answers(kNoSchedule5), 1, asked(kEndMenu));
-  EXPECT_EQ(shown(plan.at(asked(kMenu))), "=G");
-  EXPECT_EQ(shown(plan.at(asked(k101))), "P:45000");
-  // Refused and asked again, nothing was kept of it: the same question.
-  EXPECT_EQ(shown(plan.at(asked(k101))), "P");
-  EXPECT_EQ(shown(plan.at(asked(k102))), "=");
+// F2 at a stop of a correction: the second correction keeps the first's
+// later stops and its place to come back to, and what was typed at the
+// stop is typed there again; the stops the person has been through are
+// answered by the run.
+TEST(CorrectionPlan, ACorrectionAskedAtAStopKeepsTheFirstOnesStops) {
+  struct Case {
+    std::string_view name;
+    std::vector<Asked> first;  // up to the question F2 is pressed at
+    std::string_view typed;    // typed there
+    std::size_t corrected;     // the answer corrected then
+    std::vector<Asked> second;
+    std::string_view expected;
+  };
+  const std::vector<Case> cases = {
+      {"at the Ontario count, the second stop: line 101 corrected, the first child's name given, the later "
+       "counts still stop",
+       {kMenu, k101, kAnyChildrenP3, {kCount, "1"}, kName1, kIncomeAnn, kSpouseIncome, k308, kOntarioCount}, "1", 1,
+       {kMenu, {k101, "46000"}, kAnyChildrenP3, kCount, kName1, kIncomeAnn, kSpouseIncome, k308, kOntarioCount,
+        kSchedule7, k545, kClaimChildren, k566, kFamilySpouse, kEndMenu},
+       "=G P:45000 =y =1 =ANN =0 =2000 =700 P:1 =y P:2 P[Y] P:2 =2000 B"},
+      {"at the corrected count itself, not yet answered: it is still the person's, with what was typed",
+       {kMenu, k101, kAnyChildrenP3, kCount}, "1", 1,
+       {kMenu, {k101, "46000"}, kAnyChildrenP3, {kCount, "1"}, kName1, kIncomeAnn, kSpouseIncome, k308,
+        kOntarioCount, kSchedule7, k545, kClaimChildren, k566, kFamilySpouse, kEndMenu},
+       "=G P:45000 =y P:1 P:ANN P:0 =2000 =700 P:2 =y P:2 P[Y] P:2 =2000 B"},
+  };
+  for (const Case& c : cases) {
+    CorrectionPlan first = correcting(kFamily, 3, kEndMenu);
+    PlanRun run1;
+    for (std::size_t i = 0; i + 1 < c.first.size(); ++i) run1.ask(first, c.first[i]);
+    const std::string_view at = c.first.back().question;
+    const CorrectionStep stop = first.at(asked(at), part_of(at), run1.given);
+    ASSERT_EQ(stop.kind, CorrectionStep::Kind::person) << c.name;
+    CorrectionPlan second(first.asked_again(
+        run1.given, c.corrected, place_after(run1.given, asked(at), part_of(at), std::string(c.typed))));
+    EXPECT_EQ(run(second, c.second), c.expected) << c.name;
+  }
 }
 
 // A return taken up again from its answers: nothing corrected, every
@@ -330,7 +411,7 @@ TEST(CorrectionPlan, ResumingFeedsEveryAnswerAndHandsOverAfterTheLast) {
   struct Case {
     std::string_view name;
     const std::vector<Given>* kept;
-    std::vector<std::string_view> asks;
+    std::vector<Asked> asks;
     std::string_view expected;
   };
   const std::vector<Case> cases = {
@@ -352,7 +433,7 @@ TEST(CorrectionPlan, ResumingFeedsEveryAnswerAndHandsOverAfterTheLast) {
     EXPECT_TRUE(plan.finished()) << c.name;
     EXPECT_TRUE(plan.ahead().empty()) << c.name;
   }
-  EXPECT_FALSE(CorrectionPlan(kept_answers(kNoSchedule5), 1).corrects_nothing());
+  EXPECT_FALSE(correcting(kNoSchedule5, 1).corrects_nothing());
 }
 
 }  // namespace

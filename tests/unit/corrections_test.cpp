@@ -12,9 +12,11 @@
 #include "golden.h"
 #include "harness.h"
 #include "interview_keys.h"
+#include "special_keys.h"
 #include "shell/main_loop.h"
 #include "model/refund_or_balance.h"
 #include "answers_notation/notation.h"
+#include "console/answers_list.h"
 #include "storage/data_file_reader.h"
 
 namespace quill {
@@ -33,20 +35,16 @@ void WholeProgram(Session& s) {
 }
 
 // An employee on the short calculation, with pension plan and R.R.S.P.
-// contributions of 1,500 each: the keys from start-up to the end menu with
-// `page1` for page 1 (and `children`, `schedule6` at their questions on
-// page 3), then `end_menu`.
-std::string general(const Page1Keys& page1, const std::string& end_menu, const std::string& children = "n",
-                    const std::string& schedule6 = "n") {
+// contributions of 1,500 each, CPP of 696, U.I. of 900 on the 52-week
+// period and 9,000 of tax deducted: the keys from start-up to the end menu
+// with `page1` for page 1 and the questions of pages 3 and 4 answered as
+// `p3` and `p4` say, then `end_menu`.
+std::string general(const Page1Keys& page1, const std::string& end_menu, Page3Keys p3 = {}, Page4Keys p4 = {}) {
   Page2Keys p2;
   p2.amounts = {{207, "1500"}, {208, "1500"}};
   if (page1.schedule5 != "n") p2.schedule5.clear();  // Schedule 5 is done
-  Page3Keys p3;
   p3.amounts = {{308, "696"}, {312, "900"}};
   p3.pay_period = "a";
-  p3.children = children;
-  p3.schedule6 = schedule6;
-  Page4Keys p4;
   p4.amounts = {{437, "9000"}};
   p4.end_menu = end_menu;
   return "abc" "g" + page1.script() + p2.script() + p3.script() + p4.script();
@@ -228,11 +226,14 @@ TEST(Corrections, AYesTurnedFromNoHandsOverTheScheduleItOpensThenGoesOn) {
 
 // A second slip corrected where the first correction stopped (the opened
 // schedule's first entry) keeps the answers that correction still held:
-// rent and other income reach page 1 after the schedule as before.
+// rent and other income reach page 1 after the schedule as before. Back
+// at the end menu, one screen shows what both changed, against the return
+// as it stood before the first.
 TEST(Corrections, ASecondCorrectionOnTheWayKeepsTheLaterAnswers) {
   const std::string opened = general_with_rent("n", "") + "<F2>" + correct_row(kSchedule5Question) + "y";
   const std::string again = opened + "<F2>" + correct_row(kLine101) + "<S-Esc>46000\n";
-  auto fixed = whole_program(again + std::string(kSchedule5.substr(1)) + std::string(kKeepCppAndUi) + "t\nFIVE\n");
+  const std::string to_end = again + std::string(kSchedule5.substr(1)) + std::string(kKeepCppAndUi);
+  auto fixed = whole_program(to_end + " " "t\nFIVE\n");
   Page1Keys p1;
   p1.amounts = {{101, "46000"}, {126, "400"}, {130, "200"}};
   p1.schedule5 = std::string(kSchedule5);
@@ -243,6 +244,16 @@ TEST(Corrections, ASecondCorrectionOnTheWayKeepsTheLaterAnswers) {
   EXPECT_EQ(back.line101, 46000);
   EXPECT_EQ(back.line126, 400);
   EXPECT_EQ(back.line130, 200);
+
+  const auto& shots = fixed->terminal().snapshots();
+  ASSERT_GT(shots.size(), reads(to_end));
+  std::size_t changes_shown = 0;
+  for (const auto& shot : shots) changes_shown += find_row(shot.screen, "WHAT THE CORRECTION CHANGED") != 0;
+  EXPECT_EQ(changes_shown, 1u);
+  const Screen& changes = shots[reads(to_end)].screen;
+  EXPECT_EQ(testing::row_of(changes, find_row(changes, "(line 101)")),
+            testing::at_column("  Employment Income before deductions (line 101)", 54, "$45,000.00     $46,000.00"));
+  EXPECT_NE(find_row(changes, "(line 120)"), 0);  // the dividends Schedule 5 brought
 }
 
 // Children opened on a return whose Schedule 6 claims a young dependant:
@@ -256,9 +267,13 @@ TEST(Corrections, AQuestionTheChangeOpensTakesNoLaterAnswerOfTheSameCaption) {
   Page1Keys p1;
   p1.amounts = {{101, "45000"}};
   constexpr std::size_t kChildrenQuestion = 46;  // after pages 1 and 2, age and spouse
-  const std::string asked = general(p1, "", "n", schedule6) + "<F2>" + correct_row(kChildrenQuestion);
+  Page3Keys with_schedule6;
+  with_schedule6.schedule6 = schedule6;
+  const std::string asked = general(p1, "", with_schedule6) + "<F2>" + correct_row(kChildrenQuestion);
   auto fixed = whole_program(asked + children + "\n" " " "s\nSIX\n");
-  auto straight = whole_program(general(p1, "s\nSIX\n", children, schedule6));
+  Page3Keys with_children = with_schedule6;
+  with_children.children = children;
+  auto straight = whole_program(general(p1, "s\nSIX\n", with_children));
   expect_same_files(*fixed, *straight, {"SIX.TAX", "SIX.KEYS"});
   TaxReturn back;
   read_data_file(file_on_c(*fixed, "SIX.TAX"), fixed->session().year.version_text, back);
@@ -413,8 +428,9 @@ std::string edited(std::string text, std::string_view from, std::string_view to)
 // child care of line 550, and nowhere else (not at the infirm child's);
 // Enter keeps each, and the files are those of the example typed with one
 // child.
-// A question the run stops at, with its kept answer typed after it, and
-// the keys the person answers it with (a prompt turned after it included).
+// A question the run stops at, with its kept answer typed after it (for a
+// key question, the row under it: "Answered before: Y"), and the keys the
+// person answers it with (a prompt turned after it included).
 struct Stop {
   std::string_view caption;
   std::string_view kept;
@@ -438,8 +454,15 @@ void expect_stops(const StepHarness& run, const std::string& before, std::span<c
     ASSERT_GT(shots.size(), reads(keys));
     const Screen& at = shots[reads(keys)].screen;
     const std::string row = testing::row_of(at, at.row());
-    EXPECT_NE(row.find(stop.caption), std::string::npos) << row;
-    EXPECT_TRUE(row.ends_with(stop.kept)) << row;
+    if (stop.kept.starts_with("Answered before: ")) {
+      // The question as first asked, what was answered before under it.
+      EXPECT_NE(testing::row_of(at, at.row() - 1).find(stop.caption), std::string::npos)
+          << testing::row_of(at, at.row() - 1);
+      EXPECT_TRUE(row.ends_with(stop.kept)) << row;
+    } else {
+      EXPECT_NE(row.find(stop.caption), std::string::npos) << row;
+      EXPECT_TRUE(row.ends_with(stop.kept)) << row;
+    }
     EXPECT_EQ(at.column(), static_cast<int>(from_utf8(row).size()) + 1);
     keys += stop.keys;
   }
@@ -448,9 +471,11 @@ void expect_stops(const StepHarness& run, const std::string& before, std::span<c
 // The fullest example's dependent children lowered from two to one at the
 // end menu: the run stops, the kept answer typed, at the first child's name
 // and income, at every later count of the children (the Ontario tax's,
-// Schedule 7's lines 545 and 546, the Ontario credits' line 566) and at the
-// child care of line 550, and nowhere else (not at the infirm child's);
-// Enter keeps each, and the files are those of the example typed with one
+// Schedule 7's lines 545 and 546, the Ontario credits' line 566), at the
+// child care of line 550 and at the question whether children are
+// claimed for the sales tax credit, "Answered before: Y" under it, and
+// nowhere else (not at the infirm child's); Enter keeps each typed one, Y
+// the question, and the files are those of the example typed with one
 // child.
 TEST(Corrections, ChildrenCorrectedStopAtEveryLaterCountOfThem) {
   const std::string example = testing::example("general_full.keys");
@@ -465,6 +490,10 @@ TEST(Corrections, ChildrenCorrectedStopAtEveryLaterCountOfThem) {
       {"(line 545 on schedule 7)", "2"},
       {"Number of children born in 1986 or later (line 546)", "1"},
       {"Child care expenses               (line 550)", "$1000"},
+      // Over the limit of one young child: the warning, and the question
+      // after it the person's too, so that the warning is seen.
+      {"Enter Child Tax Credit Prepayment (line 15)", "$400", "\n" "x"},
+      {"Are you claiming for dependent children ?", "Answered before: Y", "y"},
       {"How many dependent children are you claiming ? (line 566)", "2"},
   };
   const std::string kept = through(corrected, stops);
@@ -472,6 +501,8 @@ TEST(Corrections, ChildrenCorrectedStopAtEveryLaterCountOfThem) {
   auto straight = whole_program(edited(example, "xy2\nANN\n0\nBOB\n1500\n", "xy1\nANN\n0\n"));
   expect_same_files(*fixed, *straight, {"LAST.TAX", "LAST.KEYS"});
   expect_stops(*fixed, corrected, stops);
+  const std::string to_prepayment = through(corrected, std::span(stops).first(6));
+  EXPECT_NE(find_row(fixed->terminal().snapshots().at(reads(to_prepayment)).screen, "***** EXCEEDS MAXIMUM CLAIM *****"), 0);
 
   // Then what changed: the children's amounts, 417 for BOB no longer
   // claimed (ANN 417, BOB 417 and the infirm CAL 1,583 less the 310 of
@@ -517,6 +548,276 @@ TEST(Corrections, ForeignIncomeCorrectedStopsAtEachForeignTaxCredit) {
   const auto& shots = fixed->terminal().snapshots();
   ASSERT_GT(shots.size(), reads(answered));
   EXPECT_NE(find_row(shots[reads(answered)].screen, "WHAT THE CORRECTION CHANGED"), 0);
+}
+
+// A T1 GENERAL of a married filer whose spouse was disabled (Schedule 2)
+// and who claims the Ontario sales tax credit for the spouse, `married`,
+// `disabled` and `spouse_claim` answering those questions.
+std::string married_general(const std::string& married, const std::string& disabled,
+                            const std::string& spouse_claim, const std::string& end_menu) {
+  Page3Keys p3;
+  p3.married = married;
+  p3.schedule2 = "y" + std::string(9, '\n') + "n" + disabled + "\n\n" "x";
+  Page4Keys p4;
+  p4.ontario_credits = "y" "a" "\n\n" "x" "6000\n\n" "n" + spouse_claim + "n" "nn" "x";
+  p4.gst = "";
+  Page1Keys p1;
+  p1.amounts = {{101, "30000"}};
+  return general(p1, end_menu, p3, p4);
+}
+
+// Married corrected from Y to N on the T1 GENERAL: every later answer
+// about the spouse stops the run. Schedule 2's typed lines stand typed as
+// kept, Enter keeps each; its questions, and the Ontario sales tax
+// credit's claim for the spouse, are asked as first asked with the key
+// answered before under them. N at "Was your spouse disabled ?" drops the
+// disability amount transferred (line 326 as a straight run has it), N at
+// the claim the spouse's $100 of sales tax credit.
+TEST(Corrections, MarriedTurnedToNoStopsAtEveryLaterAnswerAboutTheSpouse) {
+  constexpr std::size_t kMarried = 45;  // pages 1 and 2, then age
+  const std::string asked = married_general("yn" "x", "y", "y", "") + "<F2>" + correct_row(kMarried);
+  // N; Schedule 2 still Y, its nine lines kept, not 65, not disabled, the
+  // last two lines kept, its closing key; the Ontario spouse's income kept.
+  const std::string to_disabled = asked + "n" "y" + std::string(9, '\n') + "n";
+  const std::string to_claim = to_disabled + "n" "\n\n" "x" "\n";
+  const std::string back = to_claim + "n";
+  auto fixed = whole_program(back + " " "s\nSPOUSE\n");
+  auto straight = whole_program(married_general("n", "n", "n", "s\nSPOUSE\n"));
+  expect_same_files(*fixed, *straight, {"SPOUSE.TAX", "SPOUSE.KEYS"});
+
+  const auto& shots = fixed->terminal().snapshots();
+  ASSERT_GT(shots.size(), reads(back));
+  for (const auto& [at, question] : {std::pair{reads(to_disabled), "Was your spouse disabled ?"},
+                                     std::pair{reads(to_claim), "Do you have an additional claim for spouse ?"}}) {
+    SCOPED_TRACE(question);
+    const Screen& stop = shots[at].screen;
+    EXPECT_NE(testing::row_of(stop, stop.row() - 1).find(question), std::string::npos)
+        << testing::row_of(stop, stop.row() - 1);
+    EXPECT_EQ(testing::row_of(stop, stop.row()), "Answered before: Y");
+  }
+  const Screen& changes = shots[reads(back)].screen;
+  EXPECT_EQ(testing::row_of(changes, 1), "                          WHAT THE CORRECTION CHANGED");
+  EXPECT_NE(find_row(changes, "(line 326)"), 0);
+  EXPECT_NE(find_row(changes, "(line 479)"), 0);
+}
+
+// Married corrected from N to Y while Schedule 6 claims the
+// equivalent-to-married amount: the married amount's questions are the
+// person's, and the run stops at the equivalent's question, "Answered
+// before: Y" under it. Y there claims both, as a straight run does, with
+// the form's warning shown above the question after it, which is the
+// person's too; N drops line 305.
+TEST(Corrections, MarriedTurnedToYesStopsAtTheEquivalentToMarriedClaimWithItsWarning) {
+  constexpr std::size_t kMarried = 45;
+  const auto keys = [](const std::string& married, const std::string& schedule6, const std::string& end_menu) {
+    Page3Keys p3;
+    p3.married = married;
+    p3.schedule6 = schedule6;
+    return general(Page1Keys{}, end_menu, p3);
+  };
+  // The equivalent claimed, the relative's income not over the limit, the
+  // key under its amount; no other dependants.
+  const std::string claimed = "y" "y" "n" "x" "0\n" "n" "x";
+  const std::string asked = keys("n", claimed, "") + "<F2>" + correct_row(kMarried);
+  // Y, the spouse's income not over the limit, the key under the amount.
+  const std::string to_equivalent = asked + "y" "n" "x";
+  struct Case {
+    const char* what;
+    std::string person;      // at the equivalent's question and after it
+    std::string schedule6;   // the straight run's
+    bool warned;
+  };
+  const Case cases[] = {
+      {"Y: both claimed, the warning shown", "y" "n" "x", claimed, true},
+      {"N: the equivalent dropped", "n", "y" "n" "0\n" "n" "x", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Then the later questions about the spouse: Schedule 2 (N) and the
+    // spouse's income of the GST screen's family income (kept empty).
+    auto fixed = whole_program(to_equivalent + c.person + "n" "\n" " " "s\nSIX\n");
+    auto straight = whole_program(keys("y" "n" "x", c.schedule6, "s\nSIX\n"));
+    expect_same_files(*fixed, *straight, {"SIX.TAX", "SIX.KEYS"});
+    const auto& shots = fixed->terminal().snapshots();
+    ASSERT_GT(shots.size(), reads(to_equivalent + c.person));
+    const Screen& stop = shots[reads(to_equivalent)].screen;
+    EXPECT_NE(testing::row_of(stop, stop.row() - 1).find("Are you claiming for Equivalent to Married Amount ?"),
+              std::string::npos);
+    EXPECT_EQ(testing::row_of(stop, stop.row()), "Answered before: Y");
+    if (c.warned) {
+      const Screen& after = shots[reads(to_equivalent + "y")].screen;
+      EXPECT_NE(find_row(after, "**** YOU HAVE ALREADY MADE A CLAIM FOR MARRIED SPOUSE ****"), 0);
+      EXPECT_NE(testing::row_of(after, after.row() - 1).find("Was relative's income over"), std::string::npos);
+    }
+    TaxReturn back;
+    read_data_file(file_on_c(*fixed, "SIX.TAX"), fixed->session().year.version_text, back);
+    EXPECT_EQ(back.line303, 5380);
+    EXPECT_EQ(back.sched6_lineB, c.warned ? 5380 : 0);
+  }
+}
+
+// A T1 SPECIAL of a married filer with two children and the Ontario
+// credits, the sales tax credit claimed for the spouse too.
+testing::SpecialKeys married_special(const std::string& married, const std::string& spouse_claim,
+                                     const std::string& end) {
+  testing::SpecialKeys k;
+  k.amounts = {{101, "30000"}, {207, "1500"}, {208, "2000"}, {308, "800"}, {312, "900"}, {437, "3000"}};
+  k.married = married;
+  k.children = "y" "2\nANN\n0\nBOB\n0\n" "n" "x";
+  k.ontario_tax = "x" "2\n\n" "x";
+  k.ontario_credits = "y" "a" "\n\n" "x" "6000\n\n" "n" + spouse_claim + "y2\n" "nn" "x";
+  k.gst = "";
+  k.end = end;
+  return k;
+}
+
+// Married corrected from Y to N on the T1 SPECIAL: the run stops at the
+// later questions about the spouse. The spouse's income for the family
+// income stands typed as kept (empty), Enter keeps it; the sales tax
+// credit's claim for the spouse is asked as first asked, "Answered before:
+// Y" under it, and N drops the claim: line 479 is $100 lower, as in a
+// straight run without a spouse. The equivalent-to-married question the
+// change opens is the person's.
+TEST(Corrections, MarriedTurnedToNoStopsAtTheSpousesClaimsOnTheSpecial) {
+  constexpr std::size_t kMarried = 24;  // the income page's 23 answers, then age
+  const std::string typed = "abc" "s" + married_special("yn" "x", "y", "").script();
+  const std::string asked = typed + "<F2>" + correct_row(kMarried);
+  // N, the equivalent's N, Enter at the spouse's income, N at the claim.
+  const std::string to_claim = asked + "n" "n" "\n";
+  const std::string back = to_claim + "n";
+  auto fixed = whole_program(back + " " "s\nSMITH\n");
+  auto straight = whole_program("abc" "s" + married_special("n", "n", "s\nSMITH\n").script());
+  expect_same_files(*fixed, *straight, {"SMITH.TAX", "SMITH.KEYS"});
+
+  const auto& shots = fixed->terminal().snapshots();
+  ASSERT_GT(shots.size(), reads(back));
+  const Screen& claim = shots[reads(to_claim)].screen;
+  EXPECT_NE(testing::row_of(claim, claim.row() - 1).find("Do you have an additional claim for spouse ?"),
+            std::string::npos);
+  EXPECT_EQ(testing::row_of(claim, claim.row()), "Answered before: Y");
+  const Screen& changes = shots[reads(back)].screen;
+  const int line479 = find_row(changes, "(line 479)");
+  ASSERT_NE(line479, 0);
+  // The spouse's $100 of sales tax credit no longer claimed.
+  EXPECT_EQ(testing::row_of(changes, line479),
+            "  Ontario tax credits           (line 479)              $220.00        $120.00");
+}
+
+// The row of the answers list, opened at the end of `keys`, whose question
+// holds `text`.
+std::size_t list_row(const std::string& keys, std::string_view text) {
+  auto h = whole_program(keys);
+  const std::vector<ListedAnswer> rows = listed_answers(h->session().console.answers().answers(), 1);
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (rows[i].caption.find(text) != std::string::npos) return i;
+  ADD_FAILURE() << "no row " << text;
+  return 0;
+}
+
+// The example T1 GENERAL up to the end-of-calculation menu, on the short
+// calculation as it was typed, or with Schedule 1 chosen: its lines taken
+// as they come (the key under line 406, lines 511 and 518, the key under
+// line 419 among them), then the Ontario tax asked at its end, before the
+// political credit.
+std::string general_return(bool schedule1) {
+  std::string keys = testing::example("general_return.keys");
+  keys.resize(keys.rfind("xm"));
+  keys += "x";
+  if (!schedule1) return keys;
+  constexpr std::string_view kOntarioTax = "x\n2\n\n<# No Section III, any key back to page 4; line 437, tax deducted.>\nnx";
+  keys = edited(keys, "xnxy100\n", "xy" "\n\n\n\nx\n\n\nx" + std::string(kOntarioTax) + "y100\n");
+  return edited(keys, "x" + std::string(kOntarioTax) + "6200", "x6200");
+}
+
+// Schedule 1 chosen instead of the short calculation, or the short one
+// instead of Schedule 1: page 4 asks the Ontario tax before the political
+// credit or after Schedule 7, and every answer whose question is asked
+// again is given to it wherever it comes; the person answers Schedule 1's
+// lines and the prompts after them, and the files are a straight run's.
+TEST(Corrections, Schedule1SwitchedKeepsEveryAnswerAskedAgainInItsNewOrder) {
+  struct Case {
+    const char* what;
+    bool from_schedule1;
+    std::string person;  // the keys after the answer is chosen in the list
+  };
+  const Case cases[] = {
+      // Y; Schedule 1's lines and keys; the Ontario tax's notice after them.
+      {"N turned to Y", false, "y" "\n\n\n\nx\n\n\nx" "x"},
+      // N; the key under the short calculation's notice.
+      {"Y turned to N", true, "n" "x"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string typed = general_return(c.from_schedule1);
+    const std::string asked = typed + "<F2>" + correct_row(list_row(typed, "Complete Schedule 1"));
+    auto fixed = whole_program(asked + c.person + " " "m\n");
+    auto straight = whole_program(general_return(!c.from_schedule1) + "m\n");
+    expect_same_files(*fixed, *straight, {"LAST.TAX", "LAST.KEYS"});
+    // No question with an answer kept was asked again of the person.
+    const auto& shots = fixed->terminal().snapshots();
+    ASSERT_GT(shots.size(), reads(asked + c.person));
+    EXPECT_NE(find_row(shots[reads(asked + c.person)].screen, "WHAT THE CORRECTION CHANGED"), 0);
+  }
+}
+
+// The Ontario political contributions corrected from Y to N: line 565's
+// kept answer is never asked again, yet the run comes back at the end
+// menu with what the correction changed (after the key under the credit
+// form, shown to the person who has just answered), the refund 75 dollars
+// lower.
+TEST(Corrections, AKeptAnswerNeverAskedAgainDoesNotKeepTheRunFromComingBack) {
+  const std::string typed = general_return(false);
+  const std::string back =
+      typed + "<F2>" + correct_row(list_row(typed, "Ontario political contributions")) + "n" "x";
+  auto fixed = whole_program(back + " " "m\n");
+  std::string without = general_return(false);
+  without.replace(without.rfind("ny100\n"), std::string::npos, "nn" "x");  // the comments after it too
+  auto straight = whole_program(without + "m\n");
+  expect_same_files(*fixed, *straight, {"LAST.TAX", "LAST.KEYS"});
+  const auto& shots = fixed->terminal().snapshots();
+  ASSERT_GT(shots.size(), reads(back));
+  const Screen& changes = shots[reads(back)].screen;
+  EXPECT_EQ(testing::row_of(changes, 1), "                          WHAT THE CORRECTION CHANGED");
+  // The Ontario political credit, 75 of the 100 given, is gone.
+  EXPECT_EQ(testing::row_of(changes, 4),
+            testing::at_column("  Ontario tax credits           (line 479)", 54, "    $75.00          $0.00"));
+  EXPECT_EQ(testing::row_of(changes, 7),
+            testing::at_column("  Refund Due  (line 484)", 54, " $1,278.12      $1,203.12"));
+}
+
+// The children's count lowered from two to one, then, at its first stop
+// (the first child's name), line 104 corrected: the second run keeps the
+// first's later stops, with the name as it stood typed at F2, and one
+// screen at the end shows what both changed against the return as it was
+// before the first.
+TEST(Corrections, ACorrectionAtAStopOfAnotherKeepsItsLaterStops) {
+  const std::string example = testing::example("general_full.keys");
+  constexpr std::size_t kChildrenCount = 76, kLine104 = 2;
+  const std::string first = example.substr(0, example.size() - 2) + "<F2>" + correct_row(kChildrenCount) +
+                            "<S-Esc>1\n";
+  const std::string second = first + "<F2>" + correct_row(kLine104) + "<S-Esc>1300\n";
+  // Enter at the name and income, at three counts, the child care and the
+  // prepayment after its warning (then the key under Schedule 7), Y at the
+  // claim for children, Enter at its count.
+  const std::string stops = "\n\n" "\n\n\n" "\n\n" "x" "y" "\n";
+  auto fixed = whole_program(second + stops + " " "m\n");
+  auto straight = whole_program(edited(edited(example, "xy2\nANN\n0\nBOB\n1500\n", "xy1\nANN\n0\n"),
+                                       "income.>\n1200\n", "income.>\n1300\n"));
+  expect_same_files(*fixed, *straight, {"LAST.TAX", "LAST.KEYS"});
+
+  const auto& shots = fixed->terminal().snapshots();
+  ASSERT_GT(shots.size(), reads(second + stops));
+  const Screen& name = shots[reads(second)].screen;
+  EXPECT_NE(testing::row_of(name, name.row()).find("What is the name of child # 1  ? "), std::string::npos);
+  EXPECT_TRUE(testing::row_of(name, name.row()).ends_with("ANN"));
+  std::size_t changes_shown = 0;
+  for (const auto& shot : shots) changes_shown += find_row(shot.screen, "WHAT THE CORRECTION CHANGED") != 0;
+  EXPECT_EQ(changes_shown, 1u);
+  const Screen& changes = shots[reads(second + stops)].screen;
+  EXPECT_NE(testing::row_of(changes, find_row(changes, "(line 104)")).find(" $1,200.00      $1,300.00"),
+            std::string::npos);
+  EXPECT_NE(testing::row_of(changes, find_row(changes, "(line 304)")).find(" $2,107.00      $1,690.00"),
+            std::string::npos);
 }
 
 // What F2 at the summary finds instead of answers to correct: one line in
