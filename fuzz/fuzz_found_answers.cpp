@@ -10,14 +10,17 @@
 // and a journal's answers kept as an UNSAVEDn.KEYS must read back as a
 // file of answers with as many answers.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "answers_notation/notation.h"
 #include "console/correction_plan.h"
 #include "console/unwind.h"
 #include "platform/fake_drives.h"
+#include "platform/journal_file.h"
 #include "screen/session.h"
 #include "shell/answers_taken_up.h"
 #include "shell/main_loop.h"
@@ -69,8 +72,13 @@ void check_refusal(const quill::AnswersToTakeUp& read) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
 
-  // As a journal, read as far as the zeros of its room begin.
-  if (const std::optional<quill::UnsavedReturn> unsaved = quill::ReadJournal(bytes.substr(0, bytes.find('\0')))) {
+  // As a journal, read as JournalFile::take reads one: as far as the zeros
+  // of its room begin, no further than kLargestJournal, and only one that
+  // begins as a journal does.
+  const std::string journal = bytes.substr(0, std::min(bytes.find('\0'), quill::kLargestJournal));
+  const std::optional<quill::UnsavedReturn> unsaved =
+      quill::begins_as_journal(journal) ? quill::ReadJournal(journal) : std::nullopt;
+  if (unsaved) {
     require(unsaved->form == "T1 GENERAL" || unsaved->form == "T1 SPECIAL");
     require(unsaved->answers_given > 0 && unsaved->answers_given <= unsaved->answers.answers().size());
     take_up(*unsaved);
