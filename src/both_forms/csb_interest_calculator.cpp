@@ -1,42 +1,47 @@
 #include "both_forms/csb_interest_calculator.h"
 
-#include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "screen/dialogue.h"
+#include "workings/worksheet.h"
 
 namespace quill {
 
 namespace {
 
+using R = TaxReturn;
+using E = CsbSeriesEntry;
+
 // Bond rates are quoted per $100 of face value.
 constexpr double kFaceValueUnit = 100;
 
-// Dollars of interest per $100 of face value for the 1992 return.
-struct SeriesRates {
-  float accrual;         // annual accrual method, for the year
-  float change_method;   // changing from the cash to the accrual method
-  float prior_interest;  // reported in earlier years, for cashed bonds
+// Dollars of interest per $100 of face value for the 1992 return, each
+// with the working copy of the rate table that the return keeps beside
+// the series' own.
+struct TableRate {
+  CsbSeriesEntry TaxReturn::*series;
+  double CsbSeriesEntry::*rate;  // accrual, change-of-method or prior-interest rate
+  double TaxReturn::*copy;
+  float per_hundred;
 };
-struct RateTable {
-  SeriesRates s44, s43, s42, s41;
-  float s40_prior;  // S40 has matured: only cashed bonds remain
+constexpr TableRate kRates1992[] = {
+    {&R::csb_s44, &E::accrual_rate, &R::csb_rate_s44_accrual, 9.21f},
+    {&R::csb_s44, &E::change_method_rate, &R::csb_rate_s44_change, 32.05f},
+    {&R::csb_s44, &E::prior_interest_rate, &R::csb_rate_s44_prior, 22.84f},
+    {&R::csb_s43, &E::accrual_rate, &R::csb_rate_s43_accrual, 10.15f},
+    {&R::csb_s43, &E::change_method_rate, &R::csb_rate_s43_change, 10.15f},
+    {&R::csb_s43, &E::prior_interest_rate, &R::csb_rate_s43_prior, 35.33f},
+    {&R::csb_s42, &E::accrual_rate, &R::csb_rate_s42_accrual, 11.06f},
+    {&R::csb_s42, &E::change_method_rate, &R::csb_rate_s42_change, 25.38f},
+    {&R::csb_s42, &E::prior_interest_rate, &R::csb_rate_s42_prior, 47.51f},
+    {&R::csb_s41, &E::accrual_rate, &R::csb_rate_s41_accrual, 11.92f},
+    {&R::csb_s41, &E::change_method_rate, &R::csb_rate_s41_change, 41.47f},
+    {&R::csb_s41, &E::prior_interest_rate, &R::csb_rate_s41_prior, 58.94f},
+    // S40 has matured: only cashed bonds remain.
+    {&R::csb_s40, &E::prior_interest_rate, &R::csb_rate_s40_prior, 73.25f},
 };
-constexpr RateTable kRates1992{
-    .s44 = {9.21f, 32.05f, 22.84f},
-    .s43 = {10.15f, 10.15f, 35.33f},
-    .s42 = {11.06f, 25.38f, 47.51f},
-    .s41 = {11.92f, 41.47f, 58.94f},
-    .s40_prior = 73.25f,
-};
-
-void store_rates(CsbSeriesEntry& e, const SeriesRates& rates, double& accrual, double& change,
-                 double& prior) {
-  accrual = e.accrual_rate = double(rates.accrual);
-  change = e.change_method_rate = double(rates.change_method);
-  prior = e.prior_interest_rate = double(rates.prior_interest);
-}
 
 // The compound-interest series of the menu, keys 2 to 6.
 struct CompoundSeries {
@@ -58,7 +63,6 @@ constexpr CompoundSeries kCompoundSeries[] = {
     {'6', &TaxReturn::csb_s40_selected, &TaxReturn::csb_s40,
      "SERIES S40 (1985) COMPOUND INTEREST BONDS", true},
 };
-
 void show_menu(Session& s) {
   s.console.clear_screen();
   s.console.tab_to(27);
@@ -84,117 +88,137 @@ void show_menu(Session& s) {
   s.console.print_line();
 }
 
-// A total taken from T5 slips, on a screen of its own.
-double slip_total(Session& s, std::string_view title, std::string_view question,
-                  std::string_view slips) {
+// A total taken from T5 slips, on a screen of its own, as the figure `total`.
+void slip_total(Session& s, double TaxReturn::*total, std::string_view title, std::string_view question,
+                std::string_view slips) {
   s.console.clear_screen();
   text_row(s, title, 20);
   s.console.print_line();
   text_row(s, question);
-  const double total = entry_row(s, slips, {.entry_at = column::memo_entry});
+  entry_row(s, total, slips, {.entry_at = column::memo_entry});
   blank_lines(s, 3);
   press_any_key(s, s.year.prompt_continue);
-  return total;
 }
 
 void compound_series(Session& s, const CompoundSeries& series) {
   TaxReturn& r = s.ret;
-  CsbSeriesEntry& entry = r.*series.entry;
   r.*series.selected = 1;
   s.console.clear_screen();
   text_row(s, series.title, 20);
+  CsbSeriesInterest(s, series.entry, series.matured);
+}
 
-  CsbSeriesEntry work{};
-  work.accrual_rate = entry.accrual_rate;
-  work.change_method_rate = entry.change_method_rate;
-  work.prior_interest_rate = entry.prior_interest_rate;
-  CsbSeriesInterest(s, work, series.matured);
-
-  // Each choice replaces everything entered for the series before.
-  if (!series.matured) {
-    entry.uncashed_face_value = work.uncashed_face_value;
-    entry.uncashed_hundreds = work.uncashed_hundreds;
-    entry.uncashed_interest = work.uncashed_interest;
-  }
-  entry.cashed_face_value = work.cashed_face_value;
-  entry.cashed_hundreds = work.cashed_hundreds;
-  entry.t600_amount = work.t600_amount;
-  entry.prior_interest_total = work.prior_interest_total;
-  entry.cashed_interest = work.cashed_interest;
+// The amounts of bonds a no answered: none are reported, and each choice
+// of the series replaces everything entered for it before.
+void not_reported(TaxReturn& r, CsbSeriesEntry TaxReturn::*series, std::string_view question,
+                  std::initializer_list<double CsbSeriesEntry::*> amounts) {
+  Worksheet w(r);
+  const Branch no = w.answered(std::string(trimmed(question)), false);
+  for (double CsbSeriesEntry::*amount : amounts) w.set({series, amount}, "None reported", w.number(0));
 }
 
 }  // namespace
 
 void StoreCsbRateTable(TaxReturn& r) {
-  r.csb_units_divisor = kFaceValueUnit;
-  store_rates(r.csb_s44, kRates1992.s44, r.csb_rate_s44_accrual, r.csb_rate_s44_change,
-              r.csb_rate_s44_prior);
-  store_rates(r.csb_s43, kRates1992.s43, r.csb_rate_s43_accrual, r.csb_rate_s43_change,
-              r.csb_rate_s43_prior);
-  store_rates(r.csb_s42, kRates1992.s42, r.csb_rate_s42_accrual, r.csb_rate_s42_change,
-              r.csb_rate_s42_prior);
-  store_rates(r.csb_s41, kRates1992.s41, r.csb_rate_s41_accrual, r.csb_rate_s41_change,
-              r.csb_rate_s41_prior);
-  r.csb_rate_s40_prior = r.csb_s40.prior_interest_rate = double(kRates1992.s40_prior);
+  Worksheet w(r);
+  w.set(&R::csb_units_divisor, "The rates are per $100 of face value", w.number(kFaceValueUnit));
+  for (const TableRate& rate : kRates1992) {
+    w.set({rate.series, rate.rate}, "Interest per $100 of face value, from the 1992 table",
+          w.number(double(rate.per_hundred)));
+    w.set(rate.copy, "The series' rate, kept with the table", w[{rate.series, rate.rate}]);
+  }
 }
 
-void ComputeCsbUncashedInterest(CsbSeriesEntry& e, CsbMethod method) {
-  e.uncashed_hundreds = e.uncashed_face_value / kFaceValueUnit;
-  const double rate =
-      method == CsbMethod::annual_accrual ? e.accrual_rate : e.change_method_rate;
-  e.uncashed_interest = rate * e.uncashed_hundreds;
+void ComputeCsbUncashedInterest(TaxReturn& r, CsbSeriesEntry TaxReturn::*series, CsbMethod method) {
+  Worksheet w(r);
+  const auto bonds = [series](double CsbSeriesEntry::*amount) { return FigureField(series, amount); };
+  w.set(bonds(&E::uncashed_hundreds), "Face value divided by 100",
+        w[bonds(&E::uncashed_face_value)] / w.number(kFaceValueUnit));
+  if (const Branch accrual = w.branch("The annual accrual method was chosen", method == CsbMethod::annual_accrual))
+    w.set(bonds(&E::uncashed_interest), "Interest in 1992 per $100 X face value divided by 100",
+          w[bonds(&E::accrual_rate)] * w[bonds(&E::uncashed_hundreds)]);
+  else
+    w.set(bonds(&E::uncashed_interest), "Change of method rate per $100 X face value divided by 100",
+          w[bonds(&E::change_method_rate)] * w[bonds(&E::uncashed_hundreds)]);
 }
 
-void ComputeCsbCashedInterest(CsbSeriesEntry& e) {
-  e.cashed_hundreds = e.cashed_face_value / kFaceValueUnit;
-  e.prior_interest_total = e.prior_interest_rate * e.cashed_hundreds;
-  e.cashed_interest = std::max(e.t600_amount - e.prior_interest_total, 0.0);
+void ComputeCsbCashedInterest(TaxReturn& r, CsbSeriesEntry TaxReturn::*series) {
+  Worksheet w(r);
+  const auto bonds = [series](double CsbSeriesEntry::*amount) { return FigureField(series, amount); };
+  w.set(bonds(&E::cashed_hundreds), "Face value divided by 100",
+        w[bonds(&E::cashed_face_value)] / w.number(kFaceValueUnit));
+  w.set(bonds(&E::prior_interest_total), "Prior interest per $100 X face value divided by 100",
+        w[bonds(&E::prior_interest_rate)] * w[bonds(&E::cashed_hundreds)]);
+  w.set(bonds(&E::cashed_interest), "T600 slip less the total prior interest, not below 0",
+        greater_of(w[bonds(&E::t600_amount)] - w[bonds(&E::prior_interest_total)], w.number(0)));
 }
 
-double CsbCompoundInterestTotal(const TaxReturn& r) {
-  return r.csb_s43.uncashed_interest + r.csb_s44.uncashed_interest + r.csb_s42.uncashed_interest +
-         r.csb_s41.uncashed_interest + r.csb_s44.cashed_interest + r.csb_s43.cashed_interest +
-         r.csb_s42.cashed_interest + r.csb_s41.cashed_interest + r.csb_s40.cashed_interest;
+void ComputeCsbCompoundInterest(TaxReturn& r) {
+  Worksheet w(r);
+  // A series not chosen in the menu has nothing to report: its amounts
+  // are 0 and stand as 0.
+  const auto report = [&](float TaxReturn::*selected, CsbSeriesEntry TaxReturn::*series,
+                          double CsbSeriesEntry::*amount) {
+    return r.*selected == 1 ? w[{series, amount}] : w.number(0);
+  };
+  w.set(&R::csb_compound_interest, "Add the interest to report of charts 1 and 2",
+        report(&R::csb_s43_selected, &R::csb_s43, &E::uncashed_interest) +
+            report(&R::csb_s44_selected, &R::csb_s44, &E::uncashed_interest) +
+            report(&R::csb_s42_selected, &R::csb_s42, &E::uncashed_interest) +
+            report(&R::csb_s41_selected, &R::csb_s41, &E::uncashed_interest) +
+            report(&R::csb_s44_selected, &R::csb_s44, &E::cashed_interest) +
+            report(&R::csb_s43_selected, &R::csb_s43, &E::cashed_interest) +
+            report(&R::csb_s42_selected, &R::csb_s42, &E::cashed_interest) +
+            report(&R::csb_s41_selected, &R::csb_s41, &E::cashed_interest) +
+            report(&R::csb_s40_selected, &R::csb_s40, &E::cashed_interest));
 }
 
-void CsbSeriesInterest(Session& s, CsbSeriesEntry& work, bool matured) {
+void CsbSeriesInterest(Session& s, CsbSeriesEntry TaxReturn::*series, bool matured) {
+  TaxReturn& r = s.ret;
+  const auto bonds = [series](double CsbSeriesEntry::*amount) { return FigureField(series, amount); };
   if (!matured) {
     s.console.print_line();
     s.console.print_line();
-    if (question_row(s, "Are you reporting interest from UNCASHED Bonds ?   Y OR N", 12)) {
+    constexpr std::string_view kUncashed = "Are you reporting interest from UNCASHED Bonds ?   Y OR N";
+    if (question_row(s, kUncashed, 12)) {
       s.console.print_line();
-      work.uncashed_face_value = entry_row(s, "Please enter face value for uncashed bonds",
-                                           {.entry_at = column::memo_entry});
+      entry_row(s, bonds(&E::uncashed_face_value), "Please enter face value for uncashed bonds",
+                {.entry_at = column::memo_entry});
       s.console.print_line();
       text_row(s, "Please select your method of reporting interest", 15);
       s.console.print_line();
       menu_line(s, 20, "A", "> Use annual accrual method");
       menu_line(s, 20, "C", "> Change from cash method to accrual method");
       const std::string method = choose_letter(s, "AC");
-      ComputeCsbUncashedInterest(
-          work, method == "A" ? CsbMethod::annual_accrual : CsbMethod::change_from_cash);
+      ComputeCsbUncashedInterest(r, series, method == "A" ? CsbMethod::annual_accrual : CsbMethod::change_from_cash);
       s.console.print_line();
-      display_row(s, "Interest to report for uncashed bonds", work.uncashed_interest,
+      display_row(s, "Interest to report for uncashed bonds", (r.*series).uncashed_interest,
                   {.caption_at = 10, .amount_at = column::amount});
+    } else {
+      not_reported(r, series, kUncashed, {&E::uncashed_face_value, &E::uncashed_hundreds, &E::uncashed_interest});
     }
   }
 
   s.console.print_line();
-  if (question_row(s, "Are you reporting interest from CASHED Bonds ?   Y OR N", 12)) {
+  constexpr std::string_view kCashed = "Are you reporting interest from CASHED Bonds ?   Y OR N";
+  if (question_row(s, kCashed, 12)) {
     s.console.print_line();
-    work.cashed_face_value =
-        entry_row(s, "Please enter face value for cashed bonds", {.entry_at = column::memo_entry});
+    entry_row(s, bonds(&E::cashed_face_value), "Please enter face value for cashed bonds",
+              {.entry_at = column::memo_entry});
     text_row(s, "Please enter the amount shown on your");
-    work.t600_amount = entry_row(s, " T600 slip for these bonds", {.entry_at = column::memo_entry});
-    ComputeCsbCashedInterest(work);
+    entry_row(s, bonds(&E::t600_amount), " T600 slip for these bonds", {.entry_at = column::memo_entry});
+    ComputeCsbCashedInterest(r, series);
     s.console.print_line();
-    display_row(s, "Interest to report for cashed bonds", work.cashed_interest,
+    display_row(s, "Interest to report for cashed bonds", (r.*series).cashed_interest,
                 {.caption_at = 10, .amount_at = column::amount});
     s.console.print_line();
     press_any_key(s, s.year.prompt_continue);
+  } else {
+    not_reported(r, series, kCashed,
+                 {&E::cashed_face_value, &E::cashed_hundreds, &E::t600_amount, &E::prior_interest_total,
+                  &E::cashed_interest});
   }
 }
-
 void CsbInterestCalculator(Session& s) {
   TaxReturn& r = s.ret;
   r.csb_chart_needed = 1;
@@ -207,14 +231,14 @@ void CsbInterestCalculator(Session& s) {
     const std::string key = choose_letter(s, "12345678");
 
     if (key == "1") {
-      r.csb_s45_interest = slip_total(s, "Amounts for Series S45 (1990) and later bonds ",
+      slip_total(s, &R::csb_s45_interest, "Amounts for Series S45 (1990) and later bonds ",
                                       "Enter total amount of interest", "(total of all T5 slips)");
     } else if (key == "7") {
-      r.csb_regular_interest = slip_total(s, "AMOUNTS FOR REGULAR INTEREST " "\"R\"" " BONDS",
+      slip_total(s, &R::csb_regular_interest, "AMOUNTS FOR REGULAR INTEREST " "\"R\"" " BONDS",
                                           "Enter total amount of interest for " "\"R\"" " type bonds",
                                           "(total of T5 slips)");
     } else if (key == "8") {
-      r.csb_compound_interest = CsbCompoundInterestTotal(r);
+      ComputeCsbCompoundInterest(r);
       // Nothing to show on the annual accrual chart.
       if (r.csb_compound_interest == 0) r.csb_chart_needed = 0;
       s.console.clear_screen();

@@ -10,9 +10,10 @@ namespace quill {
 // the T1 SPECIAL's income page.
 void CsbInterestCalculator(Session& s);
 
-// The questions for one compound-interest series; `work` already holds the
-// series' rates. A matured series has only cashed bonds.
-void CsbSeriesInterest(Session& s, CsbSeriesEntry& work, bool matured);
+// The questions for one compound-interest series, whose entry in the
+// return already holds its rates; what they answer replaces everything
+// entered for the series before. A matured series has only cashed bonds.
+void CsbSeriesInterest(Session& s, CsbSeriesEntry TaxReturn::*series, bool matured);
 
 // How uncashed compound-interest bonds are reported.
 enum class CsbMethod { annual_accrual, change_from_cash };
@@ -21,15 +22,16 @@ enum class CsbMethod { annual_accrual, change_from_cash };
 // the five series entries, with the divisor 100.
 void StoreCsbRateTable(TaxReturn& r);
 
-// Uncashed bonds: the face value in hundreds times the method's rate. A
-// negative face value gives a negative interest, as typed.
-void ComputeCsbUncashedInterest(CsbSeriesEntry& e, CsbMethod method);
+// Uncashed bonds of `series`: the face value in hundreds times the
+// method's rate. A negative face value gives a negative interest, as typed.
+void ComputeCsbUncashedInterest(TaxReturn& r, CsbSeriesEntry TaxReturn::*series, CsbMethod method);
 
-// Cashed bonds: the T600 amount less the interest reported in earlier
-// years, never below 0.
-void ComputeCsbCashedInterest(CsbSeriesEntry& e);
+// Cashed bonds of `series`: the T600 amount less the interest reported in
+// earlier years, never below 0.
+void ComputeCsbCashedInterest(TaxReturn& r, CsbSeriesEntry TaxReturn::*series);
 
-// The interest to report on compound-interest bonds S40 to S44.
-double CsbCompoundInterestTotal(const TaxReturn& r);
+// The interest to report on compound-interest bonds S40 to S44
+// (csb_compound_interest).
+void ComputeCsbCompoundInterest(TaxReturn& r);
 
 }  // namespace quill

@@ -178,6 +178,63 @@ constexpr CataloguedFigure kSchedule7[] = {
     {"Schedule 7 line 16", "Child Tax Credit (line 16)", &R::sched7_line16},
 };
 
+// The savings-bond calculator as its annual accrual form prints it: chart 1
+// for uncashed bonds, chart 2 for cashed ones (S40 has matured and has no
+// uncashed bonds), each column by its letter; then the rate table the
+// return keeps.
+using E = CsbSeriesEntry;
+#define CSB_CHART_1(series, label)                                                                          \
+  {"Chart 1 " label " face value", label " uncashed bonds: face value (B)", {&R::series, &E::uncashed_face_value}, \
+   true, &AmountMasks::mask_amount_narrow},                                                                 \
+      {"Chart 1 " label " divided by 100", label " uncashed bonds: face value divided by 100 (C)",           \
+       {&R::series, &E::uncashed_hundreds}, true, &AmountMasks::mask_three_digits},                         \
+      {"Chart 1 " label " interest in 1992", label " uncashed bonds: interest in 1992 per $100 (D)",         \
+       {&R::series, &E::accrual_rate}, true, &AmountMasks::mask_amount_narrow},                             \
+      {"Chart 1 " label " change method", label " uncashed bonds: change of method per $100 (E)",            \
+       {&R::series, &E::change_method_rate}, true, &AmountMasks::mask_amount_narrow},                       \
+      {"Chart 1 " label " report in 1992", label " uncashed bonds: interest to report in 1992 (F)",          \
+       {&R::series, &E::uncashed_interest}, true, &AmountMasks::mask_amount_narrow}
+#define CSB_CHART_2(series, label)                                                                          \
+  {"Chart 2 " label " face value", label " cashed bonds: face value (B)", {&R::series, &E::cashed_face_value},    \
+   true, &AmountMasks::mask_amount_narrow},                                                                 \
+      {"Chart 2 " label " divided by 100", label " cashed bonds: face value divided by 100 (C)",             \
+       {&R::series, &E::cashed_hundreds}, true, &AmountMasks::mask_three_digits},                           \
+      {"Chart 2 " label " prior interest", label " cashed bonds: prior interest per $100 (D)",               \
+       {&R::series, &E::prior_interest_rate}, true, &AmountMasks::mask_amount_narrow},                      \
+      {"Chart 2 " label " T600 slip", label " cashed bonds: T600 slip (E)", {&R::series, &E::t600_amount},   \
+       true, &AmountMasks::mask_amount_narrow},                                                             \
+      {"Chart 2 " label " total interest", label " cashed bonds: total prior interest (F)",                  \
+       {&R::series, &E::prior_interest_total}, true, &AmountMasks::mask_amount_narrow},                     \
+      {"Chart 2 " label " report in 1992", label " cashed bonds: interest to report in 1992 (G)",            \
+       {&R::series, &E::cashed_interest}, true, &AmountMasks::mask_amount_narrow}
+#define CSB_RATE(copy, label) {"Rate table " label, "Rate table: " label " per $100", &R::copy, false}
+
+constexpr CataloguedFigure kSavingsBonds[] = {
+    {"S45 and later interest", "Interest on Series S45 (1990) and later bonds (total of all T5 slips)",
+     &R::csb_s45_interest, false},
+    CSB_CHART_1(csb_s44, "S44-89"), CSB_CHART_1(csb_s43, "S43-88"), CSB_CHART_1(csb_s42, "S42-87"),
+    CSB_CHART_1(csb_s41, "S41-86"),
+    CSB_CHART_2(csb_s44, "S44-89"), CSB_CHART_2(csb_s43, "S43-88"), CSB_CHART_2(csb_s42, "S42-87"),
+    CSB_CHART_2(csb_s41, "S41-86"), CSB_CHART_2(csb_s40, "S40-85"),
+    {"Compound interest total", "Interest to report on compound interest bonds (Total)", &R::csb_compound_interest,
+     true, &AmountMasks::mask_amount_narrow},
+    {"R bonds interest", "Interest on Regular Interest \"R\" bonds (total of T5 slips)", &R::csb_regular_interest,
+     false},
+    {"Rate table divisor", "Rate table: rates are per $100 of face value", &R::csb_units_divisor, false,
+     &AmountMasks::mask_three_digits},
+    CSB_RATE(csb_rate_s44_accrual, "S44 accrual"), CSB_RATE(csb_rate_s44_change, "S44 change of method"),
+    CSB_RATE(csb_rate_s44_prior, "S44 prior interest"), CSB_RATE(csb_rate_s43_accrual, "S43 accrual"),
+    CSB_RATE(csb_rate_s43_change, "S43 change of method"), CSB_RATE(csb_rate_s43_prior, "S43 prior interest"),
+    CSB_RATE(csb_rate_s42_accrual, "S42 accrual"), CSB_RATE(csb_rate_s42_change, "S42 change of method"),
+    CSB_RATE(csb_rate_s42_prior, "S42 prior interest"), CSB_RATE(csb_rate_s41_accrual, "S41 accrual"),
+    CSB_RATE(csb_rate_s41_change, "S41 change of method"), CSB_RATE(csb_rate_s41_prior, "S41 prior interest"),
+    CSB_RATE(csb_rate_s40_prior, "S40 prior interest"),
+};
+
+#undef CSB_CHART_1
+#undef CSB_CHART_2
+#undef CSB_RATE
+
 // Each group with its heading and its figures, in the form's order.
 struct Group {
   FigureGroup group;
@@ -198,7 +255,7 @@ constexpr Group kGroups[] = {
     {FigureGroup::schedule6, "Schedule 6: additional personal amounts", kSchedule6},
     {FigureGroup::schedule7, "Schedule 7: child tax credit", kSchedule7},
     {FigureGroup::schedule8, "Schedule 8: C.P.P. on self-employment earnings", {}},
-    {FigureGroup::savings_bonds, "Canada Savings Bonds interest", {}},
+    {FigureGroup::savings_bonds, "Canada Savings Bonds interest", kSavingsBonds},
     {FigureGroup::ontario_tax, "T1C (ONT): Ontario income tax", {}},
     {FigureGroup::ontario_credits, "T1C (ONT): Ontario tax credits", {}},
     {FigureGroup::seniors_credits, "Ontario tax credits for seniors", {}},

@@ -9,6 +9,7 @@
 
 #include "both_forms/csb_interest_calculator.h"
 #include "harness.h"
+#include "worked_out.h"
 
 namespace quill {
 namespace {
@@ -17,12 +18,13 @@ using testing::column_of;
 using testing::find_row;
 using testing::field_at;
 using testing::StepHarness;
+using testing::expect_workings_hold;
 
 
-CsbSeriesEntry with_table_rates(CsbSeriesEntry TaxReturn::*series) {
+TaxReturn with_table_rates() {
   TaxReturn r{};
   StoreCsbRateTable(r);
-  return r.*series;
+  return r;
 }
 
 TEST(CsbSeries, UncashedInterestByMethod) {
@@ -48,11 +50,13 @@ TEST(CsbSeries, UncashedInterestByMethod) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    CsbSeriesEntry e = with_table_rates(c.series);
-    e.uncashed_face_value = c.face_value;
-    ComputeCsbUncashedInterest(e, c.method);
+    TaxReturn r = with_table_rates();
+    (r.*c.series).uncashed_face_value = c.face_value;
+    ComputeCsbUncashedInterest(r, c.series, c.method);
+    const CsbSeriesEntry& e = r.*c.series;
     EXPECT_DOUBLE_EQ(e.uncashed_hundreds, c.hundreds);
     EXPECT_NEAR(e.uncashed_interest, c.interest, 1e-5);
+    expect_workings_hold(r);
   }
 }
 
@@ -73,10 +77,12 @@ TEST(CsbSeries, CashedInterestIsTheSlipLessPriorInterestNeverBelowZero) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    CsbSeriesEntry e = with_table_rates(c.series);
-    e.cashed_face_value = c.face_value;
-    e.t600_amount = c.t600;
-    ComputeCsbCashedInterest(e);
+    TaxReturn r = with_table_rates();
+    (r.*c.series).cashed_face_value = c.face_value;
+    (r.*c.series).t600_amount = c.t600;
+    ComputeCsbCashedInterest(r, c.series);
+    expect_workings_hold(r);
+    const CsbSeriesEntry& e = r.*c.series;
     EXPECT_DOUBLE_EQ(e.cashed_hundreds, c.face_value / 100);
     EXPECT_NEAR(e.prior_interest_total, c.prior_total, 1e-4);
     EXPECT_NEAR(e.cashed_interest, c.interest, 1e-4);
@@ -111,6 +117,10 @@ TEST(CsbRateTable, HoldsTheSinglePrecisionRatesInEveryCopy) {
 
 TEST(CsbCompoundInterest, AddsUncashedAndCashedInterestOfEverySeries) {
   TaxReturn r{};
+  for (float TaxReturn::*selected : {&TaxReturn::csb_s44_selected, &TaxReturn::csb_s43_selected,
+                                     &TaxReturn::csb_s42_selected, &TaxReturn::csb_s41_selected,
+                                     &TaxReturn::csb_s40_selected})
+    r.*selected = 1;
   r.csb_s44 = {.uncashed_interest = 1, .cashed_interest = 2};
   r.csb_s43 = {.uncashed_interest = 4, .cashed_interest = 8};
   r.csb_s42 = {.uncashed_interest = 16, .cashed_interest = 32};
@@ -118,7 +128,9 @@ TEST(CsbCompoundInterest, AddsUncashedAndCashedInterestOfEverySeries) {
   r.csb_s40 = {.cashed_interest = 256};
   r.csb_s45_interest = 1000;      // entered totals are not compound interest
   r.csb_regular_interest = 2000;
-  EXPECT_EQ(CsbCompoundInterestTotal(r), 511);
+  ComputeCsbCompoundInterest(r);
+  EXPECT_EQ(r.csb_compound_interest, 511);
+  expect_workings_hold(r);
 }
 
 TEST(CsbCalculatorScreens, MenuLayout) {
