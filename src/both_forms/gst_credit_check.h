@@ -17,9 +17,9 @@ void GstCreditCheck(Session& s);
 // The dependent children claimed on line 304, infirm children included.
 double gst_children(const TaxReturn& r);
 
-// The favourable verdict: family income below 34,000; or below 36,000 with
-// at least 1 child, 38,500 with 2, 40,500 with 3, 42,500 with 4; or any
-// income with 5 or more.
-bool gst_may_qualify(double family_income, double children, const TaxYearParameters& year);
+// The verdict, gst_may_qualify: favourable (1) for a family income below
+// 34,000; or below 36,000 with at least 1 child, 38,500 with 2, 40,500
+// with 3, 42,500 with 4; or any income with 5 or more.
+void ComputeGstVerdict(TaxReturn& r, const TaxYearParameters& year);
 
 }  // namespace quill

@@ -235,6 +235,12 @@ constexpr CataloguedFigure kSavingsBonds[] = {
 #undef CSB_CHART_2
 #undef CSB_RATE
 
+// The GST screen's verdict, held as 1 (may qualify) or 0.
+constexpr CataloguedFigure kGstVerdict[] = {
+    {"GST credit verdict", "May qualify for a GST credit (1 yes, 0 no)", &R::gst_may_qualify, false,
+     &AmountMasks::mask_three_digits},
+};
+
 // Each group with its heading and its figures, in the form's order.
 struct Group {
   FigureGroup group;
@@ -261,7 +267,7 @@ constexpr Group kGroups[] = {
     {FigureGroup::seniors_credits, "Ontario tax credits for seniors", {}},
     {FigureGroup::ohosp, "O.H.O.S.P. credit", {}},
     {FigureGroup::ontario_political, "Ontario political contribution credit", {}},
-    {FigureGroup::gst_verdict, "GST credit", {}},
+    {FigureGroup::gst_verdict, "GST credit", kGstVerdict},
 };
 
 // The catalogue flat, each figure with its place, and the same ordered by

@@ -6,6 +6,7 @@
 
 #include "both_forms/gst_credit_check.h"
 #include "harness.h"
+#include "worked_out.h"
 
 namespace quill {
 namespace {
@@ -14,6 +15,7 @@ using testing::column_of;
 using testing::find_row;
 using testing::row_of;
 using testing::StepHarness;
+using testing::expect_workings_hold;
 using Ending = StepHarness::Ending;
 
 const YearParameters kYear = LoadYearParameters();
@@ -31,9 +33,15 @@ TEST(GstVerdict, LimitsRiseWithTheChildren) {
       {60000, 5, true},     {60000, 4, false},    {-100, 0, true},    {-100, -3, true},
       {34000, 0.5, false},  {1e15, 5, true},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(gst_may_qualify(c.income, c.children, kYear), c.favourable)
-        << c.income << " with " << c.children;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.income << " with " << c.children);
+    TaxReturn r{};
+    r.family_net_income = c.income;
+    r.children_count = c.children;
+    ComputeGstVerdict(r, kYear);
+    EXPECT_EQ(r.gst_may_qualify, c.favourable ? 1 : 0);
+    expect_workings_hold(r);
+  }
 }
 
 TEST(GstCreditScreen, FormedIncomeIsUsedWithoutAScreen) {
