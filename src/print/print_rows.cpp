@@ -34,12 +34,12 @@ void print_item(const Session& s, LineBuilder& out, const PrintItem& item) {
 
 void print_rows(const Session& s, LineBuilder& out, std::span<const PrintRow> rows) {
   for (const PrintRow& row : rows) {
-    if (row.ends_page) {
+    if (row.ends_page()) {
       out.form_feed();
       continue;
     }
-    for (int i = 0; i < row.repeat; ++i) {
-      for (std::size_t k = 0; k < row.count; ++k) print_item(s, out, row.items[k]);
+    for (int i = 0; i < row.repeat(); ++i) {
+      for (std::size_t k = 0; k < row.size(); ++k) print_item(s, out, row.item(k));
       out.end_line();
     }
   }

@@ -48,30 +48,63 @@ constexpr PrintItem tax_year(int years_back = 0) {
 }
 }  // namespace items
 
-struct PrintRow {
+// A row of a printed page: up to kMostItems items, written as a list of
+// them; or empty lines; or the form feed that ends a page. A row keeps the
+// characters of its texts itself rather than pointers to them, so that the
+// pages' tables hold no address the loader must relocate when the program
+// starts: they stay in the program file's read-only pages, read only when
+// a return is printed.
+class PrintRow {
+ public:
   static constexpr std::size_t kMostItems = 12;
+  static constexpr std::size_t kMostText = 80;  // the texts of one printed line
 
   constexpr PrintRow() = default;
   constexpr PrintRow(std::initializer_list<PrintItem> list) {
-    for (const PrintItem& item : list) items[count++] = item;
+    for (PrintItem item : list) {
+      if (count_ == kMostItems) throw "a printed row has at most kMostItems items";
+      if (item.kind == PrintItem::Kind::text) {
+        if (item.text.size() > kMostText - text_used_) throw "the texts of a printed row are at most kMostText long";
+        text_at_[count_] = static_cast<std::uint8_t>(text_used_);
+        text_size_[count_] = static_cast<std::uint8_t>(item.text.size());
+        for (const char c : item.text) text_[text_used_++] = c;
+        item.text = {};
+      }
+      items_[count_++] = item;
+    }
   }
   // `lines` empty lines.
   static constexpr PrintRow blank(int lines) {
     PrintRow row;
-    row.repeat = lines;
+    row.repeat_ = lines;
     return row;
   }
   // The form-feed line that ends a page.
   static constexpr PrintRow page_end() {
     PrintRow row;
-    row.ends_page = true;
+    row.ends_page_ = true;
     return row;
   }
 
-  std::array<PrintItem, kMostItems> items{};
-  std::size_t count = 0;
-  int repeat = 1;
-  bool ends_page = false;
+  std::size_t size() const { return count_; }
+  // Item `k` as it was written, its text in the row's own characters.
+  PrintItem item(std::size_t k) const {
+    PrintItem item = items_[k];
+    if (item.kind == PrintItem::Kind::text) item.text = std::string_view(text_.data() + text_at_[k], text_size_[k]);
+    return item;
+  }
+  int repeat() const { return repeat_; }
+  bool ends_page() const { return ends_page_; }
+
+ private:
+  std::array<PrintItem, kMostItems> items_{};  // a text item's text left empty
+  std::array<std::uint8_t, kMostItems> text_at_{};  // where a text item's text is in text_
+  std::array<std::uint8_t, kMostItems> text_size_{};
+  std::array<char, kMostText> text_{};
+  std::size_t count_ = 0;
+  std::size_t text_used_ = 0;
+  int repeat_ = 1;
+  bool ends_page_ = false;
 };
 
 // Where a line of the return is printed: its caption from `caption_at` (1:
