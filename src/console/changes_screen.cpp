@@ -1,7 +1,7 @@
 // What a correction changed as the screen shows it: a paged list that
 // only pages, each row a line's caption with its figure before and after.
-// PgUp and PgDn turn the pages; any other key puts the question back as
-// it stood.
+// PgUp and PgDn turn the pages, F3 shows how the figures now stand were
+// worked out; any other key puts the question back as it stood.
 
 #include <string>
 #include <string_view>
@@ -51,7 +51,12 @@ void draw_row(Console& c, int screen_row, const ChangedFigure& row) {
 
 void Console::show_what_changed(const std::vector<ChangedFigure>& rows) {
   const auto draw = [&rows](Console& c, int screen_row, std::size_t i, int) { draw_row(c, screen_row, rows[i]); };
-  PagedList(*this, kLayout, {rows.size(), draw}, PagedList::Mode::pages).next_key();
+  PagedList list(*this, kLayout, {rows.size(), draw}, PagedList::Mode::pages);
+  for (;;) {
+    const Key key = list.next_key();
+    if (!show_workings_ || !key.is_plain(scan::f3)) return;
+    show_workings_(back_at_, back_typed_, asking_for_);
+  }
 }
 
 }  // namespace quill

@@ -110,7 +110,12 @@ void Console::put_to_plan(Answer::Kind kind, const std::string& caption) {
   if (!plan_) return;
   CorrectionStep step = plan_->at({kind, caption}, asking_for_, answers_.answers());
   if (step.last) plan_.reset();
-  if (step.back && when_back_) std::exchange(when_back_, nullptr)();
+  if (step.back && when_back_) {
+    back_at_ = {kind, caption};
+    back_typed_.clear();
+    for (const Key& key : step.keys) append_utf8(back_typed_, key.ch);
+    std::exchange(when_back_, nullptr)();
+  }
   fed_ = std::move(step.keys);
   answered_before_ = std::move(step.answered_before);
   unseen_ = step.kind == CorrectionStep::Kind::feed;
@@ -148,7 +153,11 @@ bool is_dropped_esc(const Key& key) { return key.ch == ascii::esc && !key.shift 
 }  // namespace
 
 bool Console::opens_answers_list(const Key& key) const {
-  return in_interview_ && key.is_extended() && key.scan == scan::f2 && !key.shift && !key.ctrl && !key.alt;
+  return in_interview_ && key.is_plain(scan::f2);
+}
+
+bool Console::opens_workings(const Key& key) const {
+  return in_interview_ && show_workings_ && key.is_plain(scan::f3);
 }
 
 void Console::show_own_answers(const AskedQuestion& at, std::string_view typed) {
@@ -193,6 +202,10 @@ void Console::wait_key() {
     if (is_dropped_esc(key)) continue;
     if (opens_answers_list(key)) {
       show_own_answers({Answer::Kind::key, asked_at_cursor(asked ? *asked : screen_)}, {});
+      continue;
+    }
+    if (opens_workings(key)) {
+      show_workings_({Answer::Kind::key, asked_at_cursor(asked ? *asked : screen_)}, {}, asking_for_);
       continue;
     }
     if (asked) screen_ = *std::move(asked);
@@ -245,10 +258,13 @@ Console::TypedLine Console::read_line() {
       for (const Echo& echo : typed) append_utf8(line, echo.ch);
       return {std::move(line), std::move(asked), asking_for_, std::move(listed)};
     }
-    if (opens_answers_list(key)) {
+    if (opens_answers_list(key) || opens_workings(key)) {
       std::string line;
       for (const Echo& echo : typed) append_utf8(line, echo.ch);
-      show_own_answers({Answer::Kind::line, asked}, line);
+      if (opens_answers_list(key))
+        show_own_answers({Answer::Kind::line, asked}, line);
+      else
+        show_workings_({Answer::Kind::line, asked}, line, asking_for_);
     } else if (key.ch == ascii::esc) {
       if (trap_armed_ && key.is_plain_esc()) {
         escape_due = true;

@@ -29,6 +29,11 @@
 // shows the list of the answers given so far over the question; Esc or F2
 // there puts the question back exactly as it stood, the typed part of a
 // line and the cursor included. F2 is no answer and is not recorded.
+//
+// How the figures were worked out: during an interview, F3 at any key
+// read or typed line, and at the screen of what a correction changed,
+// hands the question to the screen given (show_workings_with), which is
+// shown over it and puts it back the same way. F3 is no answer either.
 
 #include <exception>
 #include <functional>
@@ -141,12 +146,23 @@ class Console {
   // corrections are taken (set_corrections_taken); until then it beeps.
   void show_answers_list(const std::vector<Answer>& answers, std::size_t first, const AskedQuestion& at,
                          std::string_view typed);
+
   void set_corrections_taken(bool taken) { corrections_taken_ = taken; }
+  bool corrections_taken() const { return corrections_taken_; }
 
   // Show what a correction changed over the screen (`rows`; none: nothing
-  // did), PgUp and PgDn turning its pages, until any other key; then put
-  // the screen, the cursor and the colour back. The keys answer nothing.
+  // did), PgUp and PgDn turning its pages, F3 showing how the figures
+  // were worked out, until any other key; then put the screen, the cursor
+  // and the colour back. The keys answer nothing.
   void show_what_changed(const std::vector<ChangedFigure>& rows);
+
+  // What F3 shows over a question of an interview: `show` is given the
+  // question, the part of a line typed there and the part of the return
+  // it is asked for, for a correction asked from it. None: F3 is a key
+  // like any other.
+  using OverQuestion =
+      std::function<void(const AskedQuestion& at, std::string_view typed, std::string_view part)>;
+  void show_workings_with(OverQuestion show) { show_workings_ = std::move(show); }
 
   // Every answer read in this main-loop pass: each key wait_key returned
   // and each typed line as Enter ended it.
@@ -257,8 +273,10 @@ class Console {
   // and returns, for the question to be asked again.
   void service_escape_trap(Screen back_to);
   InputEvent next_event();
-  // F2 during an interview: the list of this return's answers.
+  // F2 during an interview: the list of this return's answers; F3: how
+  // its figures were worked out.
   bool opens_answers_list(const Key& key) const;
+  bool opens_workings(const Key& key) const;
   void show_own_answers(const AskedQuestion& at, std::string_view typed);
   void check_break() const;
   void write(std::string_view text);
@@ -273,8 +291,14 @@ class Console {
 
   AnswersJournal* journal_ = nullptr;
 
+  OverQuestion show_workings_;
+
   std::optional<CorrectionPlan> plan_;
   std::function<void()> when_back_;
+  // The question the correction run is back at, and the part of a line
+  // typed there again, while what it changed is shown.
+  AskedQuestion back_at_;
+  std::string back_typed_;
   std::vector<Key> fed_;  // the plan's keys for the question being asked
   std::optional<Answer> answered_before_;  // and what it was answered before
   std::size_t next_fed_ = 0;

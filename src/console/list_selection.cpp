@@ -14,7 +14,10 @@ ListSelection::ListSelection(std::size_t rows, std::size_t page, std::vector<boo
   top_ = last_top();
   if (start && *start < rows_) {
     selected_ = choice_from(*start).value_or(*last);
-    top_ = std::min(selected_ > 0 && heading(selected_ - 1) ? selected_ - 1 : selected_, last_top());
+    // The screen from `start` itself where the selection is further down:
+    // the headings above it are read first.
+    const std::size_t lead = selected_ > 0 && heading(selected_ - 1) ? selected_ - 1 : selected_;
+    top_ = std::min({*start, lead, last_top()});
   }
   keep_selection_shown();
 }

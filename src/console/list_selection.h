@@ -18,9 +18,9 @@ class ListSelection {
   enum class Move { up, down, page_up, page_down, first, last };
 
   // `headings` marks the headings among `rows` rows (empty: none). The
-  // selection at `start` (a heading: the row under it), the screen from it
-  // or from the last screenful; with no start, the last row at the foot of
-  // the screen.
+  // selection at `start` (a heading: the first row after it), the screen
+  // from `start` or from the last screenful; with no start, the last row
+  // at the foot of the screen.
   ListSelection(std::size_t rows, std::size_t page, std::vector<bool> headings = {},
                 std::optional<std::size_t> start = std::nullopt);
 

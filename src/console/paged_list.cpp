@@ -26,6 +26,15 @@ std::vector<bool> heading_marks(const ListRows& rows) {
   return marks;
 }
 
+// The rows the selection cannot rest on: the headings and the owner's
+// words.
+std::vector<bool> passed_over_marks(const ListRows& rows, std::vector<bool> marks) {
+  if (!rows.passed_over) return marks;
+  marks.resize(rows.count, false);
+  for (std::size_t i = 0; i < rows.count; ++i) marks[i] = marks[i] || rows.passed_over(i);
+  return marks;
+}
+
 }  // namespace
 
 PagedList::PagedList(Console& console, const PagedListLayout& layout, ListRows rows, Mode mode,
@@ -36,7 +45,7 @@ PagedList::PagedList(Console& console, const PagedListLayout& layout, ListRows r
       rows_(std::move(rows)),
       mode_(mode),
       headings_(heading_marks(rows_)),
-      selection_(rows_.count, layout_.page, headings_, start),
+      selection_(rows_.count, layout_.page, passed_over_marks(rows_, headings_), start),
       pages_(page_starts(rows_.count, layout_.page, headings_)) {}
 
 std::optional<std::size_t> PagedList::selected() const {

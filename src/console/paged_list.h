@@ -6,10 +6,11 @@
 //
 // Its rows are of two kinds: the owner's, each drawn by the screen that
 // owns it, and headings (a group's name, "Schedule 1"), drawn by the list
-// in the schedule titles' colour from column 1. A list either keeps a
-// selection (the ► at column 1 in yellow, the row yellow, the cursor on
-// the pointer; Up, Down, PgUp, PgDn, Home and End move it, passing over
-// the headings) or only pages (PgUp and PgDn turn the pages, and a page
+// in the schedule titles' colour from column 1. Some of the owner's rows
+// may be words that go with the rows around them, never selected. A list
+// either keeps a selection (the ► at column 1 in yellow, the row yellow,
+// the cursor on the pointer; Up, Down, PgUp, PgDn, Home and End move it,
+// passing over the headings and the owner's words) or only pages (PgUp and PgDn turn the pages, and a page
 // never ends on a heading while rows follow it). Every other key goes back
 // to the owner with the row selected, so each screen decides what Enter,
 // Esc or any other key does.
@@ -56,6 +57,10 @@ struct ListRows {
   // The group's name where row `i` is a heading, empty for one of the
   // owner's rows; none where a list has no headings.
   std::function<std::string_view(std::size_t i)> heading = {};
+  // True where the owner's row `i` is words the selection passes over,
+  // drawn in grey like any row it does not rest on; none where every one
+  // of the owner's rows can be selected.
+  std::function<bool(std::size_t i)> passed_over = {};
 };
 
 // A paged list over the question: made, it keeps the screen, the cursor
@@ -89,7 +94,7 @@ class PagedList {
   ListRows rows_;
   Mode mode_;
   std::vector<bool> headings_;
-  ListSelection selection_;
+  ListSelection selection_;  // over the rows that are neither headings nor passed over
   std::vector<std::size_t> pages_;  // where each page starts, for a list that only pages
   std::size_t page_ = 0;            // the page shown
 };

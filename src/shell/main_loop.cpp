@@ -6,6 +6,7 @@
 #include "console/correction_plan.h"
 #include "console/unwind.h"
 #include "federal/general_interview.h"
+#include "screen/figure_workings.h"
 #include "shell/end_menu.h"
 #include "shell/help_screens.h"
 #include "shell/intro_screens.h"
@@ -79,6 +80,7 @@ void MainLoop(Session& s, const GivenAnswers* given) {
   TaxReturn before;
   bool first_pass = true;
   s.console.set_corrections_taken(true);
+  OfferWorkingsAtF3(s);
   for (;;) {
     try {
       ResetForPass(s);

@@ -90,7 +90,7 @@ SavedAnswers ReadBackSavedAnswers(std::string_view keys, const TaxReturn& saved)
   } catch (const KeyScriptError&) {
     return out;
   }
-  const AnswersRun run = RunAnswersInMemory(std::move(steps));
+  AnswersRun run = RunAnswersInMemory(std::move(steps));
   if (!run.pass_ended) return out;
   // A return was saved: the recorder stopped at the save, the last key it
   // kept being the end menu's choice (the name of the file is typed).
@@ -105,6 +105,7 @@ SavedAnswers ReadBackSavedAnswers(std::string_view keys, const TaxReturn& saved)
   out.outcome = SavedAnswers::Outcome::read;
   out.answers.assign(answers.begin(), answers.begin() + static_cast<std::ptrdiff_t>(*choice));
   out.end_menu = {Answer::Kind::key, answers[*choice].question};
+  out.worked_out = std::move(run.ret);
   return out;
 }
 

@@ -29,6 +29,8 @@ struct SavedAnswers {
   // without the choice made there.
   std::vector<Answer> answers;
   AskedQuestion end_menu;  // where the person takes the corrected return back
+  // The return as the answers worked it out, with how its figures were.
+  TaxReturn worked_out;
 };
 
 // Runs the key script `keys` and compares the return it saves with `saved`

@@ -1,12 +1,14 @@
 #include "shell/retrieve_return.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "console/correction_plan.h"
 #include "console/unwind.h"
 #include "platform/device_failure.h"
 #include "screen/dialogue.h"
 #include "screen/error_recovery.h"
+#include "screen/figure_workings.h"
 #include "shell/answers_file.h"
 #include "shell/file_names.h"
 #include "shell/one_page_summary.h"
@@ -21,6 +23,7 @@ namespace {
 // The row under the print choice: the F2 line, or what F2 found instead.
 constexpr int kSummaryNoteRow = 24;
 const std::string kF2 = last_key_text(Key::extended(scan::f2));
+const std::string kF3 = last_key_text(Key::extended(scan::f3));
 
 std::string ascii_upper(std::string text) {
   for (char& c : text)
@@ -64,13 +67,15 @@ void summary_note(Session& s, std::string_view text) {
   s.console.locate(row, column);
 }
 
-// F2 at the summary: the return's answers file read back and listed; an
-// answer chosen there is corrected by running the return again from its
-// start, up to the end-of-calculation menu. Whatever is wrong with the
-// answers file, nothing is written and the summary stays.
-// The answers file is the one beside the file retrieved: the name the data
-// file holds is where it was first saved, which a copy does not change.
-void CorrectSavedReturn(Session& s, const std::string& retrieved, std::string_view data_file) {
+// The return's answers file, read back and run in memory, for F2 and F3
+// at the summary; none, with the line under the summary saying why and
+// what `cannot` be done, where the file is missing, belongs to another
+// save or does not make the return saved. Nothing is written and the
+// summary stays. The answers file is the one beside the file retrieved:
+// the name the data file holds is where it was first saved, which a copy
+// does not change.
+std::optional<SavedAnswers> ReadAnswersBeside(Session& s, const std::string& retrieved, std::string_view data_file,
+                                              std::string_view cannot, std::string_view unchanged) {
   const std::string keys_file = answers_file_name(retrieved);
   std::string keys;
   bool missing = false;
@@ -83,31 +88,54 @@ void CorrectSavedReturn(Session& s, const std::string& retrieved, std::string_vi
     }
   });
   if (missing) {
-    summary_note(s, "No answers file " + keys_file + " beside this return - it cannot be corrected");
-    return;
+    summary_note(s, "No answers file " + keys_file + " beside this return - " + std::string(cannot));
+    return std::nullopt;
   }
   // Stamped with another data file's checksum: the answers of another
   // save of that name, told without running them.
   if (answers_belong(keys, data_file) == AnswersBelong::to_another_save) {
     summary_note(s, another_save_line(keys));
-    return;
+    return std::nullopt;
   }
-  const SavedAnswers saved = ReadBackSavedAnswers(keys, s.ret);
+  SavedAnswers saved = ReadBackSavedAnswers(keys, s.ret);
   switch (saved.outcome) {
     case SavedAnswers::Outcome::not_a_return:
-      summary_note(s, keys_file + " does not hold the answers of a whole return - nothing changed");
-      return;
+      summary_note(s, keys_file + " does not hold the answers of a whole return - " + std::string(unchanged));
+      return std::nullopt;
     case SavedAnswers::Outcome::another_return:
-      summary_note(s, keys_file + " gives another return than the one saved - nothing changed");
-      return;
+      summary_note(s, keys_file + " gives another return than the one saved - " + std::string(unchanged));
+      return std::nullopt;
     case SavedAnswers::Outcome::read:
       break;
   }
+  return saved;
+}
+
+// F2 at the summary: the return's answers listed; an answer chosen there
+// is corrected by running the return again from its start, up to the
+// end-of-calculation menu.
+void CorrectSavedReturn(Session& s, const std::string& retrieved, std::string_view data_file) {
+  const std::optional<SavedAnswers> saved =
+      ReadAnswersBeside(s, retrieved, data_file, "it cannot be corrected", "nothing changed");
+  if (!saved) return;
   try {
-    s.console.show_answers_list(saved.answers, 1, {Answer::Kind::key, asked_at_cursor(s.console.screen())}, {});
+    s.console.show_answers_list(saved->answers, 1, {Answer::Kind::key, asked_at_cursor(s.console.screen())}, {});
   } catch (const CorrectionRequested& asked) {
-    throw correction_of(saved.answers, asked.answer, place_after(saved.answers, saved.end_menu, {}));
+    throw correction_of(saved->answers, asked.answer, place_after(saved->answers, saved->end_menu, {}));
   }
+}
+
+// F3 at the summary: how the figures were worked out, as the return's
+// answers work them out again; F2 on a typed figure's working corrects
+// it as the answers list does.
+void ShowSavedWorkings(Session& s, const std::string& retrieved, std::string_view data_file) {
+  const std::optional<SavedAnswers> saved =
+      ReadAnswersBeside(s, retrieved, data_file, "no workings shown", "no workings shown");
+  if (!saved) return;
+  ShowHowFiguresWereWorkedOut(s, saved->worked_out, [&saved](std::size_t answer) {
+    if (answer > 0 && answer < saved->answers.size())
+      throw correction_of(saved->answers, answer, place_after(saved->answers, saved->end_menu, {}));
+  });
 }
 
 }  // namespace
@@ -175,6 +203,10 @@ void RetrieveReturn(Session& s) {
     s.console.wait_key();
     if (s.console.last_key() == kF2) {
       CorrectSavedReturn(s, retrieved, bytes);
+      continue;
+    }
+    if (s.console.last_key() == kF3) {
+      ShowSavedWorkings(s, retrieved, bytes);
       continue;
     }
     if (s.console.last_key() == "P") PrinterRun(s, FormRule::exactly);

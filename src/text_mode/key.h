@@ -34,6 +34,8 @@ struct Key {
   bool is_extended() const { return ch == 0; }
   // Esc with no Shift, Ctrl or Alt: the key the Esc trap takes.
   bool is_plain_esc() const { return ch == ascii::esc && !shift && !ctrl && !alt; }
+  // The extended key `code` (F2, F3) with no Shift, Ctrl or Alt.
+  bool is_plain(std::uint8_t code) const { return is_extended() && scan == code && !shift && !ctrl && !alt; }
   // A character that a typed line accepts: printable, not a control code.
   bool is_printable() const;
 

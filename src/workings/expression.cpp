@@ -39,14 +39,14 @@ int binding(WorkingOp op) {
   }
 }
 
-std::string_view sign_of(WorkingOp op) {
+std::string_view sign_of(WorkingOp op, bool spoken) {
   switch (op) {
     case WorkingOp::plus:
       return " + ";
     case WorkingOp::minus:
       return " - ";
     case WorkingOp::times:
-      return " * ";
+      return spoken ? " X " : " * ";
     case WorkingOp::divided_by:
       return " / ";
     case WorkingOp::over:
@@ -66,15 +66,18 @@ std::string_view sign_of(WorkingOp op) {
   }
 }
 
+// Writes the expression, or, given a leaf writer, the arithmetic as a
+// person reads it.
 class Writer {
  public:
-  Writer(const Workings& workings, std::vector<std::uint32_t>& uses) : workings_(workings), uses_(uses) {}
+  Writer(const Workings& workings, std::vector<std::uint32_t>& uses, const LeafWriter* spoken = nullptr)
+      : workings_(workings), uses_(uses), spoken_(spoken) {}
 
   void write(std::uint32_t index) {
     const WorkingStep& step = workings_.step_at(index);
     switch (step.op) {
       case WorkingOp::figure:
-        figure(step.a);
+        figure(step);
         return;
       case WorkingOp::year_amount:
       case WorkingOp::number:
@@ -82,11 +85,14 @@ class Writer {
       case WorkingOp::typed:
       case WorkingOp::earlier:
       case WorkingOp::rounded:
-        out_ += exact_number(step.value);
+        out_ += spoken_ != nullptr ? (*spoken_)(step) : exact_number(step.value);
         return;
       case WorkingOp::lesser_of:
       case WorkingOp::greater_of:
-        out_ += step.op == WorkingOp::lesser_of ? "min(" : "max(";
+        if (spoken_ != nullptr)
+          out_ += step.op == WorkingOp::lesser_of ? "the lesser of (" : "the greater of (";
+        else
+          out_ += step.op == WorkingOp::lesser_of ? "min(" : "max(";
         write(step.a);
         out_ += ", ";
         write(step.b);
@@ -94,7 +100,7 @@ class Writer {
         return;
       default:
         operand(step.a, binding(step.op), false);
-        out_ += sign_of(step.op);
+        out_ += sign_of(step.op, spoken_ != nullptr);
         operand(step.b, binding(step.op), true);
         return;
     }
@@ -105,28 +111,37 @@ class Writer {
  private:
   // An operand of an operation binding `parent`: in parentheses where it
   // binds more loosely, or, on the right, as loosely (a - (b - c)), and
-  // a negative number always, so that no two signs meet.
+  // a negative number always, so that no two signs meet (spoken, a
+  // figure is a number too).
   void operand(std::uint32_t index, int parent, bool right) {
     const WorkingStep& step = workings_.step_at(index);
     const int own = binding(step.op);
-    const bool negative_number = own == 3 && step.op != WorkingOp::figure && step.op != WorkingOp::lesser_of &&
-                                 step.op != WorkingOp::greater_of && std::signbit(step.value);
+    const bool number = step.op == WorkingOp::figure ? spoken_ != nullptr
+                                                       : step.op != WorkingOp::lesser_of && step.op != WorkingOp::greater_of;
+    const bool negative = spoken_ != nullptr ? step.value < 0 : std::signbit(step.value);
+    const bool negative_number = own == 3 && number && negative;
     const bool parenthesised = own < parent || (right && own == parent) || negative_number;
     if (parenthesised) out_ += "(";
     write(index);
     if (parenthesised) out_ += ")";
   }
 
-  void figure(std::uint32_t place) {
+  void figure(const WorkingStep& step) {
+    const std::uint32_t place = step.a;
+    if (std::find(uses_.begin(), uses_.end(), place) == uses_.end()) uses_.push_back(place);
+    if (spoken_ != nullptr) {
+      out_ += (*spoken_)(step);
+      return;
+    }
     const CatalogueEntry* entry = catalogued_at(place);
     out_ += "[";
     out_ += entry != nullptr ? std::string(entry->figure->name) : "field at " + std::to_string(place);
     out_ += "]";
-    if (std::find(uses_.begin(), uses_.end(), place) == uses_.end()) uses_.push_back(place);
   }
 
   const Workings& workings_;
   std::vector<std::uint32_t>& uses_;
+  const LeafWriter* spoken_;
   std::string out_;
 };
 
@@ -269,6 +284,13 @@ class Reader {
 
 std::string written_expression(const Workings& workings, std::uint32_t step, std::vector<std::uint32_t>& uses) {
   Writer writer(workings, uses);
+  writer.write(step);
+  return std::move(writer).text();
+}
+
+std::string spoken_expression(const Workings& workings, std::uint32_t step, const LeafWriter& leaf) {
+  std::vector<std::uint32_t> uses;
+  Writer writer(workings, uses, &leaf);
   writer.write(step);
   return std::move(writer).text();
 }

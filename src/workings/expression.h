@@ -31,6 +31,13 @@ std::string exact_number(double value);
 // is added to `uses` (its place in the return) the first time it is named.
 std::string written_expression(const Workings& workings, std::uint32_t step, std::vector<std::uint32_t>& uses);
 
+// The same arithmetic as a person checking the return reads it: each
+// leaf (a figure, an amount, a number, a rate) as `leaf` writes it, X for
+// times and "the lesser of (a, b)", "the greater of (a, b)", grouped as
+// the expression groups it.
+using LeafWriter = std::function<std::string(const WorkingStep& leaf)>;
+std::string spoken_expression(const Workings& workings, std::uint32_t step, const LeafWriter& leaf);
+
 // What an expression comes to, or why it cannot be evaluated.
 struct Evaluation {
   std::optional<double> value;

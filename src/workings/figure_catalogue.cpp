@@ -327,7 +327,11 @@ std::string figure_caption(const CatalogueEntry& entry, const LineCaptions& capt
 }
 
 std::string shown_figure(const CatalogueEntry& entry, double value, const AmountMasks& masks) {
-  return std::string(without_blanks(format_amount(masks.*entry.figure->mask, value)));
+  return shown_amount(masks.*entry.figure->mask, value);
+}
+
+std::string shown_amount(const AmountMask& mask, double value) {
+  return std::string(without_blanks(format_amount(mask, value)));
 }
 
 }  // namespace quill

@@ -91,5 +91,7 @@ std::string figure_caption(const CatalogueEntry& entry, const LineCaptions& capt
 // The figure as the form shows it, through its mask, without the blanks
 // that pad the field.
 std::string shown_figure(const CatalogueEntry& entry, double value, const AmountMasks& masks);
+// Any amount so, through `mask`.
+std::string shown_amount(const AmountMask& mask, double value);
 
 }  // namespace quill

@@ -29,18 +29,6 @@ std::string quoted(std::string_view text) {
   return out + "\"";
 }
 
-// A caption or a question with one blank between its words: the runs of
-// blanks that line up its row on the screen mean nothing here.
-std::string words_of(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
-    out += c;
-  }
-  if (!out.empty() && out.back() == ' ') out.pop_back();
-  return out;
-}
-
 // A JSON number, exactly; JSON has none for what is not finite.
 std::string number(double value) { return std::isfinite(value) ? exact_number(value) : "null"; }
 
@@ -72,7 +60,7 @@ std::string branches_of(const std::vector<WrittenBranch>& branches) {
   for (const WrittenBranch& b : branches) {
     if (out.size() > 1) out += ", ";
     Object branch;
-    branch.field("when", quoted(words_of(b.words))).field("holds", b.holds ? "true" : "false");
+    branch.field("when", quoted(single_spaced(b.words))).field("holds", b.holds ? "true" : "false");
     if (!b.test.empty()) branch.field("test", quoted(b.test));
     out += std::move(branch).text();
   }
@@ -89,11 +77,11 @@ std::vector<std::string> workings_json_lines(const TaxReturn& r, const YearParam
     const WrittenWorking written = written_working(r.workings, *working);
     Object line;
     line.field("line", quoted(entry.figure->name))
-        .field("caption", quoted(words_of(figure_caption(entry, year))))
+        .field("caption", quoted(single_spaced(figure_caption(entry, year))))
         .field("figure", number(working->figure))
         .field("shown", quoted(shown_figure(entry, working->figure, year)));
     if (working->typed()) {
-      line.field("typed", "true").field("question", quoted(words_of(written.question)));
+      line.field("typed", "true").field("question", quoted(single_spaced(written.question)));
     } else {
       line.field("rule", quoted(written.rule))
           .field("uses", names_of(written.uses))

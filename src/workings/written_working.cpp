@@ -18,6 +18,16 @@ std::string_view rounding_words(WorkingRounding rounding) {
   return {};
 }
 
+std::string single_spaced(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+    out += c;
+  }
+  if (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
 WrittenWorking written_working(const Workings& workings, const FigureWorking& working) {
   WrittenWorking written;
   written.working = &working;

@@ -40,4 +40,9 @@ WrittenWorking written_working(const Workings& workings, const FigureWorking& wo
 // How a rounding is said: "to the cent".
 std::string_view rounding_words(WorkingRounding rounding);
 
+// A caption or a question with one blank between its words: the runs of
+// blanks that line up its row on the screen mean nothing once it stands
+// on its own.
+std::string single_spaced(std::string_view text);
+
 }  // namespace quill

@@ -11,6 +11,7 @@
 #include "golden.h"
 #include "harness.h"
 #include "interview_keys.h"
+#include "shown_rows.h"
 #include "special_keys.h"
 
 namespace quill {
@@ -358,15 +359,8 @@ std::string general_return(const Page1Keys& p1 = {}, const Page2Keys& p2 = {}, c
   return "abcg" + p1.script() + p2.script() + p3.script() + p4.script();
 }
 
-using Shots = std::vector<ScriptedTerminal::Snapshot>;
-
-// The place of the first screen read by `key` from `from` on.
-std::size_t read_by(const Shots& shots, std::string_view key, std::size_t from = 0) {
-  for (std::size_t i = from; i < shots.size(); ++i)
-    if (shots[i].answer == key) return i;
-  ADD_FAILURE() << "no key " << key;
-  return shots.size() - 1;
-}
+using testing::read_by;
+using Shots = testing::Shots;
 
 std::string at_column_title() { return testing::at_column("", 27, "ANSWERS GIVEN TO THIS RETURN"); }
 bool shows_list(const Screen& screen) { return row_of(screen, 1) == at_column_title(); }

@@ -85,6 +85,16 @@ TEST(ListSelection, StartsAtAGivenRowAndCountsOnlyTheRows) {
   ListSelection late(headings.size(), 4, headings, 6);
   EXPECT_EQ(late.selected(), 6u);
   EXPECT_EQ(late.top(), 5u);
+  // Started above several rows it cannot rest on: the screen from there,
+  // the selection on the first row it can, as far down as the screen
+  // keeps it in sight.
+  const std::vector<bool> words = headings_of("HHH..");
+  ListSelection read_from_top(words.size(), 4, words, 0);
+  EXPECT_EQ(read_from_top.selected(), 3u);
+  EXPECT_EQ(read_from_top.top(), 0u);
+  ListSelection further(words.size(), 3, words, 0);
+  EXPECT_EQ(further.selected(), 3u);
+  EXPECT_EQ(further.top(), 1u);
 
   // Headings alone: nothing to select, no move.
   ListSelection none(2, 4, headings_of("HH"));
@@ -176,6 +186,35 @@ TEST(PagedListScreen, HeadingsStandAtColumnOneInTheSchedulesColourAndTheSelectio
   EXPECT_EQ(row_of(over, 24), std::string(74, ' ') + "3 of 5");
   // The question is back as it stood.
   EXPECT_EQ(h.row(1), "");
+}
+
+// The owner's words among its rows: drawn by the owner in grey, passed
+// over by the selection and not counted where it stands.
+TEST(PagedListScreen, TheOwnersWordsArePassedOver) {
+  const std::vector<std::string> rows = {"Rule: add them", "Figures used:", "101", "words between", "150"};
+  const auto words = [&rows](std::size_t i) { return rows[i] != "101" && rows[i] != "150"; };
+  const auto draw = [&rows](Console& c, int screen_row, std::size_t i, int) {
+    c.locate(screen_row, 3);
+    c.print_text(rows[i]);
+  };
+  StepHarness h("<Down><Down><Esc>");
+  h.run([&](Session& s) {
+    PagedList list(s.console, kLayout, {rows.size(), draw, {}, words}, PagedList::Mode::selection, std::size_t{0});
+    list.next_key();
+    EXPECT_EQ(*list.selected(), 4u);
+  });
+  const auto& shots = h.terminal().snapshots();
+  ASSERT_EQ(shots.size(), 3u);
+  const Screen& first = shots[0].screen;
+  EXPECT_EQ(row_of(first, 4), "  Rule: add them");
+  EXPECT_EQ(first.at(4, 3).colour, colour::grey);
+  EXPECT_EQ(row_of(first, 6), "► 101");
+  EXPECT_EQ(row_of(first, 24), std::string(74, ' ') + "1 of 2");
+  // Four rows a screen: 150 brings the words above it into sight.
+  EXPECT_EQ(row_of(shots[1].screen, 4), "  Figures used:");
+  EXPECT_EQ(row_of(shots[1].screen, 6), "  words between");
+  EXPECT_EQ(row_of(shots[1].screen, 7), "► 150");
+  EXPECT_EQ(shots[2].screen, shots[1].screen);  // Down at the last row: where it was
 }
 
 TEST(PagedListScreen, APageThatWouldEndOnAHeadingLeavesItToTheNext) {
