@@ -138,6 +138,28 @@ void HelpScreens(Session& s) {
           {7, {"at the question."}},
           {},
       },
+      {
+          {3, {"21. You can see how each figure was worked out.  Press F3 at any"}},
+          {7, {"question of a return: the figures so far are listed under their"}},
+          {7, {"forms.  Select one and press «ENTER»: its rule, the branch it took,"}},
+          {7, {"the arithmetic and the figures it used are shown.  «ENTER» on a"}},
+          {7, {"figure used shows how that one was worked out.  Esc goes back one"}},
+          {7, {"step, F3 straight back to the question as you left it.  F2 on a"}},
+          {7, {"typed figure corrects that answer, as in the answers list.  F3 also"}},
+          {7, {"works where a correction shows what it changed, and at the summary"}},
+          {7, {"of a saved return whose answers file is beside it."}},
+          {},
+          {7, {"The amounts are shown to the cent but kept to fractions of one, so"}},
+          {7, {"those shown can add up to a cent more or less; the working then"}},
+          {7, {"says so and gives them to four places."}},
+          {},
+          {},
+          {},
+          {},
+          {},
+          {},
+          {},
+      },
   };
   for (const std::vector<PageLine>& page : pages) show_page(s, page);
 }

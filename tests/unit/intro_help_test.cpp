@@ -181,7 +181,8 @@ TEST(IntroScreens, EscAtStartUpOnlyTurnsThePage) {
 }
 
 // The help pages below their title and the empty row after it: the four of
-// the form, then the answers list, corrections and the Esc question.
+// the form, then the answers list, corrections and the Esc question, then
+// how the figures were worked out.
 std::vector<std::vector<Expect>> HelpPages() {
   return {
       {
@@ -269,14 +270,28 @@ std::vector<std::vector<Expect>> HelpPages() {
           {20, 7, "the Main Menu and the answers are lost; any other key puts you back"},
           {21, 7, "at the question."},
       },
+      {
+          {3, 3, "21. You can see how each figure was worked out.  Press F3 at any"},
+          {4, 7, "question of a return: the figures so far are listed under their"},
+          {5, 7, "forms.  Select one and press «ENTER»: its rule, the branch it took,"},
+          {6, 7, "the arithmetic and the figures it used are shown.  «ENTER» on a"},
+          {7, 7, "figure used shows how that one was worked out.  Esc goes back one"},
+          {8, 7, "step, F3 straight back to the question as you left it.  F2 on a"},
+          {9, 7, "typed figure corrects that answer, as in the answers list.  F3 also"},
+          {10, 7, "works where a correction shows what it changed, and at the summary"},
+          {11, 7, "of a saved return whose answers file is beside it."},
+          {13, 7, "The amounts are shown to the cent but kept to fractions of one, so"},
+          {14, 7, "those shown can add up to a cent more or less; the working then"},
+          {15, 7, "says so and gives them to four places."},
+      },
   };
 }
 
-TEST(HelpScreens, FivePagesUnderTheYellowTitle) {
-  StepHarness h("abcde");
+TEST(HelpScreens, SixPagesUnderTheYellowTitle) {
+  StepHarness h("abcdef");
   ASSERT_EQ(h.run(HelpScreens), Ending::returned);
   const auto& shots = h.terminal().snapshots();
-  ASSERT_EQ(shots.size(), 5u);
+  ASSERT_EQ(shots.size(), 6u);
   const auto pages = HelpPages();
   for (std::size_t i = 0; i < pages.size(); ++i) {
     const Screen& page = shots[i].screen;
@@ -294,7 +309,7 @@ TEST(HelpScreens, FivePagesUnderTheYellowTitle) {
 }
 
 TEST(HelpScreens, EscAtAnyPageReturnsToTheMenuAtOnce) {
-  for (int page = 1; page <= 5; ++page) {
+  for (int page = 1; page <= 6; ++page) {
     StepHarness h(std::string(page - 1, 'x') + "<Esc>zzzz");
     EXPECT_EQ(h.run(HelpScreens), Ending::escaped) << "page " << page;
     EXPECT_EQ(h.terminal().snapshots().size(), static_cast<std::size_t>(page));
@@ -304,9 +319,9 @@ TEST(HelpScreens, EscAtAnyPageReturnsToTheMenuAtOnce) {
 
 TEST(HelpScreens, AnyOtherKeyTurnsThePage) {
   // Shift+Esc is not trapped: it is an ordinary key like the rest.
-  StepHarness h("\n<F1><S-Esc>7<F2>");
+  StepHarness h("\n<F1><S-Esc>7<F2><F3>");
   EXPECT_EQ(h.run(HelpScreens), Ending::returned);
-  EXPECT_EQ(h.terminal().snapshots().size(), 5u);
+  EXPECT_EQ(h.terminal().snapshots().size(), 6u);
   EXPECT_EQ(h.terminal().steps_left(), 0u);
 }
 
