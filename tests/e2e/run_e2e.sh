@@ -535,6 +535,7 @@ case_answers_list; report $? "F2 lists the answers over a half-typed amount, red
 
 source "$(dirname "$0")/file_cases.sh"
 source "$(dirname "$0")/correction_cases.sh"
+source "$(dirname "$0")/workings_cases.sh"
 source "$(dirname "$0")/journal_cases.sh"
 source "$(dirname "$0")/answers_file_cases.sh"
 
