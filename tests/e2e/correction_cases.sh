@@ -91,14 +91,20 @@ correct_line101() {
   wait_until "the main menu after saving" main_menu
 }
 
-case_correct_at_end_menu() {
-  mkdir -p "$WORK/correct" || return 1
-  start correct "cd '$WORK/correct' && '$BIN'" || return 1
+# The case `1` started in a folder of its own, WORK/`1`, and the return
+# typed with line 101 at 45000 up to its end-of-calculation menu.
+simple_at_end_menu() {
+  mkdir -p "$WORK/$1" || return 1
+  start "$1" "cd '$WORK/$1' && '$BIN'" || return 1
   through_intro || return 1
   local keys
   keys=$(simple_general 45000; printf .)  # the dot keeps the last Enter
   type_keys "${keys%.}"
-  wait_until "the end-of-calculation menu" end_menu_shown || return 1
+  wait_until "the end-of-calculation menu" end_menu_shown
+}
+
+case_correct_at_end_menu() {
+  simple_at_end_menu correct || return 1
   correct_line101 45000 50000 || return 1
   same_as_straight "$WORK/correct" 50000 || return 1
   # The saved return from R: F2 at its summary, line 101 once more.

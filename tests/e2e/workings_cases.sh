@@ -1,5 +1,5 @@
 # How the figures were worked out, on the real program, sourced by
-# run_e2e.sh after correction_cases.sh (whose simple_general it types): F3
+# run_e2e.sh after correction_cases.sh (whose simple return it types): F3
 # at the end-of-calculation menu, the title in yellow, line 338's working
 # and line 335's from it, and Esc three times back to the menu as it was,
 # every row and the cursor.
@@ -11,13 +11,7 @@ selected_row() { grep -Eq "^► +($1 |Line $1 )" <<<"$(screen_text)"; }
 working_of() { [[ "$(at 3 3 ${#1})" == "$1" ]]; }
 
 case_workings_at_end_menu() {
-  mkdir -p "$WORK/workings" || return 1
-  start workings "cd '$WORK/workings' && '$BIN'" || return 1
-  through_intro || return 1
-  local keys
-  keys=$(simple_general 45000; printf .)  # the dot keeps the last Enter
-  type_keys "${keys%.}"
-  wait_until "the end-of-calculation menu" end_menu_shown || return 1
+  simple_at_end_menu workings || return 1
   local before cursor
   before=$(screen_text)
   cursor=$(cursor_at)

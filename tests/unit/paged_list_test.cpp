@@ -139,18 +139,20 @@ constexpr PagedListLayout kLayout{
     .one_page_guide = {"<Esc> back"},
 };
 
-// Rows "H name" for a heading, else the owner's caption.
+// Rows "H name" for a heading, "W words" for words of the owner's that the
+// selection passes over, else the owner's caption.
 struct Grouped {
   std::vector<std::string> rows;
   ListRows list() const {
     return {rows.size(),
             [this](Console& c, int screen_row, std::size_t i, int) {
               c.locate(screen_row, 3);
-              c.print_text(rows[i]);
+              c.print_text(rows[i].starts_with("W ") ? std::string_view(rows[i]).substr(2) : rows[i]);
             },
             [this](std::size_t i) {
               return rows[i].starts_with("H ") ? std::string_view(rows[i]).substr(2) : std::string_view();
-            }};
+            },
+            [this](std::size_t i) { return rows[i].starts_with("W "); }};
   }
 };
 
@@ -191,15 +193,10 @@ TEST(PagedListScreen, HeadingsStandAtColumnOneInTheSchedulesColourAndTheSelectio
 // The owner's words among its rows: drawn by the owner in grey, passed
 // over by the selection and not counted where it stands.
 TEST(PagedListScreen, TheOwnersWordsArePassedOver) {
-  const std::vector<std::string> rows = {"Rule: add them", "Figures used:", "101", "words between", "150"};
-  const auto words = [&rows](std::size_t i) { return rows[i] != "101" && rows[i] != "150"; };
-  const auto draw = [&rows](Console& c, int screen_row, std::size_t i, int) {
-    c.locate(screen_row, 3);
-    c.print_text(rows[i]);
-  };
+  const Grouped working{{"W Rule: add them", "W Figures used:", "101", "W words between", "150"}};
   StepHarness h("<Down><Down><Esc>");
   h.run([&](Session& s) {
-    PagedList list(s.console, kLayout, {rows.size(), draw, {}, words}, PagedList::Mode::selection, std::size_t{0});
+    PagedList list(s.console, kLayout, working.list(), PagedList::Mode::selection, std::size_t{0});
     list.next_key();
     EXPECT_EQ(*list.selected(), 4u);
   });
