@@ -23,14 +23,16 @@ case_workings_at_end_menu() {
     FAILURE="the title is not yellow: $(printf '%q' "${ROWS[1]:0:60}")"
     return 1
   fi
-  # Up from the figure worked out last to line 338, a key at a time.
+  # Home, then down to line 338 a key at a time.
   local i shown
-  for ((i = 0; i < 80; i++)); do
+  tm send-keys -t main Home
+  wait_until "line 101 selected" selected_row 101 || return 1
+  for ((i = 0; i < 200; i++)); do
     capture || return 1
     selected_row 338 && break
     shown=$(screen_text)
-    tm send-keys -t main Up
-    wait_until "the selection moved up" changed_from "$shown" || return 1
+    tm send-keys -t main Down
+    wait_until "the selection moved down" changed_from "$shown" || return 1
   done
   selected_row 338 || { FAILURE="line 338 never selected"; return 1; }
 

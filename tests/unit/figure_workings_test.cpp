@@ -111,12 +111,11 @@ TEST(FigureWorkingsScreen, Line338OfTheSimpleReturnIsLine335X17PercentAndEscGive
   EXPECT_EQ(list.at(at338, 12).colour, colour::yellow);
   EXPECT_EQ(row_of(list, at338 - 1), with_amount(at_column("  335", 12, "Total"), "$8,052.00"));
   EXPECT_EQ(list.at(at338 - 1, 12).colour, colour::grey);
-  // Opened on the figure worked out last, at the foot of its form.
-  const Screen& opened = shots[f3 + 1].screen;
-  const int page4 = find_row(opened, "T1 page 4: summary of tax and credits");
-  ASSERT_NE(page4, 0);
-  EXPECT_EQ(row_of(opened, page4), "T1 page 4: summary of tax and credits");
-  EXPECT_EQ(opened.at(page4, 1).colour, colour::light_magenta);
+  // Home: the first figure under the heading of its form.
+  const Screen& home = shots[f3 + 2].screen;
+  EXPECT_EQ(row_of(home, 4), "T1 page 1: total income");
+  EXPECT_EQ(home.at(4, 1).colour, colour::light_magenta);
+  EXPECT_TRUE(row_of(home, 5).starts_with("► 101")) << row_of(home, 5);
   EXPECT_EQ(row_of(list, 25), "   <Up> <Down> <PgUp> <PgDn> <Home> <End>   <Enter> working   <Esc> <F3> back");
 
   // Its working: the rule, the arithmetic in the amounts shown, and line
