@@ -129,7 +129,7 @@ std::size_t CorrectionPlan::id_for(Answer::Kind kind, std::string_view caption, 
 
 std::optional<std::size_t> CorrectionPlan::id_of(Answer::Kind kind, std::string_view caption,
                                                  std::string_view part) const {
-  const auto it = ids_.find(std::tuple{kind, caption, part});
+  const auto it = ids_.find(QuestionView{kind, caption, part});
   if (it == ids_.end()) return std::nullopt;
   return it->second;
 }

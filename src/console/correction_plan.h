@@ -151,6 +151,18 @@ class CorrectionPlan {
 
  private:
   using QuestionKey = std::tuple<Answer::Kind, std::string, std::string>;
+  // Questions in the order of their kind, caption and part, found by a
+  // view of the caption and the part without a copy of them.
+  using QuestionView = std::tuple<Answer::Kind, std::string_view, std::string_view>;
+  struct QuestionOrder {
+    using is_transparent = void;
+    static QuestionView view(const QuestionKey& k) { return {std::get<0>(k), std::get<1>(k), std::get<2>(k)}; }
+    static QuestionView view(const QuestionView& v) { return v; }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return view(a) < view(b);
+    }
+  };
   std::size_t id_for(Answer::Kind kind, std::string_view caption, std::string_view part);
   std::optional<std::size_t> id_of(Answer::Kind kind, std::string_view caption, std::string_view part) const;
   // The answers given since the last question counted in `asked_`, and
@@ -183,7 +195,7 @@ class CorrectionPlan {
   void use(std::size_t kept);
   // Each question (kind, caption, part) as a number: its kept answers in
   // order, and how often the run has asked it so far.
-  std::map<QuestionKey, std::size_t, std::less<>> ids_;
+  std::map<QuestionKey, std::size_t, QuestionOrder> ids_;
   std::vector<std::vector<std::size_t>> answers_of_;
   std::vector<std::size_t> asked_;
   // The question of each answer given, as counted.
