@@ -25,6 +25,7 @@
 #include "every_instant.h"
 #include "failing_journal_calls.h"
 #include "folder.h"
+#include "golden.h"
 #include "harness.h"
 #include "platform/clock.h"
 #include "platform/command_shell.h"
@@ -182,6 +183,29 @@ TEST(Journal, ACorrectionUnderWayKeepsTheReturnAsItStoodBefore) {
   Folder straight;
   run_with_journal(straight, page_1("40000"));
   EXPECT_EQ(journal_text(after), journal_text(straight));
+}
+
+// The Ontario political contributions of the example return corrected
+// from Y to N at the end menu: line 565's kept answer is never asked
+// again, yet once the run is back with what the correction changed, the
+// journal holds the corrected return, as if typed straight, not the one
+// before the correction.
+TEST(Journal, ACorrectionBackWithAnAnswerUnusedKeepsTheCorrectedReturn) {
+  std::string typed = testing::example("general_return.keys");
+  typed.resize(typed.rfind("xm"));
+  typed += "x";  // up to the end-of-calculation menu
+  std::string without = typed;
+  without.replace(without.rfind("ny100\n"), std::string::npos, "nn" "x");  // the comments after it too
+  Folder before;
+  run_with_journal(before, typed);
+  // The answer above line 565, N, the key under the credit form; the
+  // script ends at what the correction changed.
+  Folder after;
+  run_with_journal(after, typed + "<F2><Up><Enter>" "n" "x");
+  Folder straight;
+  run_with_journal(straight, without);
+  EXPECT_EQ(journal_text(after), journal_text(straight));
+  EXPECT_NE(journal_text(after), journal_text(before));
 }
 
 // --- a journal read back --------------------------------------------------
