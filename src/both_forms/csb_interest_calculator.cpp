@@ -1,6 +1,5 @@
 #include "both_forms/csb_interest_calculator.h"
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -108,15 +107,6 @@ void compound_series(Session& s, const CompoundSeries& series) {
   CsbSeriesInterest(s, series.entry, series.matured);
 }
 
-// The amounts of bonds a no answered: none are reported, and each choice
-// of the series replaces everything entered for it before.
-void not_reported(TaxReturn& r, CsbSeriesEntry TaxReturn::*series, std::string_view question,
-                  std::initializer_list<double CsbSeriesEntry::*> amounts) {
-  Worksheet w(r);
-  const Branch no = w.answered(std::string(trimmed(question)), false);
-  for (double CsbSeriesEntry::*amount : amounts) w.set({series, amount}, "None reported", w.number(0));
-}
-
 }  // namespace
 
 void StoreCsbRateTable(TaxReturn& r) {
@@ -195,7 +185,9 @@ void CsbSeriesInterest(Session& s, CsbSeriesEntry TaxReturn::*series, bool matur
       display_row(s, "Interest to report for uncashed bonds", (r.*series).uncashed_interest,
                   {.caption_at = 10, .amount_at = column::amount});
     } else {
-      not_reported(r, series, kUncashed, {&E::uncashed_face_value, &E::uncashed_hundreds, &E::uncashed_interest});
+      // Each choice of the series replaces everything entered for it before.
+      not_claimed(s, {bonds(&E::uncashed_face_value), bonds(&E::uncashed_hundreds), bonds(&E::uncashed_interest)},
+                  kUncashed);
     }
   }
 
@@ -214,15 +206,23 @@ void CsbSeriesInterest(Session& s, CsbSeriesEntry TaxReturn::*series, bool matur
     s.console.print_line();
     press_any_key(s, s.year.prompt_continue);
   } else {
-    not_reported(r, series, kCashed,
-                 {&E::cashed_face_value, &E::cashed_hundreds, &E::t600_amount, &E::prior_interest_total,
-                  &E::cashed_interest});
+    not_claimed(s,
+                {bonds(&E::cashed_face_value), bonds(&E::cashed_hundreds), bonds(&E::t600_amount),
+                 bonds(&E::prior_interest_total), bonds(&E::cashed_interest)},
+                kCashed);
   }
 }
 void CsbInterestCalculator(Session& s) {
   TaxReturn& r = s.ret;
   r.csb_chart_needed = 1;
   StoreCsbRateTable(r);
+  {
+    // The totals of T5 slips stand as they are (0) until their screen is
+    // chosen; each choice of it replaces the total.
+    Worksheet w(r);
+    for (double TaxReturn::*total : {&R::csb_s45_interest, &R::csb_regular_interest})
+      w.set(total, "None entered from T5 slips", w.was(total));
+  }
 
   for (;;) {
     show_menu(s);

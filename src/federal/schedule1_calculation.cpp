@@ -16,30 +16,6 @@ namespace {
 using R = TaxReturn;
 using Y = TaxYearParameters;
 
-// A bracket above the first: the base its fixed tax is due on, that tax,
-// and the rate on what remains above the base.
-struct UpperBracket {
-  float Y::*base;
-  float Y::*tax_on_base;
-  double R::*rate;
-  std::string_view base_rule, tax_on_base_rule, rate_rule, tax_on_remaining_rule;
-};
-
-constexpr UpperBracket kTopBracket = {&Y::federal_bracket_2, &Y::federal_tax_on_bracket_2, &R::federal_rate_high,
-                                      "On the first: the top of the 26% bracket", "The tax on the first two brackets",
-                                      "The rate on remaining: 29%", "Remaining X 29%"};
-constexpr UpperBracket kMiddleBracket = {&Y::federal_bracket_1, &Y::federal_tax_on_bracket_1, &R::federal_rate_middle,
-                                         "On the first: the top of the 17% bracket", "The tax on the 17% bracket",
-                                         "The rate on remaining: 26%", "Remaining X 26%"};
-
-void TaxInBracket(Worksheet& w, const TaxReturn& r, const UpperBracket& bracket) {
-  w.set(&R::sched1_bracket_base, bracket.base_rule, w.year(bracket.base));
-  w.set(&R::sched1_tax_on_base, bracket.tax_on_base_rule, w.year(bracket.tax_on_base));
-  w.set(&R::sched1_remaining, "Taxable income less the base", w[&R::line260] - w.year(bracket.base));
-  w.set(&R::sched1_rate_percent, bracket.rate_rule, w.number(100) * w.rate(r.*bracket.rate));
-  w.set(&R::sched1_tax_on_remaining, bracket.tax_on_remaining_rule, w.rate(r.*bracket.rate) * w[&R::sched1_remaining]);
-}
-
 }  // namespace
 
 void ComputeBracketTax(TaxReturn& r, const TaxYearParameters& year) {

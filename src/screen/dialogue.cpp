@@ -85,12 +85,6 @@ bool question_row(Session& s, std::string_view question, int at_column) {
   return s.console.last_key() == "Y";
 }
 
-double fixed_claim(Session& s, std::string_view question, std::string_view caption, float amount) {
-  if (!question_row(s, question)) return 0;
-  display_row(s, caption, amount);
-  return amount;
-}
-
 void fixed_claim(Session& s, double TaxReturn::*line, std::string_view question, std::string_view caption,
                  float TaxYearParameters::*amount) {
   const bool claimed = question_row(s, question);
@@ -100,10 +94,12 @@ void fixed_claim(Session& s, double TaxReturn::*line, std::string_view question,
   if (claimed) display_row(s, caption, s.ret.*line);
 }
 
-void not_claimed(Session& s, FigureField line, std::string_view question) {
+void not_claimed(Session& s, FigureField line, std::string_view question) { not_claimed(s, {line}, question); }
+
+void not_claimed(Session& s, std::initializer_list<FigureField> lines, std::string_view question) {
   Worksheet w(s.ret);
   const Branch no = w.answered(std::string(trimmed(question)), false);
-  w.set(line, "Not claimed", w.number(0));
+  for (const FigureField line : lines) w.set(line, "Not claimed", w.number(0));
 }
 
 void press_any_key(Session& s, std::string_view prompt, int at_column) {

@@ -4,6 +4,7 @@
 // display row shows an amount through the amount mask; a question row asks
 // a yes/no question, where only Y (either case) means yes.
 
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -98,16 +99,16 @@ void display_row(Session& s, std::string_view caption, double amount, DisplayCol
 // The question (ending in "Y or N"), then one key: true only for Y.
 bool question_row(Session& s, std::string_view question, int at_column = 1);
 
-// A fixed amount claimed with one yes: the caption and the amount are shown
-// when claimed. Returns the amount, or 0 for a no.
-double fixed_claim(Session& s, std::string_view question, std::string_view caption, float amount);
-// The same as the figure `line`: the year's `amount` on a yes and 0 on a
-// no, worked out on the answer to `question`.
+// A fixed amount claimed with one yes as the figure `line`: the year's
+// `amount` on a yes and 0 on a no, worked out on the answer to `question`.
+// The caption and the amount are shown when claimed.
 void fixed_claim(Session& s, double TaxReturn::*line, std::string_view question, std::string_view caption,
                  float TaxYearParameters::*amount);
 
 // The figure `line` is 0 for a no to `question`: its working says so.
 void not_claimed(Session& s, FigureField line, std::string_view question);
+// The same for each of the figures a step would have worked out.
+void not_claimed(Session& s, std::initializer_list<FigureField> lines, std::string_view question);
 
 // A step that a yes opens. `line`, which the step writes, is set to 0 before
 // the question, so a no leaves 0 whatever the record held.

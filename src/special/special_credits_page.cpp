@@ -1,6 +1,7 @@
 #include "special/special_credits_page.h"
 
 #include <string>
+#include <string_view>
 
 #include "both_forms/additional_personal_amounts.h"
 #include "both_forms/cpp_contributions.h"
@@ -11,21 +12,26 @@
 #include "both_forms/ui_premium_cap.h"
 #include "screen/dialogue.h"
 #include "special/special_tax.h"
+#include "workings/worksheet.h"
 
 namespace quill {
 
 namespace {
 
 using R = TaxReturn;
+using Y = TaxYearParameters;
 
 void PersonalAmounts(Session& s) {
   TaxReturn& r = s.ret;
-  r.line300 = double(s.year.basic_personal_amount);
+  {
+    Worksheet w(r, s.year);
+    w.set(&R::line300, "Basic personal amount", w.year(&Y::basic_personal_amount));
+  }
   s.console.print_line();
   display_row(s, s.year.caption_line300, r.line300);
   s.console.print_line();
-  r.line301 = fixed_claim(s, "     Claiming for Old Age amount (65 or older) ?        Y or N",
-                          s.year.caption_line301, s.year.age_amount);
+  fixed_claim(s, &R::line301, "     Claiming for Old Age amount (65 or older) ?        Y or N", s.year.caption_line301,
+              &Y::age_amount);
 
   s.console.print_line();
   const std::string year(s.year.tax_year_text);
@@ -38,9 +44,18 @@ void PersonalAmounts(Session& s) {
                 DependentChildren, 8);
 
   s.console.print_line();
-  if (r.married_claimed != 1 &&
-      question_row(s, "Are you claiming Equivalent-to-married amount ?  Y or N", 8))
+  // Schedule 6 line B takes the place of line 305: not asked once a married
+  // amount is claimed, and then it stays as it stands (0).
+  constexpr std::string_view kEquivalent = "Are you claiming Equivalent-to-married amount ?  Y or N";
+  if (r.married_claimed == 1) {
+    Worksheet w(r);
+    const Branch married = w.branch("A married amount is claimed", true);
+    w.set(&R::sched6_lineB, "Not asked beside a married amount", w.was(&R::sched6_lineB));
+  } else if (question_row(s, kEquivalent, 8)) {
     EquivalentToMarried(s);
+  } else {
+    not_claimed(s, &R::sched6_lineB, kEquivalent);
+  }
 }
 
 void ContributionsAndOtherAmounts(Session& s) {
@@ -48,15 +63,19 @@ void ContributionsAndOtherAmounts(Session& s) {
   r.line308 = 0;
   r.line312 = 0;
   s.console.print_line();
-  r.line308 = entry_row(s, s.year.caption_line308, {.entry_at = column::entry});
+  entry_row(s, &R::line308, s.year.caption_line308, {.entry_at = column::entry});
   CapCppContributions(r, s.year);
   UiPremiumCap(s);
-  r.line314 = entry_row(s, s.year.caption_line314, {.entry_at = column::entry});
+  entry_row(s, &R::line314, s.year.caption_line314, {.entry_at = column::entry});
 
-  r.line316 = fixed_claim(s, "Are you claiming Disability Amount for Yourself ?       Y or N",
-                          s.year.caption_line316, s.year.disability_amount);
-  if (question_row(s, "Are you claiming Disability Amount for Dependant ?      Y or N"))
-    r.line318 = entry_row(s, s.year.caption_line318, {.entry_at = column::entry});
+  fixed_claim(s, &R::line316, "Are you claiming Disability Amount for Yourself ?       Y or N", s.year.caption_line316,
+              &Y::disability_amount);
+  // Line 318 stays 0 on a no.
+  constexpr std::string_view kDependantDisability = "Are you claiming Disability Amount for Dependant ?      Y or N";
+  if (question_row(s, kDependantDisability))
+    entry_row(s, &R::line318, s.year.caption_line318, {.entry_at = column::entry});
+  else
+    not_claimed(s, &R::line318, kDependantDisability);
   entry_rows(s, income_lines::kTuitionAndEducation);
 }
 

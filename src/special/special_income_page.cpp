@@ -6,12 +6,9 @@
 #include "both_forms/social_benefits_repayment.h"
 #include "screen/dialogue.h"
 #include "special/special_tax.h"
+#include "workings/worksheet.h"
 
 namespace quill {
-
-double SavingsBondInterest(const TaxReturn& r) {
-  return r.csb_s45_interest + r.csb_compound_interest + r.csb_regular_interest;
-}
 
 namespace {
 
@@ -44,18 +41,20 @@ constexpr EntryLine kOtherDeductionLines[] = {
 void InterestIncome(Session& s) {
   TaxReturn& r = s.ret;
   if (!question_row(s, "Do you have interest from Canada Savings Bonds ?      Y or N")) {
-    r.line121 = entry_row(s, s.year.caption_line121, {.entry_at = column::entry});
+    entry_row(s, &R::line121, s.year.caption_line121, {.entry_at = column::entry});
     return;
   }
   CsbInterestCalculator(s);
   text_row(s, "Returning to page 1 of T1 Special Form.......");
   s.console.print_line();
-  const double bonds = SavingsBondInterest(r);
-  display_row(s, "Total interest from Canada Savings Bonds", bonds,
-              {.amount_at = column::memo_entry});
-  r.sched5_other_interest =
-      entry_row(s, "Additional interest income from other sources.", {.entry_at = column::entry});
-  r.line121 = bonds + r.sched5_other_interest;
+  Worksheet w(r);
+  // The interest of the three kinds of bonds the calculator collected.
+  const Term bonds = w[&R::csb_s45_interest] + w[&R::csb_compound_interest] + w[&R::csb_regular_interest];
+  display_row(s, "Total interest from Canada Savings Bonds", bonds.value(), {.amount_at = column::memo_entry});
+  entry_row(s, &R::sched5_other_interest, "Additional interest income from other sources.",
+            {.entry_at = column::entry});
+  w.set(&R::line121, "Total interest from Canada Savings Bonds plus the other interest",
+        bonds + w[&R::sched5_other_interest]);
   display_row(s, s.year.caption_line121, r.line121);
 }
 

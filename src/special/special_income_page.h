@@ -10,7 +10,4 @@ namespace quill {
 
 void SpecialIncomePage(Session& s);
 
-// Interest from the three kinds of savings bonds the calculator collected.
-double SavingsBondInterest(const TaxReturn& r);
-
 }  // namespace quill

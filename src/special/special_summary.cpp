@@ -1,6 +1,7 @@
 #include "special/special_summary.h"
 
 #include <string>
+#include <string_view>
 
 #include "both_forms/child_tax_credit.h"
 #include "both_forms/political_contribution_credit.h"
@@ -13,6 +14,8 @@
 namespace quill {
 
 namespace {
+
+using R = TaxReturn;
 
 // The form always works the tax out itself; above the first bracket it
 // still points to the work charts for those who check it by hand.
@@ -46,8 +49,8 @@ void FederalTax(Session& s) {
   display_row(s, s.year.caption_line406, r.line406,
               {.caption_at = 22, .amount_at = column::amount});
 
-  if (question_row(s, "Calculate Federal Political Contribution credit ?       Y or N"))
-    PoliticalContributionCredit(s);
+  optional_step(s, "Calculate Federal Political Contribution credit ?       Y or N", &R::line410,
+                PoliticalContributionCredit);
   SpecialNetFederalTax(r);
   display_row(s, s.year.caption_line410, r.line410, {.caption_at = 6, .amount_at = column::amount});
   display_row(s, s.year.caption_line417, r.line417, {.caption_at = 8, .amount_at = column::amount});
@@ -57,8 +60,11 @@ void FederalTax(Session& s) {
   display_row(s, s.year.caption_line422, r.line235);
   s.console.print_line();
 
-  if (question_row(s, "Calculate Schedule 7 - Child Tax Credits ?              Y or N"))
+  constexpr std::string_view kSchedule7 = "Calculate Schedule 7 - Child Tax Credits ?              Y or N";
+  if (question_row(s, kSchedule7))
     ChildTaxCredit(s);
+  else
+    not_claimed(s, {&R::line444, &R::line426}, kSchedule7);
   display_row(s, s.year.caption_line426, r.line426);
   OntarioIncomeTax(s);
 }
@@ -77,14 +83,18 @@ void TotalPayable(Session& s) {
 void PaymentsAndCredits(Session& s) {
   TaxReturn& r = s.ret;
   text_row(s, s.year.double_rule);
-  r.line437 = entry_row(s, s.year.caption_line437, {.entry_at = column::entry});
+  entry_row(s, &R::line437, s.year.caption_line437, {.entry_at = column::entry});
   text_row(s, "Federal Credits");
   display_row(s, s.year.caption_line444, r.line444);
   display_row(s, s.year.caption_line448, r.line448);
   display_row(s, s.year.caption_line450, r.line450);
-  r.line476 = entry_row(s, s.year.caption_line476, {.entry_at = column::entry});
+  entry_row(s, &R::line476, s.year.caption_line476, {.entry_at = column::entry});
 
-  if (question_row(s, "Calculate Ontario Tax credits ?", 5)) ChooseOntarioCreditForm(s);
+  constexpr std::string_view kOntarioCredits = "Calculate Ontario Tax credits ?";
+  if (question_row(s, kOntarioCredits, 5))
+    ChooseOntarioCreditForm(s);
+  else
+    not_claimed(s, &R::line479, kOntarioCredits);
   display_row(s, s.year.caption_line479, r.line479, {.amount_at = column::summary_entry});
 
   SpecialTotalCredits(r);

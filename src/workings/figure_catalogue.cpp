@@ -145,6 +145,12 @@ constexpr CataloguedFigure kSchedule2[] = {
     {"Schedule 2 line 21", "Total amounts (line 21)", &R::sched2_line21},
 };
 
+// The other interest of section II, which the T1 SPECIAL adds into its
+// line 121 too.
+constexpr CataloguedFigure kSchedule5[] = {
+    {"Schedule 5 other interest", "Total of other interest income", &R::sched5_other_interest},
+};
+
 constexpr CataloguedFigure kSchedule6[] = {
     {"Schedule 6 relative's income", "Relative's net income (for line B)", &R::equivalent_dependant_income, false},
     {"Schedule 6 line B", "Equivalent-to-married amount (line B)", &R::sched6_lineB},
@@ -257,7 +263,7 @@ constexpr Group kGroups[] = {
     {FigureGroup::schedule2, "Schedule 2: amounts transferred from spouse", kSchedule2},
     {FigureGroup::schedule3, "Schedule 3: capital gains", {}},
     {FigureGroup::schedule4, "Schedule 4: medical expenses", {}},
-    {FigureGroup::schedule5, "Schedule 5: investment income and carrying charges", {}},
+    {FigureGroup::schedule5, "Schedule 5: investment income and carrying charges", kSchedule5},
     {FigureGroup::schedule6, "Schedule 6: additional personal amounts", kSchedule6},
     {FigureGroup::schedule7, "Schedule 7: child tax credit", kSchedule7},
     {FigureGroup::schedule8, "Schedule 8: C.P.P. on self-employment earnings", {}},

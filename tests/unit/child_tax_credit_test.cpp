@@ -7,7 +7,7 @@
 #include "both_forms/child_tax_credit.h"
 #include "harness.h"
 #include "shown_rows.h"
-#include "workings/working_check.h"
+#include "worked_out.h"
 
 namespace quill {
 namespace {
@@ -61,7 +61,7 @@ TEST(ChildTaxCreditRule, CreditOrRepayment) {
     EXPECT_NEAR(r.line444, c.line444, 1e-3);
     EXPECT_NEAR(r.line426, c.line426, 1e-3);
     EXPECT_TRUE(r.line444 == 0 || r.line426 == 0);
-    EXPECT_TRUE(check_workings(r).faults.empty());
+    testing::expect_workings_hold(r);
   }
 }
 

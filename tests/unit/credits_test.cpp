@@ -8,7 +8,7 @@
 #include "both_forms/donations_credit.h"
 #include "both_forms/political_contribution_credit.h"
 #include "harness.h"
-#include "workings/working_check.h"
+#include "worked_out.h"
 
 namespace quill {
 namespace {
@@ -41,7 +41,7 @@ TEST(DonationsCreditRule, SeventeenPercentOnTheFirst250AndTwentyNineAbove) {
     r.line340 = c.line340;
     r.line342 = c.line342;
     ComputeDonationsCredit(r);
-    EXPECT_TRUE(check_workings(r).faults.empty());
+    testing::expect_workings_hold(r);
     EXPECT_EQ(r.line344, c.line340 + c.line342);
     EXPECT_EQ(r.donations_first, c.first);
     EXPECT_EQ(r.donations_credit_first, c.credit_first);
@@ -99,7 +99,7 @@ TEST(PoliticalContributionRule, ThreeSlicesUpTo500) {
     r.line409 = c.contributions;
     ComputePoliticalContributionCredit(r);
     EXPECT_EQ(r.line410, c.credit);
-    EXPECT_TRUE(check_workings(r).faults.empty());
+    testing::expect_workings_hold(r);
   }
 }
 

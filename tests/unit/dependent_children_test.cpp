@@ -9,7 +9,7 @@
 #include "both_forms/dependant_claims.h"
 #include "both_forms/dependent_children.h"
 #include "harness.h"
-#include "workings/working_check.h"
+#include "worked_out.h"
 
 namespace quill {
 namespace {
@@ -57,8 +57,7 @@ TEST(DependantClaimRule, ByPositionAndForTheInfirm) {
     EXPECT_EQ(claim.claim, c.claim);
     EXPECT_EQ(claim.exceeds_maximum, c.exceeds);
     EXPECT_EQ(r.line304, 417 + double(c.claim));
-    const WorkingsCheck check = check_workings(r);
-    EXPECT_TRUE(check.faults.empty()) << check.faults.front();
+    expect_workings_hold(r);
   }
   EXPECT_EQ(infirm_dependant_rule(7).amount, infirm.amount);
 }

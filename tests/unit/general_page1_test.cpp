@@ -13,7 +13,7 @@
 #include "harness.h"
 #include "interview_keys.h"
 #include "shell/scripted_run.h"
-#include "workings/working_check.h"
+#include "worked_out.h"
 
 namespace quill {
 namespace {
@@ -91,7 +91,7 @@ TEST(TotalIncome, Line147AndTheFloorAtZero) {
     ComputeTotalIncome(r);
     EXPECT_EQ(r.line147, c.line147);
     EXPECT_EQ(r.line150, c.line150);
-    EXPECT_TRUE(check_workings(r).faults.empty());
+    testing::expect_workings_hold(r);
   }
 }
 

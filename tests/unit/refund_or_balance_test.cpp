@@ -4,7 +4,7 @@
 
 #include "both_forms/refund_due.h"
 #include "model/refund_or_balance.h"
-#include "workings/working_check.h"
+#include "worked_out.h"
 
 namespace quill {
 namespace {
@@ -25,7 +25,7 @@ TEST(RefundOrBalance, TwoDollarRuleAndTheRefundTest) {
       {1000, 1000, 0, false},         // even: a balance due of 0
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.line435 << " - " << c.line482);
+    SCOPED_TRACE(::testing::Message() << c.line435 << " - " << c.line482);
     TaxReturn r{};
     r.line435 = c.line435;
     r.line482 = c.line482;
@@ -33,7 +33,7 @@ TEST(RefundOrBalance, TwoDollarRuleAndTheRefundTest) {
     EXPECT_NEAR(r.refund_or_balance, c.amount, 1e-9);
     EXPECT_GE(r.refund_or_balance, 0);
     EXPECT_EQ(is_refund(r), c.refund);
-    EXPECT_TRUE(check_workings(r).faults.empty());
+    testing::expect_workings_hold(r);
   }
 }
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "both_forms/social_benefits_repayment.h"
-#include "workings/working_check.h"
+#include "worked_out.h"
 
 namespace quill {
 namespace {
@@ -44,7 +44,7 @@ TEST(SocialBenefitsRepayment, UiFirstThenOasOnTheIncomeLeft) {
     EXPECT_EQ(r.ui_repayment, c.ui_repayment);
     EXPECT_EQ(r.oas_fa_repayment, c.oas_fa_repayment);
     EXPECT_EQ(r.line235, c.ui_repayment + c.oas_fa_repayment);
-    EXPECT_TRUE(check_workings(r).faults.empty());
+    testing::expect_workings_hold(r);
     for (double work : {r.ui_benefits_net, r.ui_excess_income, r.oas_fa_benefits_net,
                         r.oas_income_base, r.oas_excess_income, r.oas_repayment_limit})
       EXPECT_GE(work, 0);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "special/special_tax.h"
+#include "worked_out.h"
 
 namespace quill {
 namespace {
@@ -46,6 +47,7 @@ TEST(SpecialIncome, Line234MayBeNegativeButNetAndTaxableIncomeAreFloored) {
     EXPECT_EQ(r.line236, c.line236);
     EXPECT_EQ(r.line257, c.line257);
     EXPECT_EQ(r.line260, c.line260);
+    testing::expect_workings_hold(r);
   }
 }
 
@@ -118,6 +120,7 @@ TEST(SpecialFederalTax, ThreeBracketsWithTheirEdges) {
     EXPECT_EQ(r.federal_rate_low, r17);
     EXPECT_EQ(r.federal_rate_middle, r26);
     EXPECT_EQ(r.federal_rate_high, r29);
+    testing::expect_workings_hold(r);
   }
 
   // As the screen shows them, to the cent.
@@ -161,6 +164,7 @@ TEST(SpecialFederalTax, Line406IsFlooredAndTheSurtaxIsTakenOnIt) {
     // The General's own surtax fields stay untouched.
     EXPECT_EQ(r.surtax_general, 0);
     EXPECT_EQ(r.surtax_high, 0);
+    testing::expect_workings_hold(r);
   }
 }
 

@@ -7,7 +7,7 @@
 #include "both_forms/ui_premium_cap.h"
 #include "harness.h"
 #include "model/cents.h"
-#include "workings/working_check.h"
+#include "worked_out.h"
 
 namespace quill {
 namespace {
@@ -45,7 +45,7 @@ TEST(UiPremiumCapRule, CapsAtTheMethodsMaximum) {
     EXPECT_EQ(r.line312, double(s.year.*c.maximum));
     EXPECT_EQ(s.console.format_amount(s.year.mask_amount, r.line312), c.shown312);
     EXPECT_EQ(r.line450, c.line450);
-    EXPECT_TRUE(check_workings(r).faults.empty());
+    testing::expect_workings_hold(r);
   }
   // At or below the maximum nothing changes and nothing is overpaid.
   for (const double line312 : {double(s.year.ui_max_premium_52), 500.0}) {
@@ -55,7 +55,7 @@ TEST(UiPremiumCapRule, CapsAtTheMethodsMaximum) {
     CapUiPremiums(r, s.year, 'A');
     EXPECT_EQ(r.line312, line312);
     EXPECT_EQ(r.line450, 3);
-    EXPECT_TRUE(check_workings(r).faults.empty());
+    testing::expect_workings_hold(r);
   }
 }
 

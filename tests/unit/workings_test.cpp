@@ -17,6 +17,7 @@
 #include "harness.h"
 #include "storage/data_file_reader.h"
 #include "text_format/plain_number.h"
+#include "worked_out.h"
 #include "workings/expression.h"
 #include "workings/figure_catalogue.h"
 #include "workings/working_check.h"
@@ -112,7 +113,7 @@ TEST(WrittenExpression, ARoundedFigureIsItsNumberWithTheArithmeticBeforeIt) {
   EXPECT_EQ(*written.rounding, WorkingRounding::to_the_cent);
   EXPECT_EQ(written.unrounded, "[308] - 696");
   EXPECT_EQ(written.uses, std::vector<std::uint32_t>{place_of(r, &R::line308)});
-  EXPECT_TRUE(check_workings(r).faults.empty());
+  testing::expect_workings_hold(r);
 }
 
 TEST(EvaluateExpression, SaysWhyItCannot) {
@@ -178,7 +179,7 @@ TEST(CheckWorkings, FindsAFigureChangedBehindItsWorking) {
   r.line335 = 10000;
   Worksheet w(r);
   w.set(&R::line338, "Line 335 X 17%", w.rate(0.17f) * w[&R::line335]);
-  EXPECT_TRUE(check_workings(r).faults.empty());
+  testing::expect_workings_hold(r);
   r.line335 = 12000;  // 338 not worked out again
   const WorkingsCheck stale = check_workings(r);
   ASSERT_EQ(stale.faults.size(), 1u);
@@ -275,7 +276,7 @@ const std::set<std::string> kNotYetWorkedOut = {
     // Page 3.
     "305", "310", "326", "332",
     // Page 4.
-    "410", "426", "428", "435", "444", "479", "482",
+    "410", "426", "428", "444", "479",
     // Schedule 7.
     "Schedule 7 line 10",
 };
