@@ -8,12 +8,7 @@ namespace {
 
 // The text of columns `from` to `to` of a row, read from the cells. These
 // run at every answer, so they avoid building rows they do not need.
-std::string cells_text(const Screen& screen, int row, int from, int to) {
-  std::string out;
-  const auto cells = screen.row_cells(row);
-  for (int c = from; c <= to; ++c) append_utf8(out, cells[static_cast<std::size_t>(c - 1)].ch);
-  return out;
-}
+std::string cells_text(const Screen& screen, int row, int from, int to) { return screen.text_of(row, from, to); }
 
 // A row's text without the blanks around it and without the prompt that
 // ends an entry row ("$" for amounts, ">" for the file and drive questions).

@@ -21,7 +21,7 @@ void Console::check_break() const {
 
 
 void Console::write(std::string_view text) {
-  for (char32_t ch : from_utf8(text)) screen_.put(ch, static_cast<std::uint8_t>(colour_));
+  screen_.put_text(text, static_cast<std::uint8_t>(colour_));
 }
 
 void Console::clear_screen() {

@@ -21,6 +21,14 @@ void Screen::put(char32_t ch, std::uint8_t colour) {
   }
 }
 
+void Screen::put_text(std::string_view text, std::uint8_t colour) {
+  for (std::size_t at = 0; at < text.size();) {
+    const Utf8Char next = utf8_char_at(text, at);
+    put(next.ch, colour);
+    at += next.length;
+  }
+}
+
 void Screen::new_line() {
   wrap_pending_ = false;
   column_ = 1;
@@ -52,11 +60,22 @@ const Cell& Screen::at(int row, int column) const {
   return cells_[index(std::clamp(row, 1, kRows), std::clamp(column, 1, kColumns))];
 }
 
-std::string Screen::row_text(int row) const {
-  std::string out;
-  out.reserve(kColumns);
-  for (int c = 1; c <= kColumns; ++c) append_utf8(out, at(row, c).ch);
-  return out;
+std::string Screen::row_text(int row) const { return text_of(row, 1, kColumns); }
+
+std::string Screen::text_of(int row, int from, int to) const {
+  // Encoded into a buffer of the row's greatest length and made a string
+  // once: the answers recorder reads rows at every answer.
+  std::array<char, kColumns * 4> bytes;
+  std::size_t size = 0;
+  const auto cells = row_cells(std::clamp(row, 1, kRows));
+  for (int c = std::max(from, 1); c <= std::min(to, kColumns); ++c) {
+    const char32_t ch = cells[static_cast<std::size_t>(c - 1)].ch;
+    if (ch < 0x80)
+      bytes[size++] = static_cast<char>(ch);
+    else
+      size += put_utf8(bytes.data() + size, ch);
+  }
+  return std::string(bytes.data(), size);
 }
 
 std::string Screen::text() const {
@@ -70,23 +89,33 @@ std::string Screen::text() const {
   return out;
 }
 
-void append_utf8(std::string& out, char32_t ch) {
+std::size_t put_utf8(char* out, char32_t ch) {
   if (ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) ch = 0xFFFD;
   if (ch < 0x80) {
-    out += static_cast<char>(ch);
-  } else if (ch < 0x800) {
-    out += static_cast<char>(0xC0 | (ch >> 6));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
-  } else if (ch < 0x10000) {
-    out += static_cast<char>(0xE0 | (ch >> 12));
-    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (ch >> 18));
-    out += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
+    out[0] = static_cast<char>(ch);
+    return 1;
   }
+  if (ch < 0x800) {
+    out[0] = static_cast<char>(0xC0 | (ch >> 6));
+    out[1] = static_cast<char>(0x80 | (ch & 0x3F));
+    return 2;
+  }
+  if (ch < 0x10000) {
+    out[0] = static_cast<char>(0xE0 | (ch >> 12));
+    out[1] = static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+    out[2] = static_cast<char>(0x80 | (ch & 0x3F));
+    return 3;
+  }
+  out[0] = static_cast<char>(0xF0 | (ch >> 18));
+  out[1] = static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
+  out[2] = static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+  out[3] = static_cast<char>(0x80 | (ch & 0x3F));
+  return 4;
+}
+
+void append_utf8(std::string& out, char32_t ch) {
+  char bytes[4];
+  out.append(bytes, put_utf8(bytes, ch));
 }
 
 std::string to_utf8(char32_t ch) {
@@ -95,45 +124,43 @@ std::string to_utf8(char32_t ch) {
   return out;
 }
 
-std::u32string from_utf8(std::string_view text) {
-  std::u32string out;
-  out.reserve(text.size());
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    int length = 0;
-    char32_t ch = 0;
-    if (lead < 0x80) {
-      length = 1;
-      ch = lead;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2;
-      ch = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3;
-      ch = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4;
-      ch = lead & 0x07;
-    }
-    bool valid = length > 0 && i + length <= text.size();
-    for (int k = 1; valid && k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80) valid = false;
-      ch = (ch << 6) | (next & 0x3F);
-    }
-    // Overlong forms, surrogates and values past U+10FFFF are invalid too.
-    static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (valid && (ch < kSmallest[length] || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)))
-      valid = false;
-    if (valid) {
-      out += ch;
-      i += length;
-    } else {
-      out += U'\uFFFD';
-      ++i;
-    }
+Utf8Char utf8_char_at(std::string_view text, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  if (lead < 0x80) return {lead, 1};
+  std::size_t length = 0;
+  char32_t ch = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    ch = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    ch = lead & 0x0F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    ch = lead & 0x07;
   }
+  bool valid = length > 0 && at + length <= text.size();
+  for (std::size_t k = 1; valid && k < length; ++k) {
+    const auto next = static_cast<unsigned char>(text[at + k]);
+    if ((next & 0xC0) != 0x80) valid = false;
+    ch = (ch << 6) | (next & 0x3F);
+  }
+  // Overlong forms, surrogates and values past U+10FFFF are invalid too.
+  static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (valid && (ch < kSmallest[length] || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF))) valid = false;
+  return valid ? Utf8Char{ch, length} : Utf8Char{U'\uFFFD', 1};
+}
+
+std::u32string from_utf8(std::string_view text) {
+  // At most one character a byte, decoded in place and cut to size once.
+  std::u32string out(text.size(), U'\0');
+  std::size_t size = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    const Utf8Char next = utf8_char_at(text, at);
+    out[size++] = next.ch;
+    at += next.length;
+  }
+  out.resize(size);
   return out;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace quill {
 
@@ -43,6 +44,9 @@ class Screen {
   // wrap is pending moves down once, so an exactly 80-character line
   // followed by a line end leaves no blank row.
   void put(char32_t ch, std::uint8_t colour);
+  // Write UTF-8 text at the cursor, each character as put writes it,
+  // decoded as from_utf8 decodes it: every text the console shows passes here.
+  void put_text(std::string_view text, std::uint8_t colour);
 
   // End the line: column 1 of the next row, scrolling below row 25.
   void new_line();
@@ -70,6 +74,8 @@ class Screen {
 
   // The text of one row as UTF-8, all 80 columns.
   std::string row_text(int row) const;
+  // Columns `from` to `to` of one row as UTF-8.
+  std::string text_of(int row, int from, int to) const;
   // The whole screen as 25 lines of UTF-8 text, trailing blanks removed.
   std::string text() const;
 
@@ -89,8 +95,17 @@ class Screen {
 // UTF-8 helpers shared by the screen, the key script and the terminals.
 std::string to_utf8(char32_t ch);
 void append_utf8(std::string& out, char32_t ch);
+// Write `ch` as UTF-8 at `out`, which has room for 4 bytes; the bytes written.
+std::size_t put_utf8(char* out, char32_t ch);
 // Decode UTF-8; an invalid or truncated sequence yields U+FFFD for each bad
 // byte, so no input can make the decoder stop or loop.
 std::u32string from_utf8(std::string_view text);
+// The character that begins at byte `at` of `text` (at < its size) and the
+// bytes it takes: U+FFFD and 1 for a byte that begins no valid sequence.
+struct Utf8Char {
+  char32_t ch;
+  std::size_t length;
+};
+Utf8Char utf8_char_at(std::string_view text, std::size_t at);
 
 }  // namespace quill
