@@ -20,7 +20,7 @@ PRINT_DEPS := cups-daemon cups-client
 # Where `make install` puts QUILL: $(DESTDIR)$(PREFIX)/bin and share/.
 PREFIX ?= /usr/local
 
-.PHONY: run test setup configure build build-asan build-clang install package bench bench-keys fuzz clean
+.PHONY: run test setup configure build build-asan build-clang install package bench bench-keys bench-startup fuzz clean
 
 # Only the two programs are built (quill-replay too, which replays a saved
 # return's answers), and QUILL starts in returns/ (made when missing,
@@ -96,6 +96,12 @@ bench: build
 bench-keys: build
 	@$(MAKE) --no-print-directory setup EXTRA_DEPS=python3
 	python3 bench/key_cost.py ./$(BUILD)/quill
+
+# What quill-replay costs to start and end, against a C++ hello world built alike.
+bench-startup: configure
+	cmake --build $(BUILD) -j $(JOBS) --target quill-replay hello_world
+	@$(MAKE) --no-print-directory setup EXTRA_DEPS=python3
+	python3 bench/startup_cost.py $(BUILD)
 
 # The typed-entry parsers, the data-file reader, then the journals and
 # answers files found on disk, under libFuzzer, for FUZZ_SECONDS each. The
