@@ -1,5 +1,7 @@
 #include "both_forms/gst_credit_check.h"
 
+#include <string>
+
 #include "screen/dialogue.h"
 #include "workings/worksheet.h"
 
@@ -102,9 +104,9 @@ void GstCreditCheck(Session& s) {
   ComputeGstVerdict(r, s.year);
   s.console.print_line();
   if (r.gst_may_qualify == 1) {
-    text_row(s, "YOU MAY QUALIFY FOR A GST CREDIT - SEE YOUR GUIDE FOR DETAILS", 10);
+    text_row(s, std::string(kGstMayQualify) + " - SEE YOUR GUIDE FOR DETAILS", 10);
   } else {
-    text_row(s, "POSSIBLY, YOU MAY *NOT* QUALIFY FOR A GST CREDIT", 15);
+    text_row(s, kGstMayNotQualify, 15);
     text_row(s, "SEE YOUR GUIDE FOR DETAILS", 27);
   }
   s.console.print_line();

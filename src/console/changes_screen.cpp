@@ -1,14 +1,17 @@
 // What a correction changed as the screen shows it: a paged list that
-// only pages, each row a line's caption with its figure before and after.
-// PgUp and PgDn turn the pages, F3 shows how the figures now stand were
-// worked out; any other key puts the question back as it stood.
+// only pages, each row a line's caption with its figure before and after,
+// under the heading of the form it stands on. PgUp and PgDn turn the
+// pages, F3 shows how the figures now stand were worked out; any other key
+// puts the question back as it stood.
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
 #include "console/answers_list.h"
 #include "console/console.h"
 #include "console/paged_list.h"
+#include "console/screen_texts.h"
 
 namespace quill {
 namespace {
@@ -35,23 +38,32 @@ constexpr PagedListLayout kLayout{
     .position_on_one_page = false,
 };
 
+// A figure at the right of its column, as the amount mask stands it.
+void print_figure(Console& c, int screen_row, int column, std::string_view figure) {
+  const int length = static_cast<int>(length_of(figure));
+  c.locate(screen_row, column + std::max(kMaskWidth - length, 0));
+  c.print_text(figure);
+}
+
 void draw_row(Console& c, int screen_row, const ChangedFigure& row) {
   c.locate(screen_row, kCaptionColumn);
-  // A caption too long for its column keeps its line number whole.
+  // A caption too long for its column is shortened as the answers list
+  // shortens one.
   const int width = (row.before.empty() ? Screen::kColumns : kBeforeColumn - 1) - kCaptionColumn;
   c.print_text(shortened_caption(row.caption, static_cast<std::size_t>(width)));
   if (row.before.empty()) return;
-  c.locate(screen_row, kBeforeColumn);
-  c.print_text(row.before);
-  c.locate(screen_row, kAfterColumn);
-  c.print_text(row.after);
+  print_figure(c, screen_row, kBeforeColumn, row.before);
+  print_figure(c, screen_row, kAfterColumn, row.after);
 }
 
 }  // namespace
 
 void Console::show_what_changed(const std::vector<ChangedFigure>& rows) {
   const auto draw = [&rows](Console& c, int screen_row, std::size_t i, int) { draw_row(c, screen_row, rows[i]); };
-  PagedList list(*this, kLayout, {rows.size(), draw}, PagedList::Mode::pages);
+  const auto heading = [&rows](std::size_t i) {
+    return rows[i].heading ? std::string_view(rows[i].caption) : std::string_view();
+  };
+  PagedList list(*this, kLayout, {rows.size(), draw, heading}, PagedList::Mode::pages);
   for (;;) {
     const Key key = list.next_key();
     if (!show_workings_ || !key.is_plain(scan::f3)) return;

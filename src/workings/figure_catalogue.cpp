@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <vector>
 
+#include "model/return_form.h"
+
 namespace quill {
 namespace {
 
 using C = LineCaptions;
 using R = TaxReturn;
+
+// A count (of children, say) is shown as a whole number.
+constexpr AmountMask AmountMasks::*kCount = &AmountMasks::mask_three_digits;
 
 // A line of the T1 by its number: its name, its caption and its field.
 #define T1_LINE(number) {#number, &C::caption_line##number, &R::line##number}
@@ -52,11 +57,13 @@ constexpr CataloguedFigure kPage2[] = {
 
 constexpr CataloguedFigure kPage3[] = {
     T1_LINE(300), T1_LINE(301),
-    {"303 spouse's net income", "Spouse's NET income (for line 303)", &R::spouse_net_income, false},
+    // The married amount's calculation, and the children line 304 claims
+    // for (the printout gives their number on page 1).
+    {"303 spouse's net income", "Spouse's NET income (for line 303)", &R::spouse_net_income},
     T1_LINE(303),
-    {"304 dependent children", "Number of dependent children claimed (line 304)", &R::children_count, false,
+    {"304 dependent children", "Number of dependent children claimed (line 304)", &R::children_count, true,
      &AmountMasks::mask_three_digits},
-    {"304 infirm children", "Number of infirm children claimed (line 304)", &R::infirm_children_count, false,
+    {"304 infirm children", "Number of infirm children claimed (line 304)", &R::infirm_children_count, true,
      &AmountMasks::mask_three_digits},
     T1_LINE(304), T1_LINE(305), T1_LINE(308), T1_LINE(310),
     T1_LINE(312), T1_LINE(314), T1_LINE(316), T1_LINE(318), T1_LINE(320), T1_LINE(322), T1_LINE(324),
@@ -145,28 +152,66 @@ constexpr CataloguedFigure kSchedule2[] = {
     {"Schedule 2 line 21", "Total amounts (line 21)", &R::sched2_line21},
 };
 
-// The other interest of section II, which the T1 SPECIAL adds into its
-// line 121 too.
+constexpr CataloguedFigure kSchedule3[] = {
+    {"Schedule 3 line 513", "Total Net Gain for Qualified Small Business (line 513)", &R::sched3_line513},
+    {"Schedule 3 line 516", "Total Net Gain for Qualified Farm property (line 516)", &R::sched3_line516},
+    {"Schedule 3 line 520", "Total Net Gain for Securities & Property (line 520)", &R::sched3_line520},
+    {"Schedule 3 line 522", "Total Net Gain for Real Estate (line 522)", &R::sched3_line522},
+    {"Schedule 3 line 528", "Total Net Gain for Bonds, Notes, etc. (line 528)", &R::sched3_line528},
+    {"Schedule 3 line 530", "Gain for Personal Use Property (line 530)", &R::sched3_line530},
+    {"Schedule 3 listed personal property gain", "Gain for Listed Personal Property", &R::sched3_listed_gain},
+    {"Schedule 3 listed personal property losses", "Subtract: Personal Property Losses from other years",
+     &R::sched3_listed_losses},
+    {"Schedule 3 line 531", "Personal Property Net Gain only (line 531)", &R::sched3_line531},
+    {"Schedule 3 line 533", "Information slips - gains or losses (line 533)", &R::sched3_line533},
+    {"Schedule 3 line 536", "Gains not eligible for deduction (line 536)", &R::sched3_line536},
+    {"Schedule 3 line 535", "Business Investment loss reduction (line 535)", &R::sched3_line535},
+    {"Schedule 3 line 537", "Total before reserves (line 537)", &R::sched3_line537},
+    {"Schedule 3 line 538", "Add: Total Reserves (line 538)", &R::sched3_line538},
+    {"Schedule 3 line 539", "Total Capital Gain (loss) (line 539)", &R::sched3_line539},
+    {"Schedule 3 line 540", "Taxable Capital Gains - 3/4 of above (line 540)", &R::sched3_line540},
+    {"Schedule 3 line 543", "Gain on property (farm) (line 543)", &R::sched3_line543},
+    {"Schedule 3 line 544", "Gain on property (other) (line 544)", &R::sched3_line544},
+    {"Schedule 3 taxable capital gains", "Total Taxable Capital Gains", &R::sched3_taxable_gains},
+};
+
+// Lines 120, 121, 122, 221 and 224 of Schedule 5 are the T1's. The other
+// interest of section II the T1 SPECIAL adds into its line 121 too.
 constexpr CataloguedFigure kSchedule5[] = {
     {"Schedule 5 other interest", "Total of other interest income", &R::sched5_other_interest},
+    {"Schedule 5 foreign income", "Income from Foreign Sources", &R::sched5_foreign_income},
+    {"Schedule 5 carrying charges", "Total of carrying charges", &R::sched5_carrying_charges},
+    {"Schedule 5 interest to earn income", "Interest on money borrowed to earn income",
+     &R::sched5_interest_to_earn_income},
+    {"Schedule 5 interest for a partnership", "Interest on money borrowed for partnership",
+     &R::sched5_interest_partnership},
+    {"Schedule 5 exploration expenses", "Total exploration and development expenses",
+     &R::sched5_exploration_expenses},
+    {"Schedule 5 resource expenses", "Total resource expenses", &R::sched5_resource_expenses},
+    {"Schedule 5 depletion allowances", "Total of all depletion allowances (line 232)", &R::depletion_allowances},
 };
 
 constexpr CataloguedFigure kSchedule6[] = {
-    {"Schedule 6 relative's income", "Relative's net income (for line B)", &R::equivalent_dependant_income, false},
+    {"Schedule 6 relative's income", "Relative's net income (for line B)", &R::equivalent_dependant_income},
     {"Schedule 6 line B", "Equivalent-to-married amount (line B)", &R::sched6_lineB},
-    {"Schedule 6 young dependants", "Number of dependants born in 1974 or later", &R::sched6_young_count, false,
+    {"Schedule 6 young dependants", "Number of dependants born in 1974 or later", &R::sched6_young_count, true,
      &AmountMasks::mask_three_digits},
     {"Schedule 6 older or infirm dependants", "Number of dependants 19 or older, or infirm", &R::sched6_older_count,
-     false, &AmountMasks::mask_three_digits},
+     true, &AmountMasks::mask_three_digits},
     {"Schedule 6 line C", "Total for other dependants (line C)", &R::sched6_lineC},
 };
 
-// Part A, the family income, which Schedule 7 forms first and the Ontario
-// credits and the GST screen take up; then Part B.
-constexpr CataloguedFigure kSchedule7[] = {
+// The family income of Schedule 7's Part A, formed once by whichever of
+// Schedule 7, the Ontario credits and the GST screen comes first, and shown
+// by each (the spouse's net income on page 1 too, for the GST credit).
+constexpr CataloguedFigure kFamilyIncome[] = {
     {"Schedule 7 Part A line 2", "Your Spouse's Net Income (line 2)", &R::family_spouse_net_income},
     {"Schedule 7 Part A line 3", "Other supporting Person's Net Income (line 3)", &R::family_other_net_income},
     {"Schedule 7 line 10", "Income from Part A (line 10)", &R::family_net_income},
+};
+
+// Part B; its Part A is the family income.
+constexpr CataloguedFigure kSchedule7[] = {
     {"Schedule 7 line 545", "Number of Eligible Children (line 545)", &R::sched7_line545, true,
      &AmountMasks::mask_three_digits},
     {"Schedule 7 line 5", "Child credit (line 5)", &R::sched7_line5},
@@ -182,6 +227,20 @@ constexpr CataloguedFigure kSchedule7[] = {
     {"Schedule 7 line 14", "Line 9 minus line 13 (line 14)", &R::sched7_line14},
     {"Schedule 7 line 15", "Child Tax Credit Prepayment (line 15)", &R::sched7_line15},
     {"Schedule 7 line 16", "Child Tax Credit (line 16)", &R::sched7_line16},
+};
+
+constexpr CataloguedFigure kSchedule8[] = {
+    {"Schedule 8 self-employment earnings", "Pensionable self-employment earnings",
+     &R::sched8_self_employment_earnings},
+    {"Schedule 8 employment earnings", "Pensionable earnings from employment", &R::sched8_employment_earnings},
+    {"Schedule 8 total earnings", "Total pensionable earnings", &R::sched8_total_earnings},
+    {"Schedule 8 basic exemption", "Subtract: Basic Pension Plan exemption", &R::sched8_basic_exemption},
+    {"Schedule 8 contributory earnings", "Earnings subject to contribution", &R::sched8_contributory_earnings},
+    {"Schedule 8 contribution at 4.8%", "Earnings subject to contribution X 4.8%",
+     &R::sched8_required_contribution},
+    {"Schedule 8 contributions through employment", "Contributions through employment",
+     &R::sched8_employee_contributions},
+    {"Schedule 8 calculated contribution", "Calculated contribution", &R::sched8_calculated_contribution},
 };
 
 // The savings-bond calculator as its annual accrual form prints it: chart 1
@@ -217,15 +276,14 @@ using E = CsbSeriesEntry;
 
 constexpr CataloguedFigure kSavingsBonds[] = {
     {"S45 and later interest", "Interest on Series S45 (1990) and later bonds (total of all T5 slips)",
-     &R::csb_s45_interest, false},
+     &R::csb_s45_interest},
     CSB_CHART_1(csb_s44, "S44-89"), CSB_CHART_1(csb_s43, "S43-88"), CSB_CHART_1(csb_s42, "S42-87"),
     CSB_CHART_1(csb_s41, "S41-86"),
     CSB_CHART_2(csb_s44, "S44-89"), CSB_CHART_2(csb_s43, "S43-88"), CSB_CHART_2(csb_s42, "S42-87"),
     CSB_CHART_2(csb_s41, "S41-86"), CSB_CHART_2(csb_s40, "S40-85"),
     {"Compound interest total", "Interest to report on compound interest bonds (Total)", &R::csb_compound_interest,
      true, &AmountMasks::mask_amount_narrow},
-    {"R bonds interest", "Interest on Regular Interest \"R\" bonds (total of T5 slips)", &R::csb_regular_interest,
-     false},
+    {"R bonds interest", "Interest on Regular Interest \"R\" bonds (total of T5 slips)", &R::csb_regular_interest},
     {"Rate table divisor", "Rate table: rates are per $100 of face value", &R::csb_units_divisor, false,
      &AmountMasks::mask_three_digits},
     CSB_RATE(csb_rate_s44_accrual, "S44 accrual"), CSB_RATE(csb_rate_s44_change, "S44 change of method"),
@@ -247,11 +305,117 @@ constexpr CataloguedFigure kGstVerdict[] = {
      &AmountMasks::mask_three_digits},
 };
 
-// Each group with its heading and its figures, in the form's order.
+// Sections I to III of the T1C (ONT).
+constexpr CataloguedFigure kOntarioTax[] = {
+    {"T1C basic Ontario tax", "Basic Ontario Income Tax: 54.5% of Federal Tax", &R::ontario_basic_tax},
+    {"T1C surtax above $5,500", "Ontario Surtax: 7% of the amount above $5,500", &R::ontario_surtax_1},
+    {"T1C surtax above $10,000", "Ontario Surtax: 7% of the amount above $10,000", &R::ontario_surtax_2},
+    {"T1C surtax", "Ontario Surtax", &R::ontario_surtax},
+    {"T1C sub-total", "Ontario tax: Sub-Total", &R::ontario_tax_subtotal},
+    {"T1C provincial foreign tax credit", "Subtract: Provincial Foreign Tax Credit",
+     &R::provincial_foreign_tax_credit},
+    {"T1C Ontario income tax", "Ontario Income Tax (Section I)", &R::ontario_income_tax},
+    {"T1C basic amount", "Ontario tax reduction: Basic amount", &R::ontario_personal_amount},
+    {"T1C number of children", "Number of dependent children (tax reduction)", &R::ontario_children_count, true,
+     kCount},
+    {"T1C amount for children", "Amount for dependent children (X $375)", &R::ontario_children_amount},
+    {"T1C number of disabled dependants", "Number of disabled dependants (tax reduction)",
+     &R::ontario_disabled_count, true, kCount},
+    {"T1C amount for disabled dependants", "Amount for disabled dependants (X $375)",
+     &R::ontario_disabled_amount},
+    {"T1C total personal amount", "Total Personal Amount", &R::ontario_total_personal_amount},
+    {"T1C personal amount X 3", "Total Personal Amount X 3", &R::ontario_reduction_base},
+    {"T1C Ontario income tax X 2", "Ontario Income Tax X 2", &R::ontario_reduction_offset},
+    {"T1C tax reduction", "Ontario Tax Reduction", &R::ontario_tax_reduction},
+    {"T1C tax after the reduction", "Ontario Tax (after the reduction)", &R::ontario_tax_after_reduction},
+    {"T1C labour-sponsored fund credit", "Ontario Labour-Sponsored Investment Fund Credit",
+     &R::oiwop_labour_fund_credit},
+    {"T1C employee ownership credit", "Ontario Employee Ownership Credit", &R::oiwop_employee_ownership_credit},
+    {"T1C unused 1991 credit", "Unused 1991 Credit", &R::oiwop_unused_credit},
+    {"T1C investment and ownership credit", "Total Investment and Ownership Credit", &R::oiwop_total_credit},
+};
+
+// The property and sales tax credits of the T1C (ONT).
+constexpr CataloguedFigure kOntarioCredits[] = {
+    {"T1C line B", "Total Income for property and sales tax (line B)", &R::t1c_lineB},
+    {"T1C line 555", "Rental payments (line 555)", &R::t1c_line555},
+    {"T1C rent X 20%", "Rental payments X 20%", &R::t1c_rent_part},
+    {"T1C line 556", "Property Taxes paid (line 556)", &R::t1c_line556},
+    {"T1C line 558", "Claim for College residence (line 558)", &R::t1c_line558},
+    {"T1C line 559", "Occupancy Cost (line 559)", &R::t1c_line559},
+    {"T1C lesser of $250 or occupancy cost", "Lesser of - $250 or occupancy cost", &R::property_tax_base},
+    {"T1C 10% of occupancy cost", "ADD: 10% of occupancy Cost (from line 559)", &R::occupancy_tenth},
+    {"T1C property tax credit", "Total Property Tax Credit", &R::property_tax_credit},
+    {"T1C line 593", "Basic Sales Tax Credit (line 593)", &R::t1c_line593},
+    {"T1C line 596", "Additional claim for spouse (line 596)", &R::t1c_line596},
+    {"T1C line 566", "Number of dependent children (line 566)", &R::t1c_line566, true, kCount},
+    {"T1C sales tax credit for children", "Dependent children X $50.00", &R::children_sales_tax_credit},
+    {"T1C sales tax credit", "Total Sales Tax Credit", &R::sales_tax_credit},
+    {"T1C line C", "Total of above credits (line C)", &R::t1c_lineC},
+    {"T1C line D", "Less 2% of line (B) (line D)", &R::t1c_lineD},
+    {"T1C line E", "NET PROPERTY & SALES TAX CREDITS (line E)", &R::t1c_lineE},
+    {"T1C line F", "Amount (E) or $1000.00, whichever is less (line F)", &R::t1c_lineF},
+};
+
+constexpr CataloguedFigure kSeniorsCredits[] = {
+    {"seniors' total income", "Total Income (seniors' credits)", &R::seniors_family_net_income},
+    {"seniors' line A", "Total Income for property and sales tax (line A)", &R::seniors_lineA},
+    {"seniors' line 555", "Rental payments (line 555)", &R::sen_line555},
+    {"seniors' rent X 20%", "Rental payments X 20%", &R::sen_rent_part},
+    {"seniors' line 556", "Property Taxes paid (line 556)", &R::sen_line556},
+    {"seniors' line 558", "Claim for College residence (line 558)", &R::sen_line558},
+    {"seniors' line 559", "Occupancy Cost (line 559)", &R::sen_line559},
+    {"seniors' line B", "Lesser of - $500 or occupancy cost (line B)", &R::sen_property_tax_base},
+    {"seniors' 10% of occupancy cost", "ADD: 10% of occupancy Cost (from line 559)", &R::sen_occupancy_tenth},
+    {"seniors' property tax credit", "Total Property Tax Credit", &R::sen_property_tax_credit},
+    {"seniors' line 593", "Basic Sales Tax Credit (line 593)", &R::sen_line593},
+    {"seniors' line 596", "Additional claim for spouse (line 596)", &R::sen_line596},
+    {"seniors' line 566", "Number of dependent children (line 566)", &R::sen_line566, true, kCount},
+    {"seniors' sales tax credit for children", "Dependent children X $50.00", &R::sen_children_sales_tax_credit},
+    {"seniors' sales tax credit", "Total Sales Tax Credit", &R::sen_sales_tax_credit},
+    {"seniors' line C", "Total of above credits (line C)", &R::sen_lineC},
+    {"seniors' line D", "Less 4% of line (A) (line D)", &R::sen_lineD},
+    {"seniors' line E", "Net Property & Sales Tax Credits (line E)", &R::sen_lineE},
+    {"seniors' line F", "Amount (E) or $1000.00, whichever is less (line F)", &R::sen_lineF},
+};
+
+constexpr CataloguedFigure kOhosp[] = {
+    {"T1C O.H.O.S.P. line b", "O.H.O.S.P.: Claim for spouse (line b)", &R::ohosp_spouse_claim},
+    {"T1C line 597", "OHOSP total Qualifying income (line 597)", &R::t1c_line597},
+    {"T1C O.H.O.S.P. own contributions", "Your contributions to plan", &R::ohosp_own_contributions},
+    {"T1C O.H.O.S.P. spouse's contributions", "Your spouse's contribution to their plan",
+     &R::ohosp_spouse_contributions},
+    {"T1C line H", "Total contributions (line H)", &R::t1c_lineH},
+    {"T1C line I", "Tax credit factor (line I)", &R::t1c_lineI, true, &AmountMasks::mask_fraction},
+    {"T1C line J", "O.H.O.S.P. Tax credit (line J)", &R::t1c_lineJ},
+};
+
+constexpr CataloguedFigure kOntarioPolitical[] = {
+    {"T1C line 565", "Total Ontario Political Contributions (line 565)", &R::t1c_line565},
+    {"T1C political credit at 75%", "75% of first $200.00", &R::political_tier1},
+    {"T1C political credit at 50%", "50% of next $600.00", &R::political_tier2},
+    {"T1C political credit at 33 1/3%", "33 1/3% exceeding $800.00", &R::political_tier3},
+    {"T1C line K", "Total allowable credit (line K)", &R::t1c_lineK},
+    {"T1C line N", "Ontario Tax in excess (line N)", &R::t1c_lineN},
+    {"T1C line O", "Allowable Ontario Political credit (line O)", &R::t1c_lineO},
+};
+
+// Whether a form is part of the return: once its step has run.
+template <float CompletionFlags::*flag>
+bool done(const TaxReturn& r) {
+  return r.*flag == 1;
+}
+// Schedule 6 is the GENERAL's own, or on the T1 SPECIAL the page of its
+// married, children's and equivalent-to-married amounts.
+bool schedule6_in_return(const TaxReturn& r) { return r.sched6_used == 1 || r.equivalent_claimed == 1; }
+
+// Each group with its heading and its figures, in the form's order, and
+// whether its form is part of a return (none: every return's).
 struct Group {
   FigureGroup group;
   std::string_view title;
   std::span<const CataloguedFigure> figures;
+  bool (*in_return)(const TaxReturn&) = nullptr;
 };
 
 constexpr Group kGroups[] = {
@@ -259,20 +423,24 @@ constexpr Group kGroups[] = {
     {FigureGroup::t1_page2, "T1 page 2: net income and taxable income", kPage2},
     {FigureGroup::t1_page3, "T1 page 3: non-refundable tax credits", kPage3},
     {FigureGroup::t1_page4, "T1 page 4: summary of tax and credits", kPage4},
-    {FigureGroup::schedule1, "Schedule 1: detailed tax calculation", kSchedule1},
-    {FigureGroup::schedule2, "Schedule 2: amounts transferred from spouse", kSchedule2},
-    {FigureGroup::schedule3, "Schedule 3: capital gains", {}},
-    {FigureGroup::schedule4, "Schedule 4: medical expenses", {}},
-    {FigureGroup::schedule5, "Schedule 5: investment income and carrying charges", kSchedule5},
-    {FigureGroup::schedule6, "Schedule 6: additional personal amounts", kSchedule6},
-    {FigureGroup::schedule7, "Schedule 7: child tax credit", kSchedule7},
-    {FigureGroup::schedule8, "Schedule 8: C.P.P. on self-employment earnings", {}},
+    {FigureGroup::schedule1, "Schedule 1: detailed tax calculation", kSchedule1, done<&R::sched1_done>},
+    {FigureGroup::schedule2, "Schedule 2: amounts transferred from spouse", kSchedule2, done<&R::sched2_done>},
+    {FigureGroup::schedule3, "Schedule 3: capital gains", kSchedule3, done<&R::sched3_done>},
+    {FigureGroup::schedule4, "Schedule 4: medical expenses", {}, done<&R::sched4_done>},
+    {FigureGroup::schedule5, "Schedule 5: investment income and carrying charges", kSchedule5,
+     done<&R::sched5_done>},
+    {FigureGroup::schedule6, "Schedule 6: additional personal amounts", kSchedule6, schedule6_in_return},
+    {FigureGroup::family_income, "Family net income (Schedule 7, T1C credits, GST credit)", kFamilyIncome},
+    {FigureGroup::schedule7, "Schedule 7: child tax credit", kSchedule7, done<&R::sched7_done>},
+    {FigureGroup::schedule8, "Schedule 8: C.P.P. on self-employment earnings", kSchedule8, done<&R::sched8_done>},
     {FigureGroup::savings_bonds, "Canada Savings Bonds interest", kSavingsBonds},
-    {FigureGroup::ontario_tax, "T1C (ONT): Ontario income tax", {}},
-    {FigureGroup::ontario_credits, "T1C (ONT): Ontario tax credits", {}},
-    {FigureGroup::seniors_credits, "Ontario tax credits for seniors", {}},
-    {FigureGroup::ohosp, "O.H.O.S.P. credit", {}},
-    {FigureGroup::ontario_political, "Ontario political contribution credit", {}},
+    {FigureGroup::ontario_tax, "T1C (ONT): Ontario income tax", kOntarioTax},
+    {FigureGroup::ontario_credits, "T1C (ONT): Ontario tax credits", kOntarioCredits, ontario_credits_page},
+    {FigureGroup::seniors_credits, "Ontario tax credits for seniors", kSeniorsCredits,
+     done<&R::seniors_credits_done>},
+    {FigureGroup::ohosp, "O.H.O.S.P. credit", kOhosp, ontario_credits_page},
+    {FigureGroup::ontario_political, "Ontario political contribution credit", kOntarioPolitical,
+     ontario_credits_page},
     {FigureGroup::gst_verdict, "GST credit", kGstVerdict},
 };
 
@@ -326,10 +494,32 @@ std::string_view group_title(FigureGroup group) {
   return {};
 }
 
+bool form_in_return(FigureGroup group, const TaxReturn& r) {
+  for (const Group& g : kGroups)
+    if (g.group == group) return g.in_return == nullptr || g.in_return(r);
+  return false;
+}
+
 std::string figure_caption(const CatalogueEntry& entry, const LineCaptions& captions) {
   const std::string caption(without_blanks(entry.figure->caption.text(captions)));
   if (!entry.figure->caption.is_line_caption(&C::caption_line101)) return caption;
   return std::string(without_blanks(captions.caption_employment_heading)) + " " + caption;
+}
+
+bool is_figure(const CatalogueEntry& entry, FigureField field) {
+  static const TaxReturn probe{};
+  return entry.place == field.place(probe);
+}
+
+double figure_of(const CatalogueEntry& entry, const TaxReturn& r) {
+  if (special_form(r) && is_figure(entry, &R::line305)) return r.sched6_lineB;
+  return entry.figure->field.of(r);
+}
+
+std::string figure_caption(const CatalogueEntry& entry, const LineCaptions& captions, const TaxReturn& r) {
+  if (special_form(r) && is_figure(entry, &R::line305))
+    return std::string(without_blanks(captions.caption_line305_equivalent));
+  return figure_caption(entry, captions);
 }
 
 std::string shown_figure(const CatalogueEntry& entry, double value, const AmountMasks& masks) {

@@ -31,6 +31,7 @@ enum class FigureGroup : std::uint8_t {
   schedule4,
   schedule5,
   schedule6,
+  family_income,  // the family net income Schedule 7, the Ontario credits and the GST credit share
   schedule7,
   schedule8,
   savings_bonds,      // the Canada Savings Bonds calculator of Schedule 5
@@ -83,10 +84,27 @@ const CatalogueEntry* catalogued_named(std::string_view name);
 // The group's heading as the form words it.
 std::string_view group_title(FigureGroup group);
 
+// Whether the group's form is part of `r`: the T1's pages, the Ontario
+// tax, the family income and the savings bonds always are; a schedule or
+// a credit form once its step has run, as the printout prints it. A form
+// that is not holds no figure of `r`'s own, whatever step it shares its
+// fields with (the short calculation works in Schedule 1's).
+bool form_in_return(FigureGroup group, const TaxReturn& r);
+
 // The figure's caption as the form names it, without the blanks that
 // indent it: line 101's stands under the employment heading, which the
 // form reads as the first half of its name.
 std::string figure_caption(const CatalogueEntry& entry, const LineCaptions& captions);
+
+// Whether `entry` is the figure `field` holds.
+bool is_figure(const CatalogueEntry& entry, FigureField field);
+
+// The figure as `r`'s form holds and names it: a T1 SPECIAL keeps its
+// line 305, the equivalent-to-married amount (the only additional personal
+// amount it claims), in Schedule 6's line B, and prints it under a caption
+// of its own; every other figure is its field, under its caption.
+double figure_of(const CatalogueEntry& entry, const TaxReturn& r);
+std::string figure_caption(const CatalogueEntry& entry, const LineCaptions& captions, const TaxReturn& r);
 
 // The figure as the form shows it, through its mask, without the blanks
 // that pad the field.

@@ -125,7 +125,8 @@ TEST(Corrections, AnAmountCorrectedAtTheEndMenuMakesTheReturnOfAStraightRun) {
   // it changed with a key, and saves with S.
   const std::string new_amount = asked + "<S-Esc>50000\n";
   const std::string retyped = new_amount + std::string(kKeepCppAndUi);
-  auto fixed = whole_program(retyped + " " "s\nSIMPLE\n");
+  // What it changed fills two pages: PgDn turns to the second.
+  auto fixed = whole_program(retyped + "<PgDn> " "s\nSIMPLE\n");
   auto straight = whole_program(simple_general("50000", "s\nSIMPLE\n"));
   expect_same_files(*fixed, *straight, {"SIMPLE.TAX", "SIMPLE.KEYS"});
 
@@ -146,7 +147,7 @@ TEST(Corrections, AnAmountCorrectedAtTheEndMenuMakesTheReturnOfAStraightRun) {
   // drawn once; after the new amount, what it changed; after a key, the end
   // menu of the straight run.
   const auto& shots = fixed->terminal().snapshots();
-  ASSERT_GT(shots.size(), reads(retyped + " "));
+  ASSERT_GT(shots.size(), reads(retyped + "<PgDn> "));
   const std::size_t line101_typed = reads("abcg45000");
   EXPECT_TRUE(same_view(shots[reads(asked)].screen, shots[line101_typed].screen));
   EXPECT_EQ(shots[reads(asked)].presented - shots[reads(asked) - 1].presented, 1u);
@@ -158,39 +159,64 @@ TEST(Corrections, AnAmountCorrectedAtTheEndMenuMakesTheReturnOfAStraightRun) {
     EXPECT_EQ(text, testing::at_column(row, 70, at == reads(new_amount) ? "$696" : "$900"));
     EXPECT_EQ(stop.column(), static_cast<int>(text.size()) + 1);
   }
-  const Screen& changes = shots[reads(retyped)].screen;
-  EXPECT_EQ(testing::row_of(changes, 1), "                          WHAT THE CORRECTION CHANGED");
-  // Every line whose figure changed, in the form's order, then the balance
-  // due; 45,000 less 3,000 deducted is 42,000 taxable: 5,030.30 + 26% of
-  // 12,410 = 8,256.60, less 1,368.84 of credits = 6,887.76; surtax 309.95,
-  // Ontario 3,753.83; 10,951.54 payable less 9,000 deducted: 1,951.54 due.
-  const std::vector<std::pair<std::string, std::string>> rows = {
-      {"Employment Income before deductions (line 101)", "$45,000.00     $50,000.00"},
-      {"TOTAL INCOME  (line 150)", "$45,000.00     $50,000.00"},
-      {"Income before adjustments  (line 234)", "$42,000.00     $47,000.00"},
-      {"NET INCOME  (line 236)", "$42,000.00     $47,000.00"},
-      {"Total of lines 236 and 237           (line 239)", "$42,000.00     $47,000.00"},
-      {"TAXABLE INCOME    (line 260)", "$42,000.00     $47,000.00"},
-      {"Federal Income Tax                (line 401)", " $8,256.60      $9,556.60"},
-      {"Federal Tax  (line 406)", " $6,887.76      $8,187.76"},
-      {"Federal tax before surtax  (line 417)", " $6,887.76      $8,187.76"},
-      {"Federal individual surtax  (line 419)", "   $309.95        $368.45"},
-      {"Net Federal Tax  (line 420)", " $7,197.71      $8,556.21"},
-      {"Ontario Tax     (line 428)", " $3,753.83      $4,462.33"},
-      {"Total Tax Payable     (line 435)", "$10,951.54     $13,018.54"},
-      {"", ""},
-      {"Balance Due (line 485)", " $1,951.54      $4,018.54"},
+  // Every printed line whose figure changed, in the form's order under the
+  // heading of its form, then the balance due; 45,000 less 3,000 deducted
+  // is 42,000 taxable: 5,030.30 + 26% of 12,410 = 8,256.60, less 1,368.84
+  // of credits = 6,887.76; surtax 309.95, Ontario 54.5% of 6,887.76 =
+  // 3,753.83 (no Ontario surtax under 5,500, no reduction above 175 X 3 /
+  // 2); 10,951.54 payable less 9,000 deducted: 1,951.54 due. A heading
+  // that would end the first page starts the second.
+  const std::vector<std::vector<std::pair<std::string, std::string>>> pages = {
+      {
+          {"T1 page 1: total income", ""},
+          {"  Employment Income before deductions (line 101)", "$45,000.00     $50,000.00"},
+          {"  TOTAL INCOME  (line 150)", "$45,000.00     $50,000.00"},
+          {"T1 page 2: net income and taxable income", ""},
+          {"  Income before adjustments  (line 234)", "$42,000.00     $47,000.00"},
+          {"  NET INCOME  (line 236)", "$42,000.00     $47,000.00"},
+          {"  Total of lines 236 and 237           (line 239)", "$42,000.00     $47,000.00"},
+          {"  TAXABLE INCOME    (line 260)", "$42,000.00     $47,000.00"},
+          {"T1 page 4: summary of tax and credits", ""},
+          {"  Federal Income Tax                (line 401)", " $8,256.60      $9,556.60"},
+          {"  Federal Tax  (line 406)", " $6,887.76      $8,187.76"},
+          {"  Federal tax before surtax  (line 417)", " $6,887.76      $8,187.76"},
+          {"  Federal individual surtax  (line 419)", "   $309.95        $368.45"},
+          {"  Net Federal Tax  (line 420)", " $7,197.71      $8,556.21"},
+          {"  Ontario Tax     (line 428)", " $3,753.83      $4,462.33"},
+          {"  Total Tax Payable     (line 435)", "$10,951.54     $13,018.54"},
+          // Formed by the GST screen from the net income alone.
+          {"Family net income (Schedule 7, T1C credits, GST credit)", ""},
+          {"  Income from Part A (line 10)", "$42,000.00     $47,000.00"},
+      },
+      {
+          {"T1C (ONT): Ontario income tax", ""},
+          {"  Basic Ontario Income Tax: 54.5% of Federal Tax", " $3,753.83      $4,462.33"},
+          {"  Ontario tax: Sub-Total", " $3,753.83      $4,462.33"},
+          {"  Ontario Income Tax (Section I)", " $3,753.83      $4,462.33"},
+          {"  Ontario Income Tax X 2", " $7,507.66      $8,924.66"},
+          {"  Ontario Tax (after the reduction)", " $3,753.83      $4,462.33"},
+          {"", ""},
+          {"  Balance Due (line 485)", " $1,951.54      $4,018.54"},
+      },
   };
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const auto& [caption, figures] = rows[i];
-    const int row = 4 + static_cast<int>(i);
-    EXPECT_EQ(testing::row_of(changes, row),
-              figures.empty() ? "" : testing::at_column("  " + caption, 54, figures)) << caption;
+  for (std::size_t page = 0; page < pages.size(); ++page) {
+    const Screen& changes = shots[reads(retyped) + page].screen;
+    SCOPED_TRACE("page " + std::to_string(page + 1));
+    EXPECT_EQ(testing::row_of(changes, 1), "                          WHAT THE CORRECTION CHANGED");
+    const auto& rows = pages[page];
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const auto& [caption, figures] = rows[i];
+      const int row = 4 + static_cast<int>(i);
+      EXPECT_EQ(testing::row_of(changes, row), figures.empty() ? caption : testing::at_column(caption, 54, figures))
+          << caption;
+    }
+    EXPECT_EQ(testing::row_of(changes, 4 + static_cast<int>(rows.size())), "");
+    EXPECT_EQ(testing::row_of(changes, 24), testing::at_column("", 70, "Page " + std::to_string(page + 1) + " of 2"));
   }
-  EXPECT_EQ(testing::row_of(changes, 4 + static_cast<int>(rows.size())), "");
-  EXPECT_EQ(testing::row_of(changes, 25), "                         [ Press any key to continue ]");
+  // The headings in the schedules' colour.
+  EXPECT_EQ(shots[reads(retyped)].screen.at(4, 1).colour, colour::light_magenta);
   const auto& end_menu = straight->terminal().snapshots()[reads(simple_general("50000", ""))];
-  EXPECT_TRUE(same_view(shots[reads(retyped + " ")].screen, end_menu.screen));
+  EXPECT_TRUE(same_view(shots[reads(retyped + "<PgDn> ")].screen, end_menu.screen));
 }
 
 // Schedule 5 from page 1: dividends, no savings bonds, other interest and
@@ -778,11 +804,26 @@ TEST(Corrections, AKeptAnswerNeverAskedAgainDoesNotKeepTheRunFromComingBack) {
   ASSERT_GT(shots.size(), reads(back));
   const Screen& changes = shots[reads(back)].screen;
   EXPECT_EQ(testing::row_of(changes, 1), "                          WHAT THE CORRECTION CHANGED");
-  // The Ontario political credit, 75 of the 100 given, is gone.
-  EXPECT_EQ(testing::row_of(changes, 4),
-            testing::at_column("  Ontario tax credits           (line 479)", 54, "    $75.00          $0.00"));
-  EXPECT_EQ(testing::row_of(changes, 7),
-            testing::at_column("  Refund Due  (line 484)", 54, " $1,278.12      $1,203.12"));
+  // The Ontario political credit, 75 of the 100 given, is gone, with the
+  // lines of its form.
+  const std::pair<const char*, const char*> rows[] = {
+      {"T1 page 4: summary of tax and credits", ""},
+      {"  Ontario tax credits           (line 479)", "    $75.00          $0.00"},
+      {"  Total credits  (line 482)", " $7,217.03      $7,142.03"},
+      {"Ontario political contribution credit", ""},
+      {"  Total Ontario Political Contributions (line 565)", "   $100.00          $0.00"},
+      {"  75% of first $200.00", "    $75.00          $0.00"},
+      {"  Total allowable credit (line K)", "    $75.00          $0.00"},
+      {"  Ontario Tax in excess (line N)", " $2,061.37          $0.00"},
+      {"  Allowable Ontario Political credit (line O)", "    $75.00          $0.00"},
+      {"", ""},
+      {"  Refund Due  (line 484)", " $1,278.12      $1,203.12"},
+  };
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    const auto& [caption, figures] = rows[i];
+    EXPECT_EQ(testing::row_of(changes, 4 + static_cast<int>(i)),
+              *figures == '\0' ? std::string(caption) : testing::at_column(caption, 54, figures));
+  }
 }
 
 // The children's count lowered from two to one, then, at its first stop
@@ -816,7 +857,9 @@ TEST(Corrections, ACorrectionAtAStopOfAnotherKeepsItsLaterStops) {
   const Screen& changes = shots[reads(second + stops)].screen;
   EXPECT_NE(testing::row_of(changes, find_row(changes, "(line 104)")).find(" $1,200.00      $1,300.00"),
             std::string::npos);
-  EXPECT_NE(testing::row_of(changes, find_row(changes, "(line 304)")).find(" $2,107.00      $1,690.00"),
+  const int line304 = find_row(changes, "Amounts for dependent children");
+  EXPECT_NE(testing::row_of(changes, line304).find(" $2,107.00      $1,690.00"), std::string::npos);
+  EXPECT_NE(testing::row_of(changes, find_row(changes, "Number of dependent children")).find("2              1"),
             std::string::npos);
 }
 
