@@ -15,8 +15,8 @@
 #include "console/answers_journal.h"
 #include "platform/clock.h"
 #include "platform/command_shell.h"
-#include "platform/fake_drives.h"
 #include "platform/fake_printer.h"
+#include "platform/memory_drives.h"
 #include "platform/scripted_terminal.h"
 #include "shell/program.h"
 #include "shell/read_back_answers.h"
@@ -53,7 +53,7 @@ void typed_return(benchmark::State& state, bool journal) {
     quill::FixedClock clock;
     quill::FakeShell shell;
     quill::FakePrinter printer;
-    quill::FakeDrives drives;
+    quill::MemoryDrives drives;
     quill::Platform platform{terminal, clock, shell, printer, drives};
     quill::AnswersJournal kept(folder.path);
     benchmark::DoNotOptimize(quill::RunProgram(platform, journal ? &kept : nullptr));

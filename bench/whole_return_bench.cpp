@@ -161,7 +161,7 @@ void correction_at_end_menu(benchmark::State& state, const char* choose, bool af
     quill::FixedClock clock;
     quill::FakeShell shell;
     quill::FakePrinter printer;
-    quill::FakeDrives drives;
+    quill::MemoryDrives drives;
     quill::Platform platform{terminal, clock, shell, printer, drives};
     const quill::ProgramOutcome outcome = quill::RunProgram(platform);
     benchmark::DoNotOptimize(outcome.final_screen);

@@ -16,8 +16,8 @@
 #include "console/unwind.h"
 #include "platform/clock.h"
 #include "platform/command_shell.h"
-#include "platform/fake_drives.h"
 #include "platform/fake_printer.h"
+#include "platform/memory_drives.h"
 #include "platform/scripted_terminal.h"
 #include "screen/session.h"
 #include "text_format/amount_mask.h"
@@ -51,7 +51,7 @@ void dependent_children(std::string_view bytes, bool special) {
   quill::FixedClock clock;
   quill::FakeShell shell;
   quill::FakePrinter printer;
-  quill::FakeDrives drives;
+  quill::MemoryDrives drives;
   quill::Platform platform{terminal, clock, shell, printer, drives};
   quill::Console console(terminal);
   console.arm_escape_trap();

@@ -19,7 +19,7 @@
 #include "answers_notation/notation.h"
 #include "console/correction_plan.h"
 #include "console/unwind.h"
-#include "platform/fake_drives.h"
+#include "platform/memory_drives.h"
 #include "platform/journal_file.h"
 #include "screen/session.h"
 #include "shell/answers_taken_up.h"
@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     take_up(*unsaved);
     // Kept as a file instead, its answers read back whole.
     const std::string kept = quill::unsaved_answers_file(unsaved->answers, "UNSAVED1.KEYS");
-    quill::FakeDrives none;
+    quill::MemoryDrives none;
     const quill::AnswersToTakeUp again = quill::ReadAnswersToTakeUp({"UNSAVED1.KEYS", kept, {}}, none);
     require(again.taken.has_value());
     require(again.taken->answers.answers().size() == unsaved->answers.answers().size());
@@ -93,11 +93,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // As an answers file named on the command line: on a drive without its
   // data file, where a stamp is taken at its word, and on one with a data
   // file of the name it is stamped for, which its checksum must match.
-  quill::FakeDrives without;
+  quill::MemoryDrives without;
   const quill::AnswersToTakeUp read = quill::ReadAnswersToTakeUp({"FUZZ.KEYS", bytes, {}}, without);
   check_refusal(read);
   if (read.taken) take_up(*read.taken);
-  quill::FakeDrives with;
+  quill::MemoryDrives with;
   for (char drive : {'A', 'B', 'D', 'E', 'F'}) with.add_drive(drive);
   for (const char* name : {"SMITH.TAX", "LAST.TAX", "D:SMITH.TAX"}) with.replace_file(name, "\"C:SMITH.TAX\"\r\n");
   check_refusal(quill::ReadAnswersToTakeUp({"FUZZ.KEYS", bytes, {}}, with));

@@ -11,8 +11,8 @@
 #include "federal/general_interview.h"
 #include "platform/clock.h"
 #include "platform/command_shell.h"
-#include "platform/fake_drives.h"
 #include "platform/fake_printer.h"
+#include "platform/memory_drives.h"
 #include "platform/scripted_terminal.h"
 #include "screen/session.h"
 #include "shell/end_menu.h"
@@ -109,7 +109,7 @@ class StepHarness {
  public:
   Session& session() { return session_; }
   TaxReturn& ret() { return session_.ret; }
-  FakeDrives& drives() { return drives_; }
+  MemoryDrives& drives() { return drives_; }
 
   // Run `step(session)`. Returns how it ended: normally, through the Esc
   // trap, or because the script ran out before the step was done.
@@ -154,7 +154,7 @@ class StepHarness {
   FixedClock clock_;
   FakeShell shell_;
   FakePrinter printer_;
-  FakeDrives drives_;
+  MemoryDrives drives_;
   Platform platform_;
   Console console_;
   Session session_;

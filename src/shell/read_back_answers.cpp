@@ -5,8 +5,8 @@
 #include "console/unwind.h"
 #include "platform/clock.h"
 #include "platform/command_shell.h"
-#include "platform/fake_drives.h"
 #include "platform/fake_printer.h"
+#include "platform/memory_drives.h"
 #include "platform/scripted_terminal.h"
 #include "shell/main_loop.h"
 #include "storage/data_file_reader.h"
@@ -18,7 +18,7 @@ namespace {
 // The return the re-run saved, as its data file holds it: what a printout
 // after the save sets (the channel it went to, a text file's name) is no
 // part of it. Empty when it saved no one return.
-std::optional<TaxReturn> saved_by_rerun(const FakeDrives& drives, std::string_view version) {
+std::optional<TaxReturn> saved_by_rerun(const MemoryDrives& drives, std::string_view version) {
   std::optional<TaxReturn> saved;
   for (char drive = 'A'; drive <= 'F'; ++drive) {
     const auto* files = drives.files(drive);
@@ -50,7 +50,7 @@ AnswersRun RunAnswersInMemory(std::vector<ScriptStep> steps) {
   FixedClock clock;
   FakeShell shell;
   FakePrinter printer;
-  FakeDrives drives;
+  MemoryDrives drives;
   // Every drive a return may have been saved on is there.
   for (char drive : {'A', 'B', 'D', 'E', 'F'}) drives.add_drive(drive);
   Platform platform{terminal, clock, shell, printer, drives};

@@ -8,8 +8,8 @@
 
 #include "platform/clock.h"
 #include "platform/command_shell.h"
-#include "platform/fake_drives.h"
 #include "platform/fake_printer.h"
+#include "platform/memory_drives.h"
 #include "platform/scripted_terminal.h"
 #include "shell/program.h"
 
@@ -23,7 +23,7 @@ struct ScriptedRun {
   FixedClock clock;     // unless the run is given a clock of its own
   FakeShell shell;
   FakePrinter printer;  // unless the run is given a printer of its own
-  FakeDrives drives;    // unless the run is given drives of its own
+  MemoryDrives drives;    // unless the run is given drives of its own
   ProgramOutcome outcome;
 };
 

@@ -60,7 +60,7 @@ void run_as_typed(std::string_view script, Drives& drives, FakePrinter* printed 
   EXPECT_EQ(terminal.steps_left(), 0u);
 }
 
-const std::string& file_on(const FakeDrives& drives, char drive, const std::string& name) {
+const std::string& file_on(const MemoryDrives& drives, char drive, const std::string& name) {
   static const std::string none = "(no such file)";
   const auto* files = drives.files(drive);
   if (files == nullptr || files->count(name) == 0) return none;
@@ -70,7 +70,7 @@ const std::string& file_on(const FakeDrives& drives, char drive, const std::stri
 // The data file NAME.TAX and the printout NAME.TXT (when the typed run
 // wrote one) on C: of both runs, the same but for the moment of saving,
 // which the typed run had.
-void expect_same_but_the_moment(const FakeDrives& typed, const FakeDrives& replayed, const std::string& name) {
+void expect_same_but_the_moment(const MemoryDrives& typed, const MemoryDrives& replayed, const std::string& name) {
   for (const std::string& file : {name + ".TAX", name + ".TXT"}) {
     SCOPED_TRACE(file);
     const std::string& before = file_on(typed, 'C', file);
@@ -100,14 +100,14 @@ SpecialKeys family_special(const std::string& employment) {
 }
 
 TEST(AnswersReplay, AWholeSpecialReturnComesBackTheSame) {
-  FakeDrives typed;
+  MemoryDrives typed;
   run_as_typed("abc" "s" + family_special("30000").script(), typed);
   const std::string& keys = file_on(typed, 'C', "SMITH.KEYS");
   ASSERT_NE(keys, "(no such file)");
   EXPECT_NE(keys.find("\"O'NEIL, <lt>ANN>\"<# What is the name of child # 1  ?>"), std::string::npos)
       << keys;
 
-  FakeDrives replayed;
+  MemoryDrives replayed;
   auto run = RunScript(keys, false, &replayed);
   EXPECT_EQ(run->outcome.ending, ProgramOutcome::Ending::input_ended);
   expect_same_but_the_moment(typed, replayed, "SMITH");
@@ -137,12 +137,12 @@ TEST(AnswersReplay, EveryExampleReturnComesBackTheSame) {
     SCOPED_TRACE(e.example);
     std::string script = read_example(e.example);
     if (script.ends_with("xm\n")) script.replace(script.size() - 2, 2, "t\n" + std::string(e.saved_as) + "\n");
-    FakeDrives typed;
+    MemoryDrives typed;
     run_as_typed(script, typed);
     const std::string& keys = file_on(typed, 'C', std::string(e.saved_as) + ".KEYS");
     ASSERT_NE(keys, "(no such file)");
 
-    FakeDrives replayed;
+    MemoryDrives replayed;
     RunScript(keys, false, &replayed);
     expect_same_but_the_moment(typed, replayed, e.saved_as);
     EXPECT_EQ(file_on(replayed, 'C', std::string(e.saved_as) + ".KEYS"),
@@ -156,7 +156,7 @@ TEST(AnswersReplay, OnlyTheSavedReturnAndItsPrintout) {
   SpecialKeys k;
   k.amounts = {{101, "30000"}, {437, "5000"}};
   k.end = "p" "\n" "smith\n" "x";  // the key at the printer prompt
-  FakeDrives typed;
+  MemoryDrives typed;
   FakePrinter printed;
   run_as_typed("abc" "g" "12000\n" "<Esc>\n" "y" "s" + k.script(), typed, &printed);
   const std::string& keys = file_on(typed, 'C', "SMITH.KEYS");
@@ -164,7 +164,7 @@ TEST(AnswersReplay, OnlyTheSavedReturnAndItsPrintout) {
   EXPECT_NE(keys.find("<# the introduction pages, one key each>s<# ‹S›"), std::string::npos);
   EXPECT_TRUE(keys.ends_with("<Space><# any key at the printer prompt>"));
 
-  FakeDrives replayed;
+  MemoryDrives replayed;
   auto run = RunScript(keys, false, &replayed);
   EXPECT_EQ(run->terminal.steps_left(), 0u);
   ASSERT_EQ(printed.jobs().size(), 1u);
@@ -179,7 +179,7 @@ TEST(AnswersReplay, ADriveKeptFromAnEarlierPassIsSavedToAgain) {
   SpecialKeys k;
   k.amounts = {{101, "30000"}, {437, "5000"}};
   k.end = "s" "\n" "smith\n";
-  FakeDrives typed;
+  MemoryDrives typed;
   typed.add_drive('D');
   // R on D:, which holds no data file yet: FILE NOT FOUND, a key, the menu.
   run_as_typed("abc" "r" "d\n" "x" "s" + k.script(), typed);
@@ -187,7 +187,7 @@ TEST(AnswersReplay, ADriveKeptFromAnEarlierPassIsSavedToAgain) {
   ASSERT_NE(keys, "(no such file)");
   EXPECT_NE(keys.find("D:<# Enter new drive or ‹CR› for no change>"), std::string::npos) << keys;
 
-  FakeDrives replayed;
+  MemoryDrives replayed;
   replayed.add_drive('D');
   RunScript(keys, false, &replayed);
   EXPECT_EQ(file_on(replayed, 'D', "SMITH.TAX"), at_replay_moment(file_on(typed, 'D', "SMITH.TAX")));
@@ -210,7 +210,7 @@ TEST(AnswersReplay, RefusedAmountsAreLeftOut) {
   SpecialKeys k;
   k.amounts = {{101, "30,000\n$30000\n30000"}, {308, "5OO\n500"}, {437, "1e15\n5000"}};
   k.end = "s" "\n" "smith\n";
-  FakeDrives typed;
+  MemoryDrives typed;
   run_as_typed("abc" "s" + k.script(), typed);
   const std::string& keys = file_on(typed, 'C', "SMITH.KEYS");
   ASSERT_NE(keys, "(no such file)");
@@ -218,7 +218,7 @@ TEST(AnswersReplay, RefusedAmountsAreLeftOut) {
     EXPECT_EQ(keys.find(refused), std::string::npos) << refused;
   EXPECT_NE(keys.find("30000<# from Box 14 on all T4 slips     (line 101)>"), std::string::npos) << keys;
 
-  FakeDrives replayed;
+  MemoryDrives replayed;
   auto run = RunScript(keys, false, &replayed);
   EXPECT_EQ(run->terminal.steps_left(), 0u);
   expect_same_but_the_moment(typed, replayed, "SMITH");
@@ -228,14 +228,14 @@ TEST(AnswersReplay, RefusedAmountsAreLeftOut) {
 TEST(AnswersReplay, CorrectingTheEmploymentIncomeRecomputesTheReturn) {
   SpecialKeys k;
   k.amounts = {{101, "30000"}, {308, "500"}, {437, "5000"}};  // M: saved as LAST
-  FakeDrives typed;
+  MemoryDrives typed;
   run_as_typed("abc" "s" + k.script(), typed);
   std::string keys = file_on(typed, 'C', "LAST.KEYS");
   const std::size_t at = keys.find("30000<# from Box 14 on all T4 slips     (line 101)>");
   ASSERT_NE(at, std::string::npos) << keys;
   keys.replace(at, 5, "40000");
 
-  FakeDrives replayed;
+  MemoryDrives replayed;
   RunScript(keys, false, &replayed);
   const TaxReturn was = read_back(file_on(typed, 'C', "LAST.TAX"));
   const TaxReturn now = read_back(file_on(replayed, 'C', "LAST.TAX"));

@@ -64,7 +64,7 @@ TEST(AnswersTakenUp, UnfinishedAnswersGoOnAtTheQuestionAfterTheLast) {
       "abcS20000<# Employment income (line 101)>\n"
       "0<# Other employment income (line 104)>\n"
       "5<# Old age Security pension (line 113)>\n");
-  FakeDrives drives;
+  MemoryDrives drives;
   Folder journal;
   const Shown taken = run(kIntro, &unfinished, drives, &journal);
   // The screen of a straight run of the same keys, line 104's 0 and all.
@@ -86,7 +86,7 @@ TEST(AnswersTakenUp, ASavedReturnsAnswersOpenItAtItsEndMenuReadyToSaveAgain) {
   SpecialKeys k;
   k.amounts = {{101, "30000"}, {437, "5000"}};
   k.end = "s\nSMITH\n";
-  FakeDrives drives;
+  MemoryDrives drives;
   run("abcs" + k.script(), nullptr, drives);
   const std::string saved = drives.read_file("SMITH.TAX");
   const GivenAnswers answers = given(drives.read_file("SMITH.KEYS"));
@@ -111,7 +111,7 @@ TEST(AnswersTakenUp, ASavedReturnsAnswersOpenItAtItsEndMenuReadyToSaveAgain) {
 }
 
 TEST(AnswersTakenUp, SaysInOneLineWhyNothingIsTakenUpThenGoesToTheMainMenu) {
-  FakeDrives drives;
+  MemoryDrives drives;
   SpecialKeys k;
   k.end = "s\nSMITH\n";
   run("abcs" + k.script(), nullptr, drives);

@@ -31,8 +31,8 @@
 #include "folder.h"
 #include "platform/clock.h"
 #include "platform/command_shell.h"
-#include "platform/fake_drives.h"
 #include "platform/fake_printer.h"
+#include "platform/memory_drives.h"
 #include "platform/journal_file.h"
 #include "shell/main_loop.h"
 #include "shell/read_back_answers.h"
@@ -437,7 +437,7 @@ class PersonAtTerminal final : public Terminal {
 
 // One start of the program in `folder` (its journal's) with the person at
 // its terminal, saving to `drives`; the return as the run left it.
-TaxReturn run_program(Person& person, Folder& folder, FakeDrives& drives) {
+TaxReturn run_program(Person& person, Folder& folder, MemoryDrives& drives) {
   PersonAtTerminal terminal(person);
   FixedClock clock;
   FakeShell shell;
@@ -468,7 +468,7 @@ std::string as_filed(TaxReturn ret) {
 void expect_properties(const PropertyCase& c) {
   SCOPED_TRACE(describe(c));
   Folder folder;
-  FakeDrives unsaved;
+  MemoryDrives unsaved;
   Person corrector(c, Person::Goal::make_and_correct);
   const TaxReturn corrected = run_program(corrector, folder, unsaved);
   ASSERT_EQ(corrector.failure, "");
@@ -495,7 +495,7 @@ void expect_properties(const PropertyCase& c) {
 
   // The next QUILL takes the journal up and saves it as PROP.
   ASSERT_NE(corrector.journal, "");
-  FakeDrives drives;
+  MemoryDrives drives;
   Person next(c, Person::Goal::take_up_and_save);
   run_program(next, folder, drives);
   ASSERT_EQ(next.failure, "");

@@ -29,9 +29,9 @@
 #include "harness.h"
 #include "platform/clock.h"
 #include "platform/command_shell.h"
-#include "platform/fake_drives.h"
 #include "platform/fake_printer.h"
 #include "platform/journal_file.h"
+#include "platform/memory_drives.h"
 #include "answers_notation/notation.h"
 #include "platform/scripted_terminal.h"
 #include "shell/program.h"
@@ -53,7 +53,7 @@ constexpr std::string_view kZeroSpecial =
 // `folder`, saving to `drives`; the screens at its key reads.
 // The whole program on `keys` keeping its answers in `journal`, which
 // outlives it as the journal of a QUILL still running would.
-ProgramOutcome run_keeping(AnswersJournal& journal, std::string_view keys, FakeDrives& drives,
+ProgramOutcome run_keeping(AnswersJournal& journal, std::string_view keys, MemoryDrives& drives,
                            std::vector<ScriptedTerminal::Snapshot>* screens = nullptr) {
   ScriptedTerminal terminal(parse_key_script(keys));
   FixedClock clock;
@@ -65,14 +65,14 @@ ProgramOutcome run_keeping(AnswersJournal& journal, std::string_view keys, FakeD
   return outcome;
 }
 
-ProgramOutcome run_with_journal(const Folder& folder, std::string_view keys, FakeDrives& drives,
+ProgramOutcome run_with_journal(const Folder& folder, std::string_view keys, MemoryDrives& drives,
                                 std::vector<ScriptedTerminal::Snapshot>* screens = nullptr) {
   AnswersJournal journal(folder.path());
   return run_keeping(journal, keys, drives, screens);
 }
 
 ProgramOutcome run_with_journal(const Folder& folder, std::string_view keys) {
-  FakeDrives drives;
+  MemoryDrives drives;
   return run_with_journal(folder, keys, drives);
 }
 
@@ -158,7 +158,7 @@ TEST(Journal, ASaveThatFailsLeavesItAsAtTheChoice) {
   // The save fails (a full disk): a key at the error screen goes back to
   // the choices, and the answers of the attempt are forgotten.
   Folder after;
-  FakeDrives full;
+  MemoryDrives full;
   full.set_space(10);
   run_with_journal(after, to_end_menu + "s\nSMITH\nx", full);
   EXPECT_EQ(journal_text(after), journal_text(before));
@@ -277,7 +277,7 @@ TEST(Journal, OfferedNewestFirstAndTakenUpAtTheQuestionAfterItsLastAnswer) {
   leave_journal(folder, "abcG35000\n\n", 1000);        // older: line 104 next
   leave_journal(folder, "abcS20000\n\n5\n", 2000000);  // newer: line 113 next
   std::vector<ScriptedTerminal::Snapshot> screens;
-  FakeDrives drives;
+  MemoryDrives drives;
   run_with_journal(folder, "abcy", drives, &screens);
   ASSERT_GE(screens.size(), 5u);
   const Screen& offer = screens[3].screen;
@@ -326,7 +326,7 @@ TEST(Journal, HeldByARunningQuillIsNeitherOfferedNorTouched) {
   const int held = open((folder.path() + "/" + name).c_str(), O_RDWR);
   ASSERT_EQ(flock(held, LOCK_EX), 0);
   std::vector<ScriptedTerminal::Snapshot> screens;
-  FakeDrives drives;
+  MemoryDrives drives;
   run_with_journal(folder, "abcnn", drives, &screens);
   EXPECT_NE(row_text(screens[3].screen, 3).find("MAIN  MENU"), std::string::npos);
   EXPECT_EQ(folder.read(name), before);
@@ -338,7 +338,7 @@ bool main_menu_at(const Screen& screen) { return row_text(screen, 3).find("MAIN 
 // What the next QUILL started in `folder` shows after its intro pages.
 Screen shown_at_start(const Folder& folder) {
   std::vector<ScriptedTerminal::Snapshot> screens;
-  FakeDrives drives;
+  MemoryDrives drives;
   run_with_journal(folder, "abc", drives, &screens);
   return screens.at(3).screen;
 }
@@ -349,7 +349,7 @@ Screen shown_at_start(const Folder& folder) {
 TEST(Journal, ARunningQuillHoldsItsJournal) {
   for (const bool taken_up : {false, true}) {
     Folder folder;
-    FakeDrives drives;
+    MemoryDrives drives;
     if (taken_up) leave_journal(folder, "abcG35000\n", 1000);
     AnswersJournal running(folder.path());
     run_keeping(running, taken_up ? "abcy7\n" : "abcG35000\n7\n", drives);
@@ -379,7 +379,7 @@ TEST(Journal, NoAndNoRemovesItNoAndYesKeepsItsAnswersAsAFile) {
   for (const Case& c : cases) {
     Folder folder;
     leave_journal(folder, "abcG35000\n\n7\n", 1000);
-    FakeDrives drives;
+    MemoryDrives drives;
     if (c.left.size() == 2) drives.replace_file("unsaved1.keys", "mine");
     std::vector<ScriptedTerminal::Snapshot> screens;
     run_with_journal(folder, c.keys, drives, &screens);
@@ -498,7 +498,7 @@ TEST(Journal, OnlyThePersonsOwnIsOfferedTakenUpOrRemoved) {
     c.plant(folder.path() + "/" + name);
     const std::string before = looked_at(folder, name);
     std::vector<ScriptedTerminal::Snapshot> screens;
-    FakeDrives drives;
+    MemoryDrives drives;
     run_with_journal(folder, "abcy5\n", drives, &screens);
     EXPECT_TRUE(main_menu_at(screens.at(3).screen)) << c.what;
     EXPECT_TRUE(looked_at(folder, name) == before) << c.what << ": changed";
@@ -546,7 +546,7 @@ TEST(Journal, ThatCannotBeReadIsLeftForALaterStart) {
       ArmedCalls failing({.folder = folder.path(), .pread_at_most = c.at_most, .pread_fails_at = c.fails_at,
                           .pread_error = EIO});
       std::vector<ScriptedTerminal::Snapshot> screens;
-      FakeDrives drives;
+      MemoryDrives drives;
       run_with_journal(folder, "abcy5\n", drives, &screens);
       EXPECT_TRUE(main_menu_at(screens.at(3).screen)) << c.what;
     }
@@ -607,7 +607,7 @@ TEST(Journal, FarLargerThanAnyReturnIsTakenUpAtItsRightSize) {
 
   std::ofstream("/proc/self/clear_refs") << "5";  // the peak from here
   const std::size_t resident = resident_kib("VmRSS:");
-  FakeDrives drives;
+  MemoryDrives drives;
   run_with_journal(folder, "abcy7\n", drives);
   EXPECT_LT(resident_kib("VmHWM:") - resident, 64u * 1024) << "KiB more at the peak";
 
@@ -636,7 +636,7 @@ TEST(Journal, DamageAfterItsAnswersIsNoAnswer) {
     file.seekp(static_cast<std::streamoff>(journal_text(folder).size()));
     file << damage;
   }
-  FakeDrives drives;
+  MemoryDrives drives;
   run_with_journal(folder, "abcy7\n", drives);
   Folder straight;
   run_with_journal(straight, "abcG35000\n\n7\n");
@@ -652,7 +652,7 @@ TEST(Journal, LeftAtAYesOrNoQuestionComesBackThere) {
   leave_journal(folder, keys, 1000);
   EXPECT_EQ(row_text(shown_at_start(folder), 8), "         Answers given                      9");
   std::vector<ScriptedTerminal::Snapshot> resumed, straight;
-  FakeDrives drives;
+  MemoryDrives drives;
   run_with_journal(folder, "abcy", drives, &resumed);
   Folder other;
   run_with_journal(other, keys, drives, &straight);

@@ -159,7 +159,7 @@ ProgramOutcome run_streamed(ScriptedTerminal& terminal) {
   FixedClock clock;
   FakeShell shell;
   FakePrinter printer;
-  FakeDrives drives;
+  MemoryDrives drives;
   Platform platform{terminal, clock, shell, printer, drives};
   return RunProgram(platform);
 }

@@ -93,7 +93,7 @@ TEST(PrinterRun, TheTerminalShowsThePrintingLinesWhileTheJobIsHandedOver) {
   Watching printer(terminal);
   FixedClock clock;
   FakeShell shell;
-  FakeDrives drives;
+  MemoryDrives drives;
   Platform platform{terminal, clock, shell, printer, drives};
   Console console(terminal);
   Session s{console, platform};

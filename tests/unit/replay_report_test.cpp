@@ -17,9 +17,9 @@
 #include "failing_calls.h"
 #include "folder.h"
 #include "golden.h"
-#include "platform/fake_drives.h"
-#include "platform/folder_drives.h"
 #include "platform/fake_printer.h"
+#include "platform/folder_drives.h"
+#include "platform/memory_drives.h"
 #include "shell/scripted_run.h"
 
 namespace quill {
@@ -35,7 +35,7 @@ std::string minimal_return_to_end_menu() {
   return keys;
 }
 
-std::vector<std::string> report_of(const std::string& keys, FakeDrives& drives, FakePrinter& printer) {
+std::vector<std::string> report_of(const std::string& keys, MemoryDrives& drives, FakePrinter& printer) {
   ReplayReport report(drives, printer);
   RunScript(keys, /*keep_snapshots=*/false, &report.drives(), &report.printer());
   return report.lines();
@@ -57,7 +57,7 @@ TEST(ReplayReport, NamesWhatEachReturnWroteAndItsResult) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ending);
-    FakeDrives drives;
+    MemoryDrives drives;
     FakePrinter printer;
     EXPECT_EQ(report_of(to_end_menu + c.ending, drives, printer), c.lines);
   }
@@ -67,7 +67,7 @@ TEST(ReplayReport, ARefundIsCalledOne) {
   std::ifstream file(std::string(QUILL_EXAMPLES_DIR) + "/general_simple.keys");
   std::ostringstream keys;
   keys << file.rdbuf();
-  FakeDrives drives;
+  MemoryDrives drives;
   FakePrinter printer;
   EXPECT_EQ(report_of(keys.str(), drives, printer),
             std::vector<std::string>{"saved C:LAST.TAX and C:LAST.KEYS: refund $40.11"});
@@ -77,14 +77,14 @@ TEST(ReplayReport, LeavesOutWhatFailed) {
   const std::string to_end_menu = minimal_return_to_end_menu();
   {
     SCOPED_TRACE("the answers on a full disk, which leaves the whole save");
-    FakeDrives drives;
+    MemoryDrives drives;
     FakePrinter printer;
-    drives.fail_call(FakeDrives::Operation::replace, 2, ENOSPC);
+    drives.fail_call(MemoryDrives::Operation::replace, 2, ENOSPC);
     EXPECT_EQ(report_of(to_end_menu + "s\nminimal\nx", drives, printer), std::vector<std::string>{});
   }
   {
     SCOPED_TRACE("a printer that fails the job once, then takes it");
-    FakeDrives drives;
+    MemoryDrives drives;
     FakePrinter printer;
     printer.fail_at_finish(PrinterFault::io_fault, 1, "lp: No default destination");
     ReplayReport report(drives, printer);
@@ -106,15 +106,15 @@ TEST(ReplayReport, TellsWhatTheKeysAskedForAndWasNotDone) {
   const std::string to_end_menu = minimal_return_to_end_menu();
   struct Case {
     const char* what;
-    std::function<void(FakeDrives&, FakePrinter&)> arrange;
+    std::function<void(MemoryDrives&, FakePrinter&)> arrange;
     const char* ending;  // the keys from the end-of-calculation menu on
     std::vector<std::string> not_done;
   };
-  const auto nothing = [](FakeDrives&, FakePrinter&) {};
-  const auto full_disk = [](FakeDrives& drives, FakePrinter&) {
-    drives.fail_call(FakeDrives::Operation::replace, 2, ENOSPC);
+  const auto nothing = [](MemoryDrives&, FakePrinter&) {};
+  const auto full_disk = [](MemoryDrives& drives, FakePrinter&) {
+    drives.fail_call(MemoryDrives::Operation::replace, 2, ENOSPC);
   };
-  const auto refusing_queue = [](FakeDrives&, FakePrinter& printer) {
+  const auto refusing_queue = [](MemoryDrives&, FakePrinter& printer) {
     printer.fail_at_finish(PrinterFault::io_fault, 1, "lp: No default destination");
   };
   const Case cases[] = {
@@ -131,13 +131,13 @@ TEST(ReplayReport, TellsWhatTheKeysAskedForAndWasNotDone) {
       {"the printout given up at the prompt, then printed from the summary", nothing,
        "p\nminimal\n<Esc>r\nminimal\npx", {}},
       {"a control character in lp's complaint",
-       [](FakeDrives&, FakePrinter& printer) { printer.fail_at_finish(PrinterFault::io_fault, 1, "lp: \x1b[2J"); },
+       [](MemoryDrives&, FakePrinter& printer) { printer.fail_at_finish(PrinterFault::io_fault, 1, "lp: \x1b[2J"); },
        "p\nminimal\nx", {"C:MINIMAL.TAX was not printed (lp: ?[2J)"}},
       {"keys that asked for nothing", nothing, "", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    FakeDrives drives;
+    MemoryDrives drives;
     FakePrinter printer;
     c.arrange(drives, printer);
     ReplayReport report(drives, printer);

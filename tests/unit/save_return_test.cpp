@@ -33,7 +33,7 @@ using testing::failure_of;
 using testing::find_row;
 using testing::Folder;
 using testing::StepHarness;
-using Op = FakeDrives::Operation;
+using Op = MemoryDrives::Operation;
 
 TEST(SaveReturn, ShowsTheNameThenWritesTheStampedFile) {
   StepHarness h("");

@@ -94,7 +94,7 @@ TEST(AnswersFile, BelongsToTheDataFileItsStampNames) {
 // another save than the data file there now are worth a word.
 TEST(AnswersFile, TheNoticeBeforeAReplay) {
   const std::string data = "the data file";
-  FakeDrives drives;
+  MemoryDrives drives;
   EXPECT_EQ(another_save_notice(answers_for(data), drives), "") << "no data file there";
   drives.files_of('C')["HUSBAND.TAX"] = data;
   EXPECT_EQ(another_save_notice(answers_for(data), drives), "");

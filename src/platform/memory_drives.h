@@ -15,12 +15,12 @@
 
 namespace quill {
 
-class FakeDrives final : public Drives {
+class MemoryDrives final : public Drives {
  public:
   enum class Operation { replace, read, list };
 
   // Only C: is ready at first.
-  FakeDrives() { folders_['C']; }
+  MemoryDrives() { folders_['C']; }
 
   Saved save_files(const std::vector<FileToSave>& files) override;
   std::string read_file(std::string_view file) override;

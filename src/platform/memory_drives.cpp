@@ -1,21 +1,21 @@
-#include "platform/fake_drives.h"
+#include "platform/memory_drives.h"
 
 #include <cerrno>
 
 namespace quill {
 
-void FakeDrives::fail_call(Operation operation, int nth, int error) {
+void MemoryDrives::fail_call(Operation operation, int nth, int error) {
   injected_.push_back({operation, calls_[static_cast<int>(operation)] + nth, error});
 }
 
-void FakeDrives::count(Operation operation) {
+void MemoryDrives::count(Operation operation) {
   const int call = ++calls_[static_cast<int>(operation)];
   for (const Injected& fault : injected_)
     if (fault.operation == operation && fault.at_call == call)
       throw failure_from_errno(fault.error, operation == Operation::replace ? Access::writing : Access::reading);
 }
 
-std::map<std::string, std::string>& FakeDrives::folder(char drive) {
+std::map<std::string, std::string>& MemoryDrives::folder(char drive) {
   if (drive < 'A' || drive > 'F') throw DeviceFailure{failure::path_not_found, no_such_drive(drive)};
   const auto found = folders_.find(drive);
   if (found == folders_.end())
@@ -23,12 +23,12 @@ std::map<std::string, std::string>& FakeDrives::folder(char drive) {
   return found->second;
 }
 
-const std::map<std::string, std::string>* FakeDrives::files(char drive) const {
+const std::map<std::string, std::string>* MemoryDrives::files(char drive) const {
   const auto found = folders_.find(drive);
   return found == folders_.end() ? nullptr : &found->second;
 }
 
-std::uint64_t FakeDrives::used_bytes() const {
+std::uint64_t MemoryDrives::used_bytes() const {
   std::uint64_t used = 0;
   for (const auto& [letter, held] : folders_)
     for (const auto& [name, content] : held) used += content.size();
@@ -37,7 +37,7 @@ std::uint64_t FakeDrives::used_bytes() const {
 
 // Each file counts as one call of replace; the files are put in place only
 // once every one has been written, as on the real drives.
-Saved FakeDrives::save_files(const std::vector<FileToSave>& files) {
+Saved MemoryDrives::save_files(const std::vector<FileToSave>& files) {
   std::map<char, std::map<std::string, std::string>> after = folders_;
   for (const FileToSave& file : files) {
     count(Operation::replace);
@@ -56,7 +56,7 @@ Saved FakeDrives::save_files(const std::vector<FileToSave>& files) {
   return {};
 }
 
-std::string FakeDrives::read_file(std::string_view file) {
+std::string MemoryDrives::read_file(std::string_view file) {
   count(Operation::read);
   const DriveAndName where = split_drive(file);
   const auto& files = folder(where.drive);
@@ -71,7 +71,7 @@ std::string FakeDrives::read_file(std::string_view file) {
   return content;
 }
 
-FolderListing FakeDrives::list(std::string_view drive) {
+FolderListing MemoryDrives::list(std::string_view drive) {
   count(Operation::list);
   const char letter = split_drive(drive).drive;
   FolderListing listing;
