@@ -15,8 +15,8 @@
 #include "console/answers_journal.h"
 #include "platform/clock.h"
 #include "platform/command_shell.h"
-#include "platform/fake_printer.h"
 #include "platform/memory_drives.h"
+#include "platform/memory_printer.h"
 #include "platform/scripted_terminal.h"
 #include "shell/program.h"
 #include "shell/read_back_answers.h"
@@ -52,7 +52,7 @@ void typed_return(benchmark::State& state, bool journal) {
     quill::ScriptedTerminal terminal(steps, false);
     quill::FixedClock clock;
     quill::FakeShell shell;
-    quill::FakePrinter printer;
+    quill::MemoryPrinter printer;
     quill::MemoryDrives drives;
     quill::Platform platform{terminal, clock, shell, printer, drives};
     quill::AnswersJournal kept(folder.path);

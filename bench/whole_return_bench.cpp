@@ -160,7 +160,7 @@ void correction_at_end_menu(benchmark::State& state, const char* choose, bool af
     TimedTerminal terminal(steps);
     quill::FixedClock clock;
     quill::FakeShell shell;
-    quill::FakePrinter printer;
+    quill::MemoryPrinter printer;
     quill::MemoryDrives drives;
     quill::Platform platform{terminal, clock, shell, printer, drives};
     const quill::ProgramOutcome outcome = quill::RunProgram(platform);

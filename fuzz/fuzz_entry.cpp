@@ -16,8 +16,8 @@
 #include "console/unwind.h"
 #include "platform/clock.h"
 #include "platform/command_shell.h"
-#include "platform/fake_printer.h"
 #include "platform/memory_drives.h"
+#include "platform/memory_printer.h"
 #include "platform/scripted_terminal.h"
 #include "screen/session.h"
 #include "text_format/amount_mask.h"
@@ -50,7 +50,7 @@ void dependent_children(std::string_view bytes, bool special) {
   quill::ScriptedTerminal terminal(keys_of(bytes), /*keep_snapshots=*/false);
   quill::FixedClock clock;
   quill::FakeShell shell;
-  quill::FakePrinter printer;
+  quill::MemoryPrinter printer;
   quill::MemoryDrives drives;
   quill::Platform platform{terminal, clock, shell, printer, drives};
   quill::Console console(terminal);

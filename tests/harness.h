@@ -11,8 +11,8 @@
 #include "federal/general_interview.h"
 #include "platform/clock.h"
 #include "platform/command_shell.h"
-#include "platform/fake_printer.h"
 #include "platform/memory_drives.h"
+#include "platform/memory_printer.h"
 #include "platform/scripted_terminal.h"
 #include "screen/session.h"
 #include "shell/end_menu.h"
@@ -130,7 +130,7 @@ class StepHarness {
   // The screen as it stands now, in the console.
   const Screen& screen() const { return console_.screen(); }
   const ScriptedTerminal& terminal() const { return terminal_; }
-  FakePrinter& printer() { return printer_; }
+  MemoryPrinter& printer() { return printer_; }
   std::string row(int r) const { return row_of(screen(), r); }
 
   // The first screen read by a key that shows `text`: the screen as it was
@@ -153,7 +153,7 @@ class StepHarness {
   ScriptedTerminal terminal_;
   FixedClock clock_;
   FakeShell shell_;
-  FakePrinter printer_;
+  MemoryPrinter printer_;
   MemoryDrives drives_;
   Platform platform_;
   Console console_;

@@ -5,8 +5,8 @@
 #include "console/unwind.h"
 #include "platform/clock.h"
 #include "platform/command_shell.h"
-#include "platform/fake_printer.h"
 #include "platform/memory_drives.h"
+#include "platform/memory_printer.h"
 #include "platform/scripted_terminal.h"
 #include "shell/main_loop.h"
 #include "storage/data_file_reader.h"
@@ -49,7 +49,7 @@ AnswersRun RunAnswersInMemory(std::vector<ScriptStep> steps) {
   ScriptedTerminal terminal(std::move(steps), false);
   FixedClock clock;
   FakeShell shell;
-  FakePrinter printer;
+  MemoryPrinter printer;
   MemoryDrives drives;
   // Every drive a return may have been saved on is there.
   for (char drive : {'A', 'B', 'D', 'E', 'F'}) drives.add_drive(drive);

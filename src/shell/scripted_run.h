@@ -8,8 +8,8 @@
 
 #include "platform/clock.h"
 #include "platform/command_shell.h"
-#include "platform/fake_printer.h"
 #include "platform/memory_drives.h"
+#include "platform/memory_printer.h"
 #include "platform/scripted_terminal.h"
 #include "shell/program.h"
 
@@ -22,7 +22,7 @@ struct ScriptedRun {
   ScriptedTerminal terminal;
   FixedClock clock;     // unless the run is given a clock of its own
   FakeShell shell;
-  FakePrinter printer;  // unless the run is given a printer of its own
+  MemoryPrinter printer;  // unless the run is given a printer of its own
   MemoryDrives drives;    // unless the run is given drives of its own
   ProgramOutcome outcome;
 };

@@ -49,11 +49,11 @@ std::string at_replay_moment(std::string text) {
 
 // The whole program as a person ran it, on the machine's clock of that
 // day, saving to `drives`.
-void run_as_typed(std::string_view script, Drives& drives, FakePrinter* printed = nullptr) {
+void run_as_typed(std::string_view script, Drives& drives, MemoryPrinter* printed = nullptr) {
   ScriptedTerminal terminal(parse_key_script(script), false);
   FixedClock clock{std::string(kTypedDate), std::string(kTypedTime)};
   FakeShell shell;
-  FakePrinter own_printer;
+  MemoryPrinter own_printer;
   Platform platform{terminal, clock, shell, printed != nullptr ? *printed : own_printer, drives};
   const ProgramOutcome outcome = RunProgram(platform);
   ASSERT_EQ(outcome.ending, ProgramOutcome::Ending::input_ended);
@@ -157,7 +157,7 @@ TEST(AnswersReplay, OnlyTheSavedReturnAndItsPrintout) {
   k.amounts = {{101, "30000"}, {437, "5000"}};
   k.end = "p" "\n" "smith\n" "x";  // the key at the printer prompt
   MemoryDrives typed;
-  FakePrinter printed;
+  MemoryPrinter printed;
   run_as_typed("abc" "g" "12000\n" "<Esc>\n" "y" "s" + k.script(), typed, &printed);
   const std::string& keys = file_on(typed, 'C', "SMITH.KEYS");
   EXPECT_EQ(keys.find("12000"), std::string::npos);

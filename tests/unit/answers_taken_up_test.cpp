@@ -40,7 +40,7 @@ Shown run(std::string_view keys, const GivenAnswers* given, Drives& drives, cons
   ScriptedTerminal terminal(parse_key_script(keys));
   FixedClock clock;
   FakeShell shell;
-  FakePrinter printer;
+  MemoryPrinter printer;
   Platform platform{terminal, clock, shell, printer, drives};
   std::optional<AnswersJournal> journal;
   if (journal_folder != nullptr) journal.emplace(journal_folder->path());

@@ -31,8 +31,8 @@
 #include "folder.h"
 #include "platform/clock.h"
 #include "platform/command_shell.h"
-#include "platform/fake_printer.h"
 #include "platform/memory_drives.h"
+#include "platform/memory_printer.h"
 #include "platform/journal_file.h"
 #include "shell/main_loop.h"
 #include "shell/read_back_answers.h"
@@ -441,7 +441,7 @@ TaxReturn run_program(Person& person, Folder& folder, MemoryDrives& drives) {
   PersonAtTerminal terminal(person);
   FixedClock clock;
   FakeShell shell;
-  FakePrinter printer;
+  MemoryPrinter printer;
   Platform platform{terminal, clock, shell, printer, drives};
   AnswersJournal journal(folder.path());
   Console console(terminal);

@@ -138,7 +138,7 @@ TEST(GeneralPrint, TheTextFileHoldsTheSamePrintoutAsThePrinter) {
   h.ret().line101 = 35210.37;
   const std::string file = printout_of(h.session(), GeneralPrint);
 
-  FakePrinter& printer = h.printer();
+  MemoryPrinter& printer = h.printer();
   {
     OutputChannel out(printer, [](const DeviceFailure&) {});
     LineBuilder line(out);

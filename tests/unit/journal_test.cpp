@@ -29,9 +29,9 @@
 #include "harness.h"
 #include "platform/clock.h"
 #include "platform/command_shell.h"
-#include "platform/fake_printer.h"
 #include "platform/journal_file.h"
 #include "platform/memory_drives.h"
+#include "platform/memory_printer.h"
 #include "answers_notation/notation.h"
 #include "platform/scripted_terminal.h"
 #include "shell/program.h"
@@ -58,7 +58,7 @@ ProgramOutcome run_keeping(AnswersJournal& journal, std::string_view keys, Memor
   ScriptedTerminal terminal(parse_key_script(keys));
   FixedClock clock;
   FakeShell shell;
-  FakePrinter printer;
+  MemoryPrinter printer;
   Platform platform{terminal, clock, shell, printer, drives};
   ProgramOutcome outcome = RunProgram(platform, &journal);
   if (screens != nullptr) *screens = terminal.snapshots();

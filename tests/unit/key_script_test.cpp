@@ -158,7 +158,7 @@ struct Told final : ScriptedTerminal::Watcher {
 ProgramOutcome run_streamed(ScriptedTerminal& terminal) {
   FixedClock clock;
   FakeShell shell;
-  FakePrinter printer;
+  MemoryPrinter printer;
   MemoryDrives drives;
   Platform platform{terminal, clock, shell, printer, drives};
   return RunProgram(platform);

@@ -17,9 +17,9 @@
 #include "failing_calls.h"
 #include "folder.h"
 #include "golden.h"
-#include "platform/fake_printer.h"
 #include "platform/folder_drives.h"
 #include "platform/memory_drives.h"
+#include "platform/memory_printer.h"
 #include "shell/scripted_run.h"
 
 namespace quill {
@@ -35,7 +35,7 @@ std::string minimal_return_to_end_menu() {
   return keys;
 }
 
-std::vector<std::string> report_of(const std::string& keys, MemoryDrives& drives, FakePrinter& printer) {
+std::vector<std::string> report_of(const std::string& keys, MemoryDrives& drives, MemoryPrinter& printer) {
   ReplayReport report(drives, printer);
   RunScript(keys, /*keep_snapshots=*/false, &report.drives(), &report.printer());
   return report.lines();
@@ -58,7 +58,7 @@ TEST(ReplayReport, NamesWhatEachReturnWroteAndItsResult) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ending);
     MemoryDrives drives;
-    FakePrinter printer;
+    MemoryPrinter printer;
     EXPECT_EQ(report_of(to_end_menu + c.ending, drives, printer), c.lines);
   }
 }
@@ -68,7 +68,7 @@ TEST(ReplayReport, ARefundIsCalledOne) {
   std::ostringstream keys;
   keys << file.rdbuf();
   MemoryDrives drives;
-  FakePrinter printer;
+  MemoryPrinter printer;
   EXPECT_EQ(report_of(keys.str(), drives, printer),
             std::vector<std::string>{"saved C:LAST.TAX and C:LAST.KEYS: refund $40.11"});
 }
@@ -78,14 +78,14 @@ TEST(ReplayReport, LeavesOutWhatFailed) {
   {
     SCOPED_TRACE("the answers on a full disk, which leaves the whole save");
     MemoryDrives drives;
-    FakePrinter printer;
+    MemoryPrinter printer;
     drives.fail_call(MemoryDrives::Operation::replace, 2, ENOSPC);
     EXPECT_EQ(report_of(to_end_menu + "s\nminimal\nx", drives, printer), std::vector<std::string>{});
   }
   {
     SCOPED_TRACE("a printer that fails the job once, then takes it");
     MemoryDrives drives;
-    FakePrinter printer;
+    MemoryPrinter printer;
     printer.fail_at_finish(PrinterFault::io_fault, 1, "lp: No default destination");
     ReplayReport report(drives, printer);
     auto run = RunScript(to_end_menu + "p\nminimal\nxx", true, &report.drives(), &report.printer());
@@ -106,15 +106,15 @@ TEST(ReplayReport, TellsWhatTheKeysAskedForAndWasNotDone) {
   const std::string to_end_menu = minimal_return_to_end_menu();
   struct Case {
     const char* what;
-    std::function<void(MemoryDrives&, FakePrinter&)> arrange;
+    std::function<void(MemoryDrives&, MemoryPrinter&)> arrange;
     const char* ending;  // the keys from the end-of-calculation menu on
     std::vector<std::string> not_done;
   };
-  const auto nothing = [](MemoryDrives&, FakePrinter&) {};
-  const auto full_disk = [](MemoryDrives& drives, FakePrinter&) {
+  const auto nothing = [](MemoryDrives&, MemoryPrinter&) {};
+  const auto full_disk = [](MemoryDrives& drives, MemoryPrinter&) {
     drives.fail_call(MemoryDrives::Operation::replace, 2, ENOSPC);
   };
-  const auto refusing_queue = [](MemoryDrives&, FakePrinter& printer) {
+  const auto refusing_queue = [](MemoryDrives&, MemoryPrinter& printer) {
     printer.fail_at_finish(PrinterFault::io_fault, 1, "lp: No default destination");
   };
   const Case cases[] = {
@@ -131,14 +131,14 @@ TEST(ReplayReport, TellsWhatTheKeysAskedForAndWasNotDone) {
       {"the printout given up at the prompt, then printed from the summary", nothing,
        "p\nminimal\n<Esc>r\nminimal\npx", {}},
       {"a control character in lp's complaint",
-       [](MemoryDrives&, FakePrinter& printer) { printer.fail_at_finish(PrinterFault::io_fault, 1, "lp: \x1b[2J"); },
+       [](MemoryDrives&, MemoryPrinter& printer) { printer.fail_at_finish(PrinterFault::io_fault, 1, "lp: \x1b[2J"); },
        "p\nminimal\nx", {"C:MINIMAL.TAX was not printed (lp: ?[2J)"}},
       {"keys that asked for nothing", nothing, "", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     MemoryDrives drives;
-    FakePrinter printer;
+    MemoryPrinter printer;
     c.arrange(drives, printer);
     ReplayReport report(drives, printer);
     RunScript(to_end_menu + c.ending, /*keep_snapshots=*/false, &report.drives(), &report.printer());
@@ -152,7 +152,7 @@ TEST(ReplayReport, TellsWhatTheKeysAskedForAndWasNotDone) {
 TEST(ReplayReport, ASaveWhoseTidyingWasLeftIsSaved) {
   testing::Folder folder;
   FolderDrives drives(folder.path());
-  FakePrinter printer;
+  MemoryPrinter printer;
   ReplayReport report(drives, printer);
   failing_calls_after_commit("unlink 1 EIO");  // the record, in a folder with no earlier save
   RunScript(minimal_return_to_end_menu() + "s\nminimal\n", false, &report.drives(), &report.printer());

@@ -285,7 +285,7 @@ TEST(SaveFaults, ASaveThatStandsEndsTheReturn) {
   ScriptedTerminal terminal(parse_key_script("abcs" + k.script()));
   FixedClock clock;
   FakeShell shell;
-  FakePrinter printer;
+  MemoryPrinter printer;
   Platform platform{terminal, clock, shell, printer, drives};
   AnswersJournal journal(journals.path());
   failing_calls_after_commit("unlink 1 EIO");

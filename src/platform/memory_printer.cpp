@@ -1,13 +1,13 @@
-#include "platform/fake_printer.h"
+#include "platform/memory_printer.h"
 
 namespace quill {
 
-void FakePrinter::start_job() {
+void MemoryPrinter::start_job() {
   current_.clear();
   lines_ = 0;
 }
 
-PrinterFault FakePrinter::write(std::string_view bytes) {
+PrinterFault MemoryPrinter::write(std::string_view bytes) {
   ++write_attempts_;
   if (lines_ + 1 == fail_line_ && line_fault_times_ > 0) {
     --line_fault_times_;
@@ -20,7 +20,7 @@ PrinterFault FakePrinter::write(std::string_view bytes) {
   return PrinterFault::none;
 }
 
-PrinterFault FakePrinter::finish_job() {
+PrinterFault MemoryPrinter::finish_job() {
   if (finish_fault_times_ > 0) {
     --finish_fault_times_;
     ++faults_reported_;
@@ -32,14 +32,14 @@ PrinterFault FakePrinter::finish_job() {
   return PrinterFault::none;
 }
 
-void FakePrinter::fail_at_line(int line, PrinterFault fault, int times, std::string cause) {
+void MemoryPrinter::fail_at_line(int line, PrinterFault fault, int times, std::string cause) {
   fail_line_ = line;
   line_fault_ = fault;
   line_fault_times_ = times;
   line_cause_ = std::move(cause);
 }
 
-void FakePrinter::fail_at_finish(PrinterFault fault, int times, std::string cause) {
+void MemoryPrinter::fail_at_finish(PrinterFault fault, int times, std::string cause) {
   finish_fault_ = fault;
   finish_fault_times_ = times;
   finish_cause_ = std::move(cause);

@@ -10,7 +10,7 @@
 
 namespace quill {
 
-class FakePrinter final : public Printer {
+class MemoryPrinter final : public Printer {
  public:
   void start_job() override;
   PrinterFault write(std::string_view bytes) override;
