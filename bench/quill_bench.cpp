@@ -6,7 +6,7 @@
 #include <array>
 
 #include "answers_notation/notation.h"
-#include "shell/scripted_run.h"
+#include "scripted_run.h"
 #include "text_format/amount_mask.h"
 #include "text_format/typed_entry.h"
 

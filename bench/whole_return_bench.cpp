@@ -22,7 +22,7 @@
 #include "answers_notation/notation.h"
 #include "platform/folder_drives.h"
 #include "platform/scripted_terminal.h"
-#include "shell/scripted_run.h"
+#include "scripted_run.h"
 
 extern char** environ;
 

@@ -15,10 +15,10 @@
 #include "platform/memory_printer.h"
 #include "platform/scripted_terminal.h"
 #include "screen/session.h"
+#include "scripted_run.h"
 #include "shell/end_menu.h"
 #include "shell/main_loop.h"
 #include "shell/main_menu.h"
-#include "shell/scripted_run.h"
 #include "special/special_interview.h"
 
 namespace quill::testing {

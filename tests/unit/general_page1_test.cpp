@@ -12,7 +12,7 @@
 #include "federal/general_page1.h"
 #include "harness.h"
 #include "interview_keys.h"
-#include "shell/scripted_run.h"
+#include "scripted_run.h"
 #include "worked_out.h"
 
 namespace quill {

@@ -14,7 +14,7 @@
 #include "harness.h"
 #include "interview_keys.h"
 #include "screen/dialogue.h"
-#include "shell/scripted_run.h"
+#include "scripted_run.h"
 
 namespace quill {
 namespace {

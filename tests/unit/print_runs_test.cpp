@@ -8,11 +8,11 @@
 #include "harness.h"
 #include "print/general_print.h"
 #include "printout.h"
+#include "scripted_run.h"
 #include "shell/end_menu.h"
 #include "shell/print_runs.h"
 #include "shell/retrieve_return.h"
 #include "shell/save_return.h"
-#include "shell/scripted_run.h"
 #include "storage/data_file_writer.h"
 
 namespace quill {

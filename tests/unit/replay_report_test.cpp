@@ -20,7 +20,7 @@
 #include "platform/folder_drives.h"
 #include "platform/memory_drives.h"
 #include "platform/memory_printer.h"
-#include "shell/scripted_run.h"
+#include "scripted_run.h"
 
 namespace quill {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
-// The whole program run from its start-up on a key script: how the tests
-// drive whole dialogues, how a reported fault is reproduced, and how a
-// return is re-run from a file of answers.
+// The whole program run from its start-up on a key script, on devices in
+// memory: how the tests, the benchmarks and the fuzz targets drive whole
+// dialogues.
 
 #include <memory>
 #include <string_view>
@@ -31,8 +31,14 @@ struct ScriptedRun {
 // printing on `printer` and stamping saves with `clock` (the run's own,
 // in memory or fixed, when none are given); throws KeyScriptError for a
 // script that cannot be read.
-std::unique_ptr<ScriptedRun> RunScript(std::string_view script, bool keep_snapshots = true,
-                                       Drives* drives = nullptr, Printer* printer = nullptr,
-                                       Clock* clock = nullptr);
+inline std::unique_ptr<ScriptedRun> RunScript(std::string_view script, bool keep_snapshots = true,
+                                              Drives* drives = nullptr, Printer* printer = nullptr,
+                                              Clock* clock = nullptr) {
+  auto run = std::make_unique<ScriptedRun>(parse_key_script(script), keep_snapshots);
+  Platform platform{run->terminal, clock != nullptr ? *clock : run->clock, run->shell,
+                    printer != nullptr ? *printer : run->printer, drives != nullptr ? *drives : run->drives};
+  run->outcome = RunProgram(platform);
+  return run;
+}
 
 }  // namespace quill
