@@ -51,7 +51,7 @@ void typed_return(benchmark::State& state, bool journal) {
   for (auto _ : state) {
     quill::ScriptedTerminal terminal(steps, false);
     quill::FixedClock clock;
-    quill::FakeShell shell;
+    quill::NoShell shell;
     quill::MemoryPrinter printer;
     quill::MemoryDrives drives;
     quill::Platform platform{terminal, clock, shell, printer, drives};

@@ -159,7 +159,7 @@ void correction_at_end_menu(benchmark::State& state, const char* choose, bool af
   for (auto _ : state) {
     TimedTerminal terminal(steps);
     quill::FixedClock clock;
-    quill::FakeShell shell;
+    quill::NoShell shell;
     quill::MemoryPrinter printer;
     quill::MemoryDrives drives;
     quill::Platform platform{terminal, clock, shell, printer, drives};

@@ -49,7 +49,7 @@ std::vector<quill::ScriptStep> keys_of(std::string_view bytes) {
 void dependent_children(std::string_view bytes, bool special) {
   quill::ScriptedTerminal terminal(keys_of(bytes), /*keep_snapshots=*/false);
   quill::FixedClock clock;
-  quill::FakeShell shell;
+  quill::NoShell shell;
   quill::MemoryPrinter printer;
   quill::MemoryDrives drives;
   quill::Platform platform{terminal, clock, shell, printer, drives};

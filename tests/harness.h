@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "console/unwind.h"
+#include "counting_shell.h"
 #include "federal/general_interview.h"
 #include "platform/clock.h"
-#include "platform/command_shell.h"
 #include "platform/memory_drives.h"
 #include "platform/memory_printer.h"
 #include "platform/scripted_terminal.h"
@@ -152,7 +152,7 @@ class StepHarness {
  private:
   ScriptedTerminal terminal_;
   FixedClock clock_;
-  FakeShell shell_;
+  CountingShell shell_;
   MemoryPrinter printer_;
   MemoryDrives drives_;
   Platform platform_;

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string_view>
 
+#include "counting_shell.h"
 #include "platform/clock.h"
-#include "platform/command_shell.h"
 #include "platform/memory_drives.h"
 #include "platform/memory_printer.h"
 #include "platform/scripted_terminal.h"
@@ -20,10 +20,10 @@ struct ScriptedRun {
       : terminal(std::move(steps), keep_snapshots) {}
 
   ScriptedTerminal terminal;
-  FixedClock clock;     // unless the run is given a clock of its own
-  FakeShell shell;
-  MemoryPrinter printer;  // unless the run is given a printer of its own
-  MemoryDrives drives;    // unless the run is given drives of its own
+  FixedClock clock;              // unless the run is given a clock of its own
+  testing::CountingShell shell;  // J runs nothing, and is counted
+  MemoryPrinter printer;         // unless the run is given a printer of its own
+  MemoryDrives drives;           // unless the run is given drives of its own
   ProgramOutcome outcome;
 };
 

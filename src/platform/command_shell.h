@@ -19,11 +19,11 @@ class SystemShell final : public CommandShell {
   void run_interactive() override;
 };
 
-// Counts the times a shell would have run.
-class FakeShell final : public CommandShell {
+// The shell of a program no person sits at (answers run again in memory,
+// a replay): J there runs nothing, and the program goes on at once.
+class NoShell final : public CommandShell {
  public:
-  void run_interactive() override { ++runs; }
-  int runs = 0;
+  void run_interactive() override {}
 };
 
 }  // namespace quill

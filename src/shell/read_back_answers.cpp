@@ -48,7 +48,7 @@ std::string as_filed(TaxReturn ret, const TaxReturn& moment_of, std::string_view
 AnswersRun RunAnswersInMemory(std::vector<ScriptStep> steps) {
   ScriptedTerminal terminal(std::move(steps), false);
   FixedClock clock;
-  FakeShell shell;
+  NoShell shell;
   MemoryPrinter printer;
   MemoryDrives drives;
   // Every drive a return may have been saved on is there.

@@ -260,7 +260,7 @@ int main(int argc, char** argv) {
   quill::ReplayReport report(drives, printer);
   quill::SystemClock time_of_day;
   quill::Clock& clock = options.clock ? static_cast<quill::Clock&>(*options.clock) : time_of_day;
-  quill::FakeShell shell;
+  quill::NoShell shell;
   quill::Platform platform{terminal, clock, shell, report.printer(), report.drives()};
   const quill::ProgramOutcome outcome = quill::RunProgram(platform);
 

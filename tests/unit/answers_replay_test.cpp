@@ -52,7 +52,7 @@ std::string at_replay_moment(std::string text) {
 void run_as_typed(std::string_view script, Drives& drives, MemoryPrinter* printed = nullptr) {
   ScriptedTerminal terminal(parse_key_script(script), false);
   FixedClock clock{std::string(kTypedDate), std::string(kTypedTime)};
-  FakeShell shell;
+  NoShell shell;
   MemoryPrinter own_printer;
   Platform platform{terminal, clock, shell, printed != nullptr ? *printed : own_printer, drives};
   const ProgramOutcome outcome = RunProgram(platform);

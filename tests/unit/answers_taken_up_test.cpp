@@ -39,7 +39,7 @@ struct Shown {
 Shown run(std::string_view keys, const GivenAnswers* given, Drives& drives, const Folder* journal_folder = nullptr) {
   ScriptedTerminal terminal(parse_key_script(keys));
   FixedClock clock;
-  FakeShell shell;
+  NoShell shell;
   MemoryPrinter printer;
   Platform platform{terminal, clock, shell, printer, drives};
   std::optional<AnswersJournal> journal;

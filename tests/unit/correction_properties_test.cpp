@@ -440,7 +440,7 @@ class PersonAtTerminal final : public Terminal {
 TaxReturn run_program(Person& person, Folder& folder, MemoryDrives& drives) {
   PersonAtTerminal terminal(person);
   FixedClock clock;
-  FakeShell shell;
+  NoShell shell;
   MemoryPrinter printer;
   Platform platform{terminal, clock, shell, printer, drives};
   AnswersJournal journal(folder.path());

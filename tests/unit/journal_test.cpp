@@ -57,7 +57,7 @@ ProgramOutcome run_keeping(AnswersJournal& journal, std::string_view keys, Memor
                            std::vector<ScriptedTerminal::Snapshot>* screens = nullptr) {
   ScriptedTerminal terminal(parse_key_script(keys));
   FixedClock clock;
-  FakeShell shell;
+  NoShell shell;
   MemoryPrinter printer;
   Platform platform{terminal, clock, shell, printer, drives};
   ProgramOutcome outcome = RunProgram(platform, &journal);

@@ -157,7 +157,7 @@ struct Told final : ScriptedTerminal::Watcher {
 
 ProgramOutcome run_streamed(ScriptedTerminal& terminal) {
   FixedClock clock;
-  FakeShell shell;
+  NoShell shell;
   MemoryPrinter printer;
   MemoryDrives drives;
   Platform platform{terminal, clock, shell, printer, drives};

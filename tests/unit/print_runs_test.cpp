@@ -92,7 +92,7 @@ TEST(PrinterRun, TheTerminalShowsThePrintingLinesWhileTheJobIsHandedOver) {
   ScriptedTerminal terminal(parse_key_script("x"));
   Watching printer(terminal);
   FixedClock clock;
-  FakeShell shell;
+  NoShell shell;
   MemoryDrives drives;
   Platform platform{terminal, clock, shell, printer, drives};
   Console console(terminal);

@@ -284,7 +284,7 @@ TEST(SaveFaults, ASaveThatStandsEndsTheReturn) {
   k.end = "s\nsmith\n";
   ScriptedTerminal terminal(parse_key_script("abcs" + k.script()));
   FixedClock clock;
-  FakeShell shell;
+  NoShell shell;
   MemoryPrinter printer;
   Platform platform{terminal, clock, shell, printer, drives};
   AnswersJournal journal(journals.path());
