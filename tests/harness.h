@@ -9,9 +9,9 @@
 
 #include "console/unwind.h"
 #include "counting_shell.h"
+#include "failing_drives.h"
 #include "federal/general_interview.h"
 #include "platform/clock.h"
-#include "platform/memory_drives.h"
 #include "platform/memory_printer.h"
 #include "platform/scripted_terminal.h"
 #include "screen/session.h"
@@ -109,7 +109,7 @@ class StepHarness {
  public:
   Session& session() { return session_; }
   TaxReturn& ret() { return session_.ret; }
-  MemoryDrives& drives() { return drives_; }
+  FailingDrives& drives() { return drives_; }
 
   // Run `step(session)`. Returns how it ended: normally, through the Esc
   // trap, or because the script ran out before the step was done.
@@ -154,7 +154,7 @@ class StepHarness {
   FixedClock clock_;
   CountingShell shell_;
   MemoryPrinter printer_;
-  MemoryDrives drives_;
+  FailingDrives drives_;
   Platform platform_;
   Console console_;
   Session session_;

@@ -1,13 +1,13 @@
 #pragma once
-// Drives in memory, for tests: which drives are ready, what files they
-// hold, and failures on demand. Any operation can be made to fail at its
-// Nth call with any system error, and a drive can run out of space after a
-// number of bytes. A failed write changes nothing, as on the real drives.
+// Drives held in memory, where answers run again with nothing of them
+// reaching the person's disk (a saved return's answers for F2, a journal
+// found at start-up) and where the tests save: which drives are ready and
+// what files they hold. Together they hold at most their capacity; a save
+// that would take them past it fails with ENOSPC and changes nothing, as
+// a failed save on the real drives does.
 
 #include <cstdint>
 #include <map>
-#include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -15,10 +15,8 @@
 
 namespace quill {
 
-class MemoryDrives final : public Drives {
+class MemoryDrives : public Drives {
  public:
-  enum class Operation { replace, read, list };
-
   // Only C: is ready at first.
   MemoryDrives() { folders_['C']; }
 
@@ -28,34 +26,19 @@ class MemoryDrives final : public Drives {
 
   // Make drive `letter` ready (its folder exists), empty.
   void add_drive(char letter) { folders_[letter]; }
-  // The `nth` call of `operation` from now on (1 is the next one) fails
-  // with the system error `error`.
-  void fail_call(Operation operation, int nth, int error);
-  // Writes that would take the bytes on the drives past `bytes` fail with
-  // ENOSPC.
-  void set_space(std::uint64_t bytes) { space_ = bytes; }
-  void add_folder(char drive, std::string name) { subfolders_[drive].insert(std::move(name)); }
 
   // The files of a drive, by name; nullptr for a drive that is not ready.
   const std::map<std::string, std::string>* files(char drive) const;
   std::map<std::string, std::string>& files_of(char drive) { return folders_[drive]; }
-  int calls(Operation operation) const { return calls_[static_cast<int>(operation)]; }
+
+ protected:
+  // The bytes all the drives' files may take together.
+  std::uint64_t capacity_ = 1'000'000;
 
  private:
   std::map<std::string, std::string>& folder(char drive);
-  void count(Operation operation);
-  std::uint64_t used_bytes() const;
 
   std::map<char, std::map<std::string, std::string>> folders_;
-  std::map<char, std::set<std::string>> subfolders_;
-  struct Injected {
-    Operation operation;
-    int at_call;
-    int error;
-  };
-  std::vector<Injected> injected_;
-  int calls_[3] = {0, 0, 0};
-  std::uint64_t space_ = 1'000'000;
 };
 
 }  // namespace quill

@@ -26,6 +26,7 @@ namespace quill {
 namespace {
 
 using testing::StartUpAndOneReturn;
+using testing::FailingDrives;
 using testing::StepHarness;
 using Ending = StepHarness::Ending;
 
@@ -268,7 +269,7 @@ TEST(AnswersFile, EscAndAnAbandonedPassLeaveNothing) {
 TEST(AnswersFile, SavedBesideTheDataFileUnderTheErrorHandler) {
   StepHarness h("1500\n" "x");
   h.drives().add_drive('D');
-  h.drives().fail_call(MemoryDrives::Operation::replace, 2, EROFS);
+  h.drives().fail_call(FailingDrives::Operation::replace, 2, EROFS);
   EXPECT_EQ(h.run([](Session& s) {
               s.ret.line101 = entry_row(s, "Employment income");
               s.ret.data_file_name = "D:HUSBAND.TAX";
@@ -290,7 +291,7 @@ TEST(AnswersFile, SavedBesideTheDataFileUnderTheErrorHandler) {
     StepHarness full("x");
     full.ret().data_file_name = "LAST.TAX";
     full.drives().files_of('C') = {{"LAST.TAX", "earlier return"}, {"LAST.KEYS", "earlier answers"}};
-    full.drives().fail_call(MemoryDrives::Operation::replace, failing_write, ENOSPC);
+    full.drives().fail_call(FailingDrives::Operation::replace, failing_write, ENOSPC);
     EXPECT_EQ(full.run(SaveReturn), Ending::escaped);
     ASSERT_NE(full.seen_showing("DISK IS FULL"), nullptr);
     const auto& kept = *full.drives().files('C');

@@ -16,6 +16,7 @@ namespace {
 
 using testing::column_of;
 using testing::find_row;
+using testing::FailingDrives;
 using testing::StepHarness;
 
 // A finished return whose family income is formed, so the GST screen asks
@@ -102,19 +103,19 @@ TEST(EndMenu, EscAtTheChoiceLeavesWithoutSaving) {
 // nothing: the choices come back, and the save then made under a good
 // drive and name writes the very files a save made at once writes.
 TEST(EndMenu, ASaveThatFailsComesBackToTheChoicesWithTheReturnIntact) {
-  using Op = MemoryDrives::Operation;
+  using Op = FailingDrives::Operation;
   struct Case {
     const char* what;
     const char* failed_attempt;  // keys up to and including those at the error screen
-    std::function<void(MemoryDrives&)> arrange;
+    std::function<void(FailingDrives&)> arrange;
     const char* shown;
     // The choice that succeeds, as the save made at once: Enter at its drive
     // question keeps the drive in use before the failed attempt.
     const char* then;
   };
-  const auto nothing = [](MemoryDrives&) {};
+  const auto nothing = [](FailingDrives&) {};
   const auto fails_once = [](int error) {
-    return [error](MemoryDrives& d) { d.fail_call(Op::replace, 1, error); };
+    return [error](FailingDrives& d) { d.fail_call(Op::replace, 1, error); };
   };
   const Case cases[] = {
       {"a minus sign for the drive", "s-\nhusband\nx", nothing, "PATH NOT FOUND", "s\nhusband\n"},
@@ -123,7 +124,7 @@ TEST(EndMenu, ASaveThatFailsComesBackToTheChoicesWithTheReturnIntact) {
       {"a fault of unknown origin", "p\nhusband\nx", fails_once(EMFILE), "FAULT OF UNKNOWN ORIGIN", "s\nhusband\n"},
       {"M on a full disk", "mx", fails_once(EDQUOT), "DISK IS FULL", "m"},
       {"a text file that cannot be written", "t\nhusband\nx",
-       [](MemoryDrives& d) { d.fail_call(Op::replace, 3, EMFILE); }, "FAULT OF UNKNOWN ORIGIN", "t\nhusband\n"},
+       [](FailingDrives& d) { d.fail_call(Op::replace, 3, EMFILE); }, "FAULT OF UNKNOWN ORIGIN", "t\nhusband\n"},
       {"Esc at a write-protected disk", "s\nhusband\n<Esc>", fails_once(EROFS), "DISK IS WRITE PROTECTED",
        "s\nhusband\n"},
       {"Esc at a drive not ready", "sa\nhusband\nx<Esc>", nothing, "DISK DRIVE NOT READY", "s\nhusband\n"},

@@ -158,7 +158,7 @@ TEST(Journal, ASaveThatFailsLeavesItAsAtTheChoice) {
   // The save fails (a full disk): a key at the error screen goes back to
   // the choices, and the answers of the attempt are forgotten.
   Folder after;
-  MemoryDrives full;
+  testing::FailingDrives full;
   full.set_space(10);
   run_with_journal(after, to_end_menu + "s\nSMITH\nx", full);
   EXPECT_EQ(journal_text(after), journal_text(before));

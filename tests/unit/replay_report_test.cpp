@@ -15,15 +15,17 @@
 #include <sstream>
 
 #include "failing_calls.h"
+#include "failing_drives.h"
 #include "folder.h"
 #include "golden.h"
 #include "platform/folder_drives.h"
-#include "platform/memory_drives.h"
 #include "platform/memory_printer.h"
 #include "scripted_run.h"
 
 namespace quill {
 namespace {
+
+using testing::FailingDrives;
 
 // A single employee's T1 GENERAL up to the end-of-calculation menu, whose
 // printout shows a balance due of $526.01 on line 485.
@@ -35,7 +37,7 @@ std::string minimal_return_to_end_menu() {
   return keys;
 }
 
-std::vector<std::string> report_of(const std::string& keys, MemoryDrives& drives, MemoryPrinter& printer) {
+std::vector<std::string> report_of(const std::string& keys, FailingDrives& drives, MemoryPrinter& printer) {
   ReplayReport report(drives, printer);
   RunScript(keys, /*keep_snapshots=*/false, &report.drives(), &report.printer());
   return report.lines();
@@ -57,7 +59,7 @@ TEST(ReplayReport, NamesWhatEachReturnWroteAndItsResult) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ending);
-    MemoryDrives drives;
+    FailingDrives drives;
     MemoryPrinter printer;
     EXPECT_EQ(report_of(to_end_menu + c.ending, drives, printer), c.lines);
   }
@@ -67,7 +69,7 @@ TEST(ReplayReport, ARefundIsCalledOne) {
   std::ifstream file(std::string(QUILL_EXAMPLES_DIR) + "/general_simple.keys");
   std::ostringstream keys;
   keys << file.rdbuf();
-  MemoryDrives drives;
+  FailingDrives drives;
   MemoryPrinter printer;
   EXPECT_EQ(report_of(keys.str(), drives, printer),
             std::vector<std::string>{"saved C:LAST.TAX and C:LAST.KEYS: refund $40.11"});
@@ -77,14 +79,14 @@ TEST(ReplayReport, LeavesOutWhatFailed) {
   const std::string to_end_menu = minimal_return_to_end_menu();
   {
     SCOPED_TRACE("the answers on a full disk, which leaves the whole save");
-    MemoryDrives drives;
+    FailingDrives drives;
     MemoryPrinter printer;
-    drives.fail_call(MemoryDrives::Operation::replace, 2, ENOSPC);
+    drives.fail_call(FailingDrives::Operation::replace, 2, ENOSPC);
     EXPECT_EQ(report_of(to_end_menu + "s\nminimal\nx", drives, printer), std::vector<std::string>{});
   }
   {
     SCOPED_TRACE("a printer that fails the job once, then takes it");
-    MemoryDrives drives;
+    FailingDrives drives;
     MemoryPrinter printer;
     printer.fail_at_finish(PrinterFault::io_fault, 1, "lp: No default destination");
     ReplayReport report(drives, printer);
@@ -106,15 +108,15 @@ TEST(ReplayReport, TellsWhatTheKeysAskedForAndWasNotDone) {
   const std::string to_end_menu = minimal_return_to_end_menu();
   struct Case {
     const char* what;
-    std::function<void(MemoryDrives&, MemoryPrinter&)> arrange;
+    std::function<void(FailingDrives&, MemoryPrinter&)> arrange;
     const char* ending;  // the keys from the end-of-calculation menu on
     std::vector<std::string> not_done;
   };
-  const auto nothing = [](MemoryDrives&, MemoryPrinter&) {};
-  const auto full_disk = [](MemoryDrives& drives, MemoryPrinter&) {
-    drives.fail_call(MemoryDrives::Operation::replace, 2, ENOSPC);
+  const auto nothing = [](FailingDrives&, MemoryPrinter&) {};
+  const auto full_disk = [](FailingDrives& drives, MemoryPrinter&) {
+    drives.fail_call(FailingDrives::Operation::replace, 2, ENOSPC);
   };
-  const auto refusing_queue = [](MemoryDrives&, MemoryPrinter& printer) {
+  const auto refusing_queue = [](FailingDrives&, MemoryPrinter& printer) {
     printer.fail_at_finish(PrinterFault::io_fault, 1, "lp: No default destination");
   };
   const Case cases[] = {
@@ -131,13 +133,13 @@ TEST(ReplayReport, TellsWhatTheKeysAskedForAndWasNotDone) {
       {"the printout given up at the prompt, then printed from the summary", nothing,
        "p\nminimal\n<Esc>r\nminimal\npx", {}},
       {"a control character in lp's complaint",
-       [](MemoryDrives&, MemoryPrinter& printer) { printer.fail_at_finish(PrinterFault::io_fault, 1, "lp: \x1b[2J"); },
+       [](FailingDrives&, MemoryPrinter& printer) { printer.fail_at_finish(PrinterFault::io_fault, 1, "lp: \x1b[2J"); },
        "p\nminimal\nx", {"C:MINIMAL.TAX was not printed (lp: ?[2J)"}},
       {"keys that asked for nothing", nothing, "", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    MemoryDrives drives;
+    FailingDrives drives;
     MemoryPrinter printer;
     c.arrange(drives, printer);
     ReplayReport report(drives, printer);

@@ -27,6 +27,7 @@ namespace {
 using testing::column_of;
 using testing::field_at;
 using testing::find_row;
+using testing::FailingDrives;
 using testing::StepHarness;
 
 TaxReturn saved_return(std::string stored_name) {
@@ -183,35 +184,35 @@ TEST(RetrieveReturn, FailuresShowTheirMessageAndRetryOrGoBackToTheMenu) {
   struct Case {
     const char* what;
     const char* script;
-    std::function<void(MemoryDrives&)> arrange;
+    std::function<void(FailingDrives&)> arrange;
     const char* message;
     StepHarness::Ending ending;
     const char* cause;
   };
   const std::string good = file_of(saved_return("C:HUSBAND.TAX"));
   const Case cases[] = {
-      {"no data file on the drive", "\nx", [](MemoryDrives&) {}, "FILE NOT FOUND", StepHarness::Ending::escaped,
+      {"no data file on the drive", "\nx", [](FailingDrives&) {}, "FILE NOT FOUND", StepHarness::Ending::escaped,
        "no return files (.TAX) on C:"},
       {"a name that is not there", "\nmary\nx",
-       [&](MemoryDrives& d) { d.files_of('C')["HUSBAND.TAX"] = good; }, "FILE NOT FOUND",
+       [&](FailingDrives& d) { d.files_of('C')["HUSBAND.TAX"] = good; }, "FILE NOT FOUND",
        StepHarness::Ending::escaped, "MARY.TAX is not on C:"},
-      {"an empty name", "\n\nx", [&](MemoryDrives& d) { d.files_of('C')["HUSBAND.TAX"] = good; },
+      {"an empty name", "\n\nx", [&](FailingDrives& d) { d.files_of('C')["HUSBAND.TAX"] = good; },
        "FILE NOT FOUND", StepHarness::Ending::escaped, ".TAX is not on C:"},
       {"a file that ends too early", "\nhusband\nx",
-       [&](MemoryDrives& d) { d.files_of('C')["HUSBAND.TAX"] = good.substr(0, 900); },
+       [&](FailingDrives& d) { d.files_of('C')["HUSBAND.TAX"] = good.substr(0, 900); },
        "FAULT OF UNKNOWN ORIGIN", StepHarness::Ending::escaped,
        "C:HUSBAND.TAX ends too early to be a return"},
       {"a file far larger than any return", "\nhusband\nx",
-       [&](MemoryDrives& d) { d.files_of('C')["HUSBAND.TAX"] = good + std::string(kLargestFile, ' '); },
+       [&](FailingDrives& d) { d.files_of('C')["HUSBAND.TAX"] = good + std::string(kLargestFile, ' '); },
        "FAULT OF UNKNOWN ORIGIN", StepHarness::Ending::escaped, "HUSBAND.TAX is too large to be a return"},
-      {"a drive without its folder, then Esc", "a\nx<Esc>", [](MemoryDrives&) {}, "DISK DRIVE NOT READY",
+      {"a drive without its folder, then Esc", "a\nx<Esc>", [](FailingDrives&) {}, "DISK DRIVE NOT READY",
        StepHarness::Ending::escaped, "folder A does not exist"},
-      {"a drive letter that is no drive, then Esc", "-\n<Esc>", [](MemoryDrives&) {}, "PATH NOT FOUND",
+      {"a drive letter that is no drive, then Esc", "-\n<Esc>", [](FailingDrives&) {}, "PATH NOT FOUND",
        StepHarness::Ending::escaped, "there is no drive -: (A: to F: only)"},
       {"a read that fails once with EIO", "\nhusband\nxx",
-       [&](MemoryDrives& d) {
+       [&](FailingDrives& d) {
          d.files_of('C')["HUSBAND.TAX"] = good;
-         d.fail_call(MemoryDrives::Operation::read, 1, EIO);
+         d.fail_call(FailingDrives::Operation::read, 1, EIO);
        },
        "AN I/O FAULT HAS OCCURRED", StepHarness::Ending::returned,
        "Input/output error"},

@@ -33,7 +33,7 @@ using testing::failure_of;
 using testing::find_row;
 using testing::Folder;
 using testing::StepHarness;
-using Op = MemoryDrives::Operation;
+using Op = testing::FailingDrives::Operation;
 
 TEST(SaveReturn, ShowsTheNameThenWritesTheStampedFile) {
   StepHarness h("");
