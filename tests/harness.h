@@ -10,9 +10,9 @@
 #include "console/unwind.h"
 #include "counting_shell.h"
 #include "failing_drives.h"
+#include "failing_printer.h"
 #include "federal/general_interview.h"
 #include "platform/clock.h"
-#include "platform/memory_printer.h"
 #include "platform/scripted_terminal.h"
 #include "screen/session.h"
 #include "scripted_run.h"
@@ -130,7 +130,7 @@ class StepHarness {
   // The screen as it stands now, in the console.
   const Screen& screen() const { return console_.screen(); }
   const ScriptedTerminal& terminal() const { return terminal_; }
-  MemoryPrinter& printer() { return printer_; }
+  FailingPrinter& printer() { return printer_; }
   std::string row(int r) const { return row_of(screen(), r); }
 
   // The first screen read by a key that shows `text`: the screen as it was
@@ -153,7 +153,7 @@ class StepHarness {
   ScriptedTerminal terminal_;
   FixedClock clock_;
   CountingShell shell_;
-  MemoryPrinter printer_;
+  FailingPrinter printer_;
   FailingDrives drives_;
   Platform platform_;
   Console console_;

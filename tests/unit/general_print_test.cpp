@@ -138,7 +138,7 @@ TEST(GeneralPrint, TheTextFileHoldsTheSamePrintoutAsThePrinter) {
   h.ret().line101 = 35210.37;
   const std::string file = printout_of(h.session(), GeneralPrint);
 
-  MemoryPrinter& printer = h.printer();
+  testing::FailingPrinter& printer = h.printer();
   {
     OutputChannel out(printer, [](const DeviceFailure&) {});
     LineBuilder line(out);

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "failing_printer.h"
 #include "platform/child_process.h"
 #include "platform/lp_printer.h"
-#include "platform/memory_printer.h"
 #include "platform/scripted_terminal.h"
 #include "print/line_builder.h"
 #include "print/output_channel.h"
@@ -80,7 +80,7 @@ TEST(LineBuilder, AccentedLettersCountOneColumnEach) {
 
 // The printer channel: every line goes out as it is written, with CR LF.
 struct PrinterRun {
-  MemoryPrinter printer;
+  testing::FailingPrinter printer;
   std::vector<int> codes;  // what the error handler was shown
   std::vector<std::string> causes;
   int abandon_after = -1;  // the handler gives up at this fault (0-based)

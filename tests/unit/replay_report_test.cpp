@@ -16,16 +16,17 @@
 
 #include "failing_calls.h"
 #include "failing_drives.h"
+#include "failing_printer.h"
 #include "folder.h"
 #include "golden.h"
 #include "platform/folder_drives.h"
-#include "platform/memory_printer.h"
 #include "scripted_run.h"
 
 namespace quill {
 namespace {
 
 using testing::FailingDrives;
+using testing::FailingPrinter;
 
 // A single employee's T1 GENERAL up to the end-of-calculation menu, whose
 // printout shows a balance due of $526.01 on line 485.
@@ -37,7 +38,7 @@ std::string minimal_return_to_end_menu() {
   return keys;
 }
 
-std::vector<std::string> report_of(const std::string& keys, FailingDrives& drives, MemoryPrinter& printer) {
+std::vector<std::string> report_of(const std::string& keys, FailingDrives& drives, FailingPrinter& printer) {
   ReplayReport report(drives, printer);
   RunScript(keys, /*keep_snapshots=*/false, &report.drives(), &report.printer());
   return report.lines();
@@ -60,7 +61,7 @@ TEST(ReplayReport, NamesWhatEachReturnWroteAndItsResult) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ending);
     FailingDrives drives;
-    MemoryPrinter printer;
+    FailingPrinter printer;
     EXPECT_EQ(report_of(to_end_menu + c.ending, drives, printer), c.lines);
   }
 }
@@ -70,7 +71,7 @@ TEST(ReplayReport, ARefundIsCalledOne) {
   std::ostringstream keys;
   keys << file.rdbuf();
   FailingDrives drives;
-  MemoryPrinter printer;
+  FailingPrinter printer;
   EXPECT_EQ(report_of(keys.str(), drives, printer),
             std::vector<std::string>{"saved C:LAST.TAX and C:LAST.KEYS: refund $40.11"});
 }
@@ -80,14 +81,14 @@ TEST(ReplayReport, LeavesOutWhatFailed) {
   {
     SCOPED_TRACE("the answers on a full disk, which leaves the whole save");
     FailingDrives drives;
-    MemoryPrinter printer;
+    FailingPrinter printer;
     drives.fail_call(FailingDrives::Operation::replace, 2, ENOSPC);
     EXPECT_EQ(report_of(to_end_menu + "s\nminimal\nx", drives, printer), std::vector<std::string>{});
   }
   {
     SCOPED_TRACE("a printer that fails the job once, then takes it");
     FailingDrives drives;
-    MemoryPrinter printer;
+    FailingPrinter printer;
     printer.fail_at_finish(PrinterFault::io_fault, 1, "lp: No default destination");
     ReplayReport report(drives, printer);
     auto run = RunScript(to_end_menu + "p\nminimal\nxx", true, &report.drives(), &report.printer());
@@ -108,15 +109,15 @@ TEST(ReplayReport, TellsWhatTheKeysAskedForAndWasNotDone) {
   const std::string to_end_menu = minimal_return_to_end_menu();
   struct Case {
     const char* what;
-    std::function<void(FailingDrives&, MemoryPrinter&)> arrange;
+    std::function<void(FailingDrives&, FailingPrinter&)> arrange;
     const char* ending;  // the keys from the end-of-calculation menu on
     std::vector<std::string> not_done;
   };
-  const auto nothing = [](FailingDrives&, MemoryPrinter&) {};
-  const auto full_disk = [](FailingDrives& drives, MemoryPrinter&) {
+  const auto nothing = [](FailingDrives&, FailingPrinter&) {};
+  const auto full_disk = [](FailingDrives& drives, FailingPrinter&) {
     drives.fail_call(FailingDrives::Operation::replace, 2, ENOSPC);
   };
-  const auto refusing_queue = [](FailingDrives&, MemoryPrinter& printer) {
+  const auto refusing_queue = [](FailingDrives&, FailingPrinter& printer) {
     printer.fail_at_finish(PrinterFault::io_fault, 1, "lp: No default destination");
   };
   const Case cases[] = {
@@ -133,14 +134,14 @@ TEST(ReplayReport, TellsWhatTheKeysAskedForAndWasNotDone) {
       {"the printout given up at the prompt, then printed from the summary", nothing,
        "p\nminimal\n<Esc>r\nminimal\npx", {}},
       {"a control character in lp's complaint",
-       [](FailingDrives&, MemoryPrinter& printer) { printer.fail_at_finish(PrinterFault::io_fault, 1, "lp: \x1b[2J"); },
+       [](FailingDrives&, FailingPrinter& printer) { printer.fail_at_finish(PrinterFault::io_fault, 1, "lp: \x1b[2J"); },
        "p\nminimal\nx", {"C:MINIMAL.TAX was not printed (lp: ?[2J)"}},
       {"keys that asked for nothing", nothing, "", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     FailingDrives drives;
-    MemoryPrinter printer;
+    FailingPrinter printer;
     c.arrange(drives, printer);
     ReplayReport report(drives, printer);
     RunScript(to_end_menu + c.ending, /*keep_snapshots=*/false, &report.drives(), &report.printer());
@@ -154,7 +155,7 @@ TEST(ReplayReport, TellsWhatTheKeysAskedForAndWasNotDone) {
 TEST(ReplayReport, ASaveWhoseTidyingWasLeftIsSaved) {
   testing::Folder folder;
   FolderDrives drives(folder.path());
-  MemoryPrinter printer;
+  FailingPrinter printer;
   ReplayReport report(drives, printer);
   failing_calls_after_commit("unlink 1 EIO");  // the record, in a folder with no earlier save
   RunScript(minimal_return_to_end_menu() + "s\nminimal\n", false, &report.drives(), &report.printer());
