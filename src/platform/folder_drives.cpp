@@ -28,6 +28,17 @@ bool is_folder(const std::string& path) {
   return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+void write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      fail(errno, Access::writing);
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
 // Closes a descriptor on every way out.
 struct Descriptor {
   int fd = -1;
@@ -80,19 +91,6 @@ std::string FolderDrives::folder_of(char drive) const {
   return folder;
 }
 
-void FolderDrives::write_all(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    if (write_budget_ == 0) fail(write_error_, Access::writing);
-    const std::size_t chunk = std::min(bytes.size(), write_budget_);
-    const ssize_t written = write(fd, bytes.data(), chunk);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      fail(errno, Access::writing);
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-    if (write_budget_ != static_cast<std::size_t>(-1)) write_budget_ -= static_cast<std::size_t>(written);
-  }
-}
 
 Saved FolderDrives::save_files(const std::vector<FileToSave>& files) {
   if (files.empty()) return {};
@@ -123,18 +121,10 @@ Saved FolderDrives::save_files(const std::vector<FileToSave>& files) {
   finish_interrupted_saves(folder, targets.front().name);
   FolderSave save(folder, targets);
   try {
-    for (std::size_t i = 0; i < files.size(); ++i) {
-      save.write_new(i, [&](int fd) { write_all(fd, files[i].bytes); });
-      step_done("written " + files[i].file);
-    }
-    for (std::size_t i = 0; i < files.size(); ++i)
-      if (save.set_aside(i)) step_done("set aside " + files[i].file);
+    for (std::size_t i = 0; i < files.size(); ++i) save.write_new(i, [&](int fd) { write_all(fd, files[i].bytes); });
+    for (std::size_t i = 0; i < files.size(); ++i) save.set_aside(i);
     save.commit();
-    step_done("committed");
-    for (std::size_t i = 0; i < files.size(); ++i) {
-      save.put_in(i);
-      step_done("renamed " + files[i].file);
-    }
+    for (std::size_t i = 0; i < files.size(); ++i) save.put_in(i);
     save.finish();
   } catch (const DeviceFailure& failure) {
     // A fault once the record stands costs only the tidying, which the

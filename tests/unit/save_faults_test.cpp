@@ -231,18 +231,19 @@ TEST(SaveFaults, WhatASaveMakesIsItsOwnersAlone) {
     Folder folder;
     FolderDrives drives(folder.path());
     std::vector<std::pair<std::string, mode_t>> hidden;
-    drives.watch_steps([&](const std::string& step) {
-      if (step != "committed") return;
-      for (const std::string& name : temporaries_in(folder))
-        hidden.emplace_back(name, mode_of(folder.path() + "/" + name));
-    });
-    drives.save_files(save_of("first"));
+    {
+      const testing::WatchedSaveSteps watched([&](const std::string& step) {
+        if (step != "committed") return;
+        for (const std::string& name : temporaries_in(folder))
+          hidden.emplace_back(name, mode_of(folder.path() + "/" + name));
+      });
+      drives.save_files(save_of("first"));
+    }
     EXPECT_EQ(hidden.size(), 4u);  // the three new files and the record
     for (const auto& [name, mode] : hidden) EXPECT_EQ(mode, 0600u) << name;
     for (const char* file : {"HUSBAND.TAX", "HUSBAND.KEYS", "HUSBAND.TXT"})
       EXPECT_EQ(mode_of(folder.path() + "/" + file), 0600u) << file;
 
-    drives.watch_steps({});
     ASSERT_EQ(chmod((folder.path() + "/HUSBAND.TAX").c_str(), 0644), 0);
     ASSERT_EQ(chmod((folder.path() + "/HUSBAND.KEYS").c_str(), 0640), 0);
     drives.save_files(save_of("second"));

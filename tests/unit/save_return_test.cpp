@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "failing_calls.h"
 #include "folder.h"
 #include "harness.h"
 #include "platform/folder_drives.h"
@@ -178,7 +179,7 @@ TEST(FolderDrives, ASaveCutOffHalfWayLeavesTheEarlierFilesAndNoOther) {
                                         {"HUSBAND.KEYS", "its answers"},
                                         {"HUSBAND.TXT", "its printout"}};
   drives.save_files(earlier);
-  drives.fail_writes_after(2000 + 5, ENOSPC);
+  const testing::CutNewFileWrites cut(2000 + 5, ENOSPC);
   const std::vector<FileToSave> later{{"HUSBAND.TAX", std::string(1000, 'r')},
                                       {"HUSBAND.KEYS", std::string(1000, 'k')},
                                       {"HUSBAND.TXT", std::string(1000, 't')}};

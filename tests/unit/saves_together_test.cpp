@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "answers_notation/notation.h"
+#include "failing_calls.h"
 #include "folder.h"
 #include "harness.h"
 #include "platform/folder_drives.h"
@@ -33,6 +34,7 @@ namespace {
 using testing::failure_of;
 using testing::Folder;
 using testing::StepHarness;
+using testing::WatchedSaveSteps;
 
 TEST(Checksum, IsTheCrc32OfZipAndPng) {
   EXPECT_EQ(crc32(""), 0u);
@@ -140,7 +142,7 @@ TEST(SavesTogether, TwoProcessesSavingOneNameNeverMixTheirFiles) {
     return [&folder, writer] {
       FolderDrives drives(folder.path());
       bool mixed = false;
-      drives.watch_steps([&](const std::string& step) {
+      const WatchedSaveSteps watched([&](const std::string& step) {
         if (step == "renamed HUSBAND.TAX") std::this_thread::sleep_for(std::chrono::milliseconds(2));
         if (step == "renamed HUSBAND.TXT" && !from_one_save(folder)) mixed = true;
       });
@@ -162,7 +164,7 @@ TEST(SavesTogether, ASecondSaveWaitsForTheFirstThenGivesUp) {
   ASSERT_EQ(pipe(ready), 0);
   const pid_t first = child([&] {
     FolderDrives drives(folder.path());
-    drives.watch_steps([&](const std::string& step) {
+    const WatchedSaveSteps watched([&](const std::string& step) {
       if (step != "written HUSBAND.TAX") return;
       (void)!write(ready[1], "x", 1);
       std::this_thread::sleep_for(std::chrono::milliseconds(1500));
@@ -204,7 +206,7 @@ void kill_at(const Folder& folder, const std::string& step, const std::vector<Fi
   FolderDrives(folder.path()).save_files(earlier);
   const pid_t killed = child([&] {
     FolderDrives dying(folder.path());
-    dying.watch_steps([&](const std::string& now) {
+    const WatchedSaveSteps watched([&](const std::string& now) {
       if (now == step) raise(SIGKILL);
     });
     dying.save_files(later);
@@ -294,7 +296,7 @@ TEST(SavesTogether, ASaveThatFailsChangesNoFile) {
     FolderDrives drives(folder.path());
     const std::vector<FileToSave> earlier = save_of('a', 1);
     drives.save_files(earlier);
-    drives.watch_steps([&](const std::string& step) {
+    const WatchedSaveSteps watched([&](const std::string& step) {
       if (step == c.blocked_at) block(folder.path() + "/" + c.blocked);
     });
     EXPECT_NE(failure_of([&] { drives.save_files(save_of('b', 2)); }), -1);
