@@ -35,4 +35,18 @@ inline void expect_workings_hold(const TaxReturn& r) {
   for (const std::string& fault : check_workings(r).faults) ADD_FAILURE() << fault;
 }
 
+// The same, and the lines its workings name without a working of their own
+// (those the test set directly) are `unworked`, in the form's order.
+inline void expect_workings_hold(const TaxReturn& r, const std::vector<std::string>& unworked) {
+  const WorkingsCheck check = check_workings(r);
+  for (const std::string& fault : check.faults) ADD_FAILURE() << fault;
+  EXPECT_EQ(check.unworked, unworked);
+}
+
+// The question a typed figure answered; "(not typed)" for any other.
+inline std::string question_of(const TaxReturn& r, double TaxReturn::*field) {
+  const FigureWorking* working = r.workings.of(place_of(r, field));
+  return working != nullptr && working->typed() ? r.workings.text_at(working->question) : "(not typed)";
+}
+
 }  // namespace quill::testing

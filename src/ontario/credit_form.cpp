@@ -1,6 +1,5 @@
 #include "ontario/credit_form.h"
 
-#include <algorithm>
 #include <string>
 
 #include "ontario/family_income.h"
@@ -8,33 +7,54 @@
 #include "ontario/ontario_political_credit.h"
 #include "screen/dialogue.h"
 #include "screen/form_wording.h"
+#include "workings/worksheet.h"
 
 namespace quill {
 
+namespace {
+using R = TaxReturn;
+}  // namespace
+
 void ComputeCreditForm(TaxReturn& r, const CreditForm& f, const TaxYearParameters& year) {
-  r.*f.rent_part = double(0.2f) * r.*f.line555;
-  r.*f.line559 = r.*f.line556 + r.*f.rent_part + r.*f.line558;
-  const double cap = double(year.*f.occupancy_cap);
-  r.*f.property_tax_base = r.*f.line559 < cap ? r.*f.line559 : cap;
-  r.*f.occupancy_tenth = double(0.1f) * r.*f.line559;
-  r.*f.property_tax_credit = r.*f.occupancy_tenth + r.*f.property_tax_base;
-  r.*f.line593 = 100;
-  r.*f.children_sales_tax_credit = 50 * r.*f.line566;
-  r.*f.sales_tax_credit = r.*f.line596 + r.*f.line593 + r.*f.children_sales_tax_credit;
-  r.*f.lineC = r.*f.sales_tax_credit + r.*f.property_tax_credit;
-  r.*f.lineD = std::max(double(f.reduction_rate) * r.*f.income_above_base, 0.0);
-  r.*f.lineE = std::max(r.*f.lineC - r.*f.lineD, 0.0);
-  r.*f.lineF = r.*f.lineE < 1000 ? r.*f.lineE : 1000;
+  Worksheet w(r, year);
+  w.set(f.rent_part, "Rental payments X 20%", w.rate(0.2f) * w[f.line555]);
+  w.set(f.line559, "Occupancy Cost: line 556, 20% of the rent and line 558 added",
+        w[f.line556] + w[f.rent_part] + w[f.line558]);
+  w.set(f.property_tax_base, f.property_tax_base_rule, lesser_of(w.year(f.occupancy_cap), w[f.line559]));
+  w.set(f.occupancy_tenth, "10% of occupancy Cost (from line 559)", w.rate(0.1f) * w[f.line559]);
+  w.set(f.property_tax_credit, "Total Property Tax Credit: the 10% plus the lesser amount",
+        w[f.occupancy_tenth] + w[f.property_tax_base]);
+  w.set(f.line593, "Basic Sales Tax Credit", w.number(100));
+  w.set(f.children_sales_tax_credit, "Number of dependent children X $50.00", w.number(50) * w[f.line566]);
+  w.set(f.sales_tax_credit, "Total Sales Tax Credit: lines 596 and 593 and the children's credit added",
+        w[f.line596] + w[f.line593] + w[f.children_sales_tax_credit]);
+  w.set(f.lineC, "Total of above credits: the sales tax credit plus the property tax credit",
+        w[f.sales_tax_credit] + w[f.property_tax_credit]);
+  w.set(f.lineD, f.line_d_rule, greater_of(w.rate(f.reduction_rate) * w[f.income_above_base], w.number(0)));
+  w.set(f.lineE, "Line C less line D, not below 0", greater_of(w[f.lineC] - w[f.lineD], w.number(0)));
+  w.set(f.lineF, "Amount (E) or $1000.00, whichever is less", lesser_of(w.number(1000), w[f.lineE]));
 }
 
 void ComputeLine479(TaxReturn& r, const CreditForm& f) {
-  r.line479 = r.t1c_lineJ + r.*f.lineF + r.t1c_lineO;
+  Worksheet w(r);
+  w.set(&R::line479, "Line J plus line F plus line O", w[&R::t1c_lineJ] + w[f.lineF] + w[&R::t1c_lineO]);
 }
 
 namespace {
 
 constexpr int kWorking = 60;
 constexpr int kTotal = 65;
+
+// A fixed amount claimed on a yes, 0 on a no, with its answer. Returns
+// the answer.
+bool amount_on_yes(Session& s, double TaxReturn::*line, std::string_view question, std::string_view rule,
+                   double amount) {
+  const bool yes = question_row(s, question);
+  Worksheet w(s.ret);
+  const Branch answered = w.answered(std::string(trimmed(question)), yes);
+  w.set(line, yes ? rule : "Not claimed", w.number(yes ? amount : 0));
+  return yes;
+}
 
 std::string with_year(const Session& s, std::string_view before, std::string_view after) {
   return std::string(before) + std::string(s.year.tax_year_text) + std::string(after);
@@ -43,13 +63,11 @@ std::string with_year(const Session& s, std::string_view before, std::string_vie
 void PropertyTaxCredit(Session& s, const CreditForm& f) {
   TaxReturn& r = s.ret;
   text_row(s, "Property Tax Credit");
-  r.*f.line555 =
-      entry_row(s, with_year(s, "Total rental payments in ", " (line 555) "), {.entry_at = kTotal});
+  entry_row(s, f.line555, with_year(s, "Total rental payments in ", " (line 555) "), {.entry_at = kTotal});
   ComputeCreditForm(r, f, s.year);
   text_row(s, "Rental payments" + amount_text(s, r.*f.line555) + " x 20% =" + amount_text(s, r.*f.rent_part));
-  r.*f.line556 = entry_row(s, with_year(s, "Property Taxes paid in ", "   (line 556) "),
-                           {.entry_at = kWorking});
-  r.*f.line558 = question_row(s, "Claiming for College residence ?         Y or N") ? 25 : 0;
+  entry_row(s, f.line556, with_year(s, "Property Taxes paid in ", "   (line 556) "), {.entry_at = kWorking});
+  amount_on_yes(s, f.line558, "Claiming for College residence ?         Y or N", "Claim for College residence", 25);
   ComputeCreditForm(r, f, s.year);
   s.console.print_line();
   display_row(s, "Total Occupancy Cost (line 559)", r.*f.line559, {.amount_at = kWorking});
@@ -65,19 +83,15 @@ void SalesTaxCredit(Session& s, const CreditForm& f) {
   TaxReturn& r = s.ret;
   text_row(s, "SALES TAX CREDIT");
   display_row(s, "Basic Sales Tax Credit (line 593)", r.*f.line593, {.amount_at = kWorking});
-  r.*f.line596 = 0;
-  if (question_row(s, "Do you have an additional claim for spouse ?       Y or N")) {
-    r.*f.line596 = 100;
+  if (amount_on_yes(s, f.line596, "Do you have an additional claim for spouse ?       Y or N",
+                    "Additional claim for spouse", 100))
     display_row(s, "Claim for spouse (line 596)", r.*f.line596, {.amount_at = kWorking});
-  }
-  r.*f.line566 = 0;
-  if (question_row(s, "Are you claiming for dependent children ?          Y or N")) {
-    r.*f.line566 = s.console.input_amount(
-        "How many dependent children are you claiming ? (line 566)         ");
-    ComputeCreditForm(r, f, s.year);
-    display_row(s, "Claim for dependent children ", r.*f.children_sales_tax_credit,
-                {.amount_at = kWorking});
-  }
+  optional_step(s, "Are you claiming for dependent children ?          Y or N", f.line566, [&f](Session& s) {
+    constexpr std::string_view kCount = "How many dependent children are you claiming ? (line 566)         ";
+    keep_typed_figure(s, f.line566, s.console.input_amount(kCount), kCount);
+    ComputeCreditForm(s.ret, f, s.year);
+    display_row(s, "Claim for dependent children ", s.ret.*f.children_sales_tax_credit, {.amount_at = kWorking});
+  });
   ComputeCreditForm(r, f, s.year);
   display_row(s, "Total Sales Tax Credit", r.*f.sales_tax_credit, {.amount_at = kTotal});
 }
@@ -93,16 +107,33 @@ void NetCredits(Session& s, const CreditForm& f) {
   blank_lines(s, f.blank_lines_after_line_f);
 }
 
+// The seniors' form hands its line F to the O.H.O.S.P. and political
+// steps, which read the standard form's.
+void hand_on_line_f(Session& s, const CreditForm& f) {
+  if (!f.copies_line_f) return;
+  Worksheet w(s.ret);
+  w.set(&R::t1c_lineF, "The seniors' line F", w[f.lineF]);
+}
+
+// An optional credit: its step on a yes; on a no its line (J or O) stays
+// as it stands, 0 on a return that has not claimed it.
+template <class Step>
+void optional_credit(Session& s, const CreditForm& f, const std::string& question, double TaxReturn::*line,
+                     Step step) {
+  if (question_row(s, question)) {
+    hand_on_line_f(s, f);
+    step(s);
+    return;
+  }
+  Worksheet w(s.ret);
+  const Branch no = w.answered(std::string(trimmed(question)), false);
+  w.set(line, "Not claimed", w.was(line));
+}
+
 void OptionalCredits(Session& s, const CreditForm& f) {
-  TaxReturn& r = s.ret;
-  if (question_row(s, with_year(s, "Did you make any O.H.O.S.P. contributions in ", " ?   Y or N"))) {
-    if (f.copies_line_f) r.t1c_lineF = r.*f.lineF;
-    OhospCredit(s);
-  }
-  if (question_row(s, with_year(s, f.political_question, " ?   Y or N"))) {
-    if (f.copies_line_f) r.t1c_lineF = r.*f.lineF;
-    OntarioPoliticalCredit(s);
-  }
+  optional_credit(s, f, with_year(s, "Did you make any O.H.O.S.P. contributions in ", " ?   Y or N"), &R::t1c_lineJ,
+                  OhospCredit);
+  optional_credit(s, f, with_year(s, f.political_question, " ?   Y or N"), &R::t1c_lineO, OntarioPoliticalCredit);
 }
 
 }  // namespace

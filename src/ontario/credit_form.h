@@ -20,11 +20,14 @@ struct CreditForm {
   bool title_ends_with_year;
   std::string_view income_heading;
   // The property tax credit's fixed part is the lesser of this and the
-  // occupancy cost.
+  // occupancy cost, worked out by `property_tax_base_rule`.
   float TaxYearParameters::*occupancy_cap;
-  // Line D: `reduction_rate` of the family income above the form's base.
+  std::string_view property_tax_base_rule;
+  // Line D: `reduction_rate` of the family income above the form's base,
+  // worked out by `line_d_rule`.
   double TaxReturn::*income_above_base;
   float reduction_rate;
+  std::string_view line_d_rule;
   std::string_view line_d_caption;
   int line_d_column;
   int blank_lines_after_line_f;

@@ -1,19 +1,26 @@
 #include "ontario/family_income.h"
 
-#include <algorithm>
-
 #include "screen/dialogue.h"
+#include "workings/worksheet.h"
 
 namespace quill {
 
 bool family_income_formed(const TaxReturn& r) { return r.family_net_income > 0; }
 
 void ComputeFamilyIncome(TaxReturn& r, const TaxYearParameters& year) {
-  r.family_net_income =
-      r.family_spouse_net_income + r.line236 + r.family_other_net_income + r.family_extra_income;
-  r.seniors_family_net_income = r.family_net_income;
-  r.t1c_lineB = std::max(r.family_net_income - year.credit_base_amount, 0.0);
-  r.seniors_lineA = std::max(r.seniors_family_net_income - year.senior_credit_base_amount, 0.0);
+  using R = TaxReturn;
+  using Y = TaxYearParameters;
+  Worksheet w(r, year);
+  // The fourth addend is never asked (a saved return may carry one): it
+  // takes part as it stands.
+  w.set(&R::family_net_income, "Total Income: lines 2, 1 and 3 added",
+        w[&R::family_spouse_net_income] + w[&R::line236] + w[&R::family_other_net_income] +
+            w.was(&R::family_extra_income));
+  w.set(&R::seniors_family_net_income, "Total Income", w[&R::family_net_income]);
+  w.set(&R::t1c_lineB, "Total Income less the base amount of $4,000, not below 0",
+        greater_of(w[&R::family_net_income] - w.year(&Y::credit_base_amount), w.number(0)));
+  w.set(&R::seniors_lineA, "Total Income less the base amount of $22,000, not below 0",
+        greater_of(w[&R::seniors_family_net_income] - w.year(&Y::senior_credit_base_amount), w.number(0)));
 }
 
 namespace {
@@ -68,13 +75,16 @@ void FormIncome(Session& s) {
   s.console.print_line();
   display_row(s, kOwnIncome, r.line236, {.amount_at = kAmount});
   // The spouse's income entered for the married amount is not asked again.
-  if (r.spouse_net_income > 0) {
-    r.family_spouse_net_income = r.spouse_net_income;
+  Worksheet w(r);
+  if (const Branch entered = w.branch("The spouse's net income was entered for the married amount",
+                                      w[&TaxReturn::spouse_net_income] > w.number(0))) {
+    w.set(&TaxReturn::family_spouse_net_income, "The spouse's net income entered for the married amount",
+          w[&TaxReturn::spouse_net_income]);
     display_row(s, kSpouseIncome, r.family_spouse_net_income, {.amount_at = kAmount});
   } else {
-    r.family_spouse_net_income = entry_row(s, kSpouseIncome, {.entry_at = kAmount});
+    entry_row(s, &TaxReturn::family_spouse_net_income, kSpouseIncome, {.entry_at = kAmount});
   }
-  r.family_other_net_income = entry_row(s, kOtherIncome, {.entry_at = kAmount});
+  entry_row(s, &TaxReturn::family_other_net_income, kOtherIncome, {.entry_at = kAmount});
   ComputeFamilyIncome(r, s.year);
   display_row(s, "Total Income", r.family_net_income, {.caption_at = 5, .amount_at = kAmount});
   base_amount_rows(s, kFirstRun);

@@ -11,13 +11,11 @@ namespace quill {
 // Prints on the running screen; no key wait, no clearing.
 void OhospCredit(Session& s);
 
-// The factor for a qualifying income: .250 below 20,080, .000 from 40,000,
-// and between them (40,040 - income) / 80,000 rounded half up to three
-// decimals. `raw` receives the unrounded value where it is formed.
-double ohosp_factor(double qualifying_income, double* raw = nullptr);
-
 // Line 597 (the family income less the spouse's claim), line H (both
-// contributions), the factor (line I) and the credit (line J).
+// contributions), the factor (line I) and the credit (line J). The factor
+// is .250 below 20,080, .000 from 40,000, and between them the unrounded
+// (40,040 - line 597) / 80,000 (ohosp_raw_factor, formed only there)
+// rounded half up to three decimals.
 void ComputeOhospCredit(TaxReturn& r);
 
 }  // namespace quill

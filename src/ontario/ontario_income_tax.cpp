@@ -1,51 +1,84 @@
 #include "ontario/ontario_income_tax.h"
 
-#include <algorithm>
 #include <string>
 
 #include "screen/dialogue.h"
 #include "screen/form_wording.h"
 #include "text_format/plain_number.h"
+#include "workings/worksheet.h"
 
 namespace quill {
 
-double ontario_basic_federal_tax(const TaxReturn& r) {
-  return r.sched1_done == 1 ? r.sched1_line506 : r.line406;
+namespace {
+
+using R = TaxReturn;
+using Y = TaxYearParameters;
+
+// The basic federal tax is Schedule 1's line 506 where the schedule was
+// completed, federal tax (line 406) otherwise.
+bool from_schedule1(const TaxReturn& r) { return r.sched1_done == 1; }
+double TaxReturn::*basic_federal_tax_line(const TaxReturn& r) {
+  if (from_schedule1(r)) return &R::sched1_line506;
+  return &R::line406;
 }
 
+// The surtax part above one threshold: 7% of the basic Ontario tax above
+// it, never below 0.
+Term surtax_above(const Worksheet& w, float Y::*threshold) {
+  return greater_of(w.rate(0.07f) * (w[&R::ontario_basic_tax] - w.year(threshold)), w.number(0));
+}
+
+}  // namespace
+
+double ontario_basic_federal_tax(const TaxReturn& r) { return r.*basic_federal_tax_line(r); }
+
 void ComputeOntarioSectionI(TaxReturn& r, const TaxYearParameters& year) {
-  r.ontario_basic_tax = double(0.545f) * ontario_basic_federal_tax(r);
-  const double surtax_rate = double(0.07f);
-  r.ontario_surtax_1 = std::max(
-      surtax_rate * (r.ontario_basic_tax - double(year.ontario_surtax_threshold_1)), 0.0);
-  r.ontario_surtax_2 = std::max(
-      surtax_rate * (r.ontario_basic_tax - double(year.ontario_surtax_threshold_2)), 0.0);
-  r.ontario_surtax = r.ontario_surtax_2 + r.ontario_surtax_1;
-  r.ontario_tax_subtotal = r.ontario_surtax + r.ontario_basic_tax;
-  if (special_form(r))
-    r.ontario_income_tax = r.ontario_surtax + r.ontario_basic_tax;
+  Worksheet w(r, year);
+  {
+    const Branch schedule1 = w.branch("Schedule 1 was completed", from_schedule1(r));
+    w.set(&R::ontario_basic_tax, "Basic Ontario Tax: 54.5% of Federal Tax",
+          w.rate(0.545f) * w[basic_federal_tax_line(r)]);
+  }
+  w.set(&R::ontario_surtax_1, "(Basic Ontario tax minus $5,500) X 7%, not below 0",
+        surtax_above(w, &Y::ontario_surtax_threshold_1));
+  w.set(&R::ontario_surtax_2, "(Basic Ontario tax minus $10,000) X 7%, not below 0",
+        surtax_above(w, &Y::ontario_surtax_threshold_2));
+  w.set(&R::ontario_surtax, "Ontario Surtax: the two parts added", w[&R::ontario_surtax_2] + w[&R::ontario_surtax_1]);
+  w.set(&R::ontario_tax_subtotal, "Sub-Total: basic Ontario tax plus Ontario surtax",
+        w[&R::ontario_surtax] + w[&R::ontario_basic_tax]);
+  // The T1 SPECIAL takes no provincial foreign tax credit.
+  if (const Branch special = w.branch("The return is a T1 SPECIAL", special_form(r)))
+    w.set(&R::ontario_income_tax, "Ontario Income Tax: basic Ontario tax plus Ontario surtax",
+          w[&R::ontario_surtax] + w[&R::ontario_basic_tax]);
   else
-    r.ontario_income_tax = std::max(r.ontario_tax_subtotal - r.provincial_foreign_tax_credit, 0.0);
+    w.set(&R::ontario_income_tax, "Sub-Total less the provincial foreign tax credit, not below 0",
+          greater_of(w[&R::ontario_tax_subtotal] - w[&R::provincial_foreign_tax_credit], w.number(0)));
 }
 
 void ComputeOntarioReduction(TaxReturn& r, const TaxYearParameters& year) {
-  r.ontario_personal_amount = double(year.ontario_reduction_basic);
-  r.ontario_children_amount = double(year.ontario_reduction_per_child) * r.ontario_children_count;
-  r.ontario_disabled_amount =
-      double(year.ontario_reduction_per_disabled) * r.ontario_disabled_count;
-  r.ontario_total_personal_amount =
-      r.ontario_children_amount + r.ontario_personal_amount + r.ontario_disabled_amount;
-  r.ontario_reduction_base = 3 * r.ontario_total_personal_amount;
-  r.ontario_reduction_offset = 2 * r.ontario_income_tax;
-  r.ontario_tax_reduction = std::max(r.ontario_reduction_base - r.ontario_reduction_offset, 0.0);
-  r.ontario_tax_after_reduction = std::max(r.ontario_income_tax - r.ontario_tax_reduction, 0.0);
-  r.line428 = r.ontario_tax_after_reduction;
+  Worksheet w(r, year);
+  w.set(&R::ontario_personal_amount, "Basic amount", w.year(&Y::ontario_reduction_basic));
+  w.set(&R::ontario_children_amount, "Number of children X $375",
+        w.year(&Y::ontario_reduction_per_child) * w[&R::ontario_children_count]);
+  w.set(&R::ontario_disabled_amount, "Number of disabled dependants X $375",
+        w.year(&Y::ontario_reduction_per_disabled) * w[&R::ontario_disabled_count]);
+  w.set(&R::ontario_total_personal_amount, "Total Personal Amount: the three amounts added",
+        w[&R::ontario_children_amount] + w[&R::ontario_personal_amount] + w[&R::ontario_disabled_amount]);
+  w.set(&R::ontario_reduction_base, "Total personal amount X 3", w.number(3) * w[&R::ontario_total_personal_amount]);
+  w.set(&R::ontario_reduction_offset, "Ontario income tax X 2", w.number(2) * w[&R::ontario_income_tax]);
+  w.set(&R::ontario_tax_reduction, "Personal amount X 3 less Ontario income tax X 2, not below 0",
+        greater_of(w[&R::ontario_reduction_base] - w[&R::ontario_reduction_offset], w.number(0)));
+  w.set(&R::ontario_tax_after_reduction, "Ontario income tax less the Ontario tax reduction, not below 0",
+        greater_of(w[&R::ontario_income_tax] - w[&R::ontario_tax_reduction], w.number(0)));
+  w.set(&R::line428, "Ontario Tax: the tax after the reduction", w[&R::ontario_tax_after_reduction]);
 }
 
 void ComputeOntarioWorkerOwnershipCredit(TaxReturn& r) {
-  r.oiwop_total_credit =
-      r.oiwop_employee_ownership_credit + r.oiwop_labour_fund_credit + r.oiwop_unused_credit;
-  r.line428 = std::max(r.ontario_tax_after_reduction - r.oiwop_total_credit, 0.0);
+  Worksheet w(r);
+  w.set(&R::oiwop_total_credit, "Total Investment and Ownership Credit: the three credits added",
+        w[&R::oiwop_employee_ownership_credit] + w[&R::oiwop_labour_fund_credit] + w[&R::oiwop_unused_credit]);
+  w.set(&R::line428, "Ontario tax less the investment and ownership credit, not below 0",
+        greater_of(w[&R::ontario_tax_after_reduction] - w[&R::oiwop_total_credit], w.number(0)));
 }
 
 namespace {
@@ -79,8 +112,8 @@ void SectionI(Session& s) {
   display_row(s, "Ontario Surtax", r.ontario_surtax, {.caption_at = 15, .amount_at = kSurtax});
   if (general) {
     display_row(s, "Sub-Total", r.ontario_tax_subtotal, {.caption_at = 32, .amount_at = kResult});
-    r.provincial_foreign_tax_credit = entry_row(
-        s, "Subtract: Provincial Foreign Tax Credit from form T2036", {.entry_at = column::amount});
+    entry_row(s, &TaxReturn::provincial_foreign_tax_credit, "Subtract: Provincial Foreign Tax Credit from form T2036",
+              {.entry_at = column::amount});
     ComputeOntarioSectionI(r, s.year);
   }
   display_row(s, "Ontario Income Tax", r.ontario_income_tax,
@@ -100,7 +133,7 @@ void count_row(Session& s, const std::string& caption, const CountLine& line) {
   TaxReturn& r = s.ret;
   s.console.print_text(caption);
   s.console.tab_to(kCountEntry);
-  r.*line.count = s.console.input_amount();
+  keep_typed_figure(s, line.count, s.console.input_amount(), caption);
   ComputeOntarioReduction(r, s.year);
   display_row(s, "Claim " + plain_number(r.*line.count) + " x " + amount_text(s, s.year.*line.each),
               r.*line.claim, {.caption_at = 30, .amount_at = kWorking});
@@ -129,16 +162,18 @@ void SectionII(Session& s) {
   s.console.print_line();
 }
 
+constexpr EntryLine kWorkerOwnershipCredits[] = {
+    {"Ontario Labour-Sponsored Fund Credit", kWorking, &TaxReturn::oiwop_labour_fund_credit},
+    {"Ontario Employee Ownership Credit", kWorking, &TaxReturn::oiwop_employee_ownership_credit},
+    {"Unused Employee Ownership Credit", kWorking, &TaxReturn::oiwop_unused_credit},
+};
+
 void SectionIII(Session& s) {
   TaxReturn& r = s.ret;
   text_row(s, s.year.double_rule);
   text_row(s, "SECTION III    Ontario Investment and Worker Ownership Program Tax Credit");
   s.console.print_line();
-  r.oiwop_labour_fund_credit =
-      entry_row(s, "Ontario Labour-Sponsored Fund Credit", {.entry_at = kWorking});
-  r.oiwop_employee_ownership_credit =
-      entry_row(s, "Ontario Employee Ownership Credit", {.entry_at = kWorking});
-  r.oiwop_unused_credit = entry_row(s, "Unused Employee Ownership Credit", {.entry_at = kWorking});
+  entry_rows(s, kWorkerOwnershipCredits);
   ComputeOntarioWorkerOwnershipCredit(r);
   display_row(s, "Total Fund and Ownership Credit", r.oiwop_total_credit, {.amount_at = kResult});
   display_row(s, "Ontario Tax:", r.line428, {.amount_at = kResult});

@@ -1,34 +1,49 @@
 #include "ontario/ontario_political_credit.h"
 
-#include <algorithm>
 #include <string>
 
 #include "screen/dialogue.h"
+#include "workings/worksheet.h"
 
 namespace quill {
 
 void ComputeOntarioPoliticalCredit(TaxReturn& r) {
-  if (r.t1c_line565 == 0) {
-    r.t1c_lineO = 0;
+  using R = TaxReturn;
+  Worksheet w(r);
+  if (const Branch none = w.branch("No contributions (line 565 is 0)", w[&R::t1c_line565] == w.number(0))) {
+    w.set(&R::t1c_lineO, "No credit without contributions", w.number(0));
     return;
   }
-  if (r.t1c_line565 > 200) {
-    r.political_tier1 = 150;
-    r.political_over_200 = r.t1c_line565 - 200;
-    if (r.political_over_200 > 600) {
-      r.political_tier2 = 300;
-      r.political_over_800 = r.political_over_200 - 600;
-      r.political_tier3 = 0.3333333 * r.political_over_800;
+  // A part the contributions do not reach stays as it stands: 0 on a
+  // return that has not worked it out.
+  const auto not_reached = [&w](double TaxReturn::*part) { w.set(part, "Not reached", w.was(part)); };
+  if (const Branch over_200 = w.branch("Line 565 is over $200", w[&R::t1c_line565] > w.number(200))) {
+    w.set(&R::political_tier1, "75% of first $200.00", w.number(150));
+    w.set(&R::political_over_200, "Line 565 less $200.00", w[&R::t1c_line565] - w.number(200));
+    if (const Branch over_800 =
+            w.branch("Line 565 is over $800.00", w[&R::political_over_200] > w.number(600))) {
+      w.set(&R::political_tier2, "50% of next $600.00", w.number(300));
+      w.set(&R::political_over_800, "Line 565 less $800.00", w[&R::political_over_200] - w.number(600));
+      w.set(&R::political_tier3, "33 1/3% exceeding $800.00 (0.3333333)",
+            w.rate(0.3333333) * w[&R::political_over_800]);
     } else {
-      r.political_tier2 = double(0.5f) * r.political_over_200;
+      w.set(&R::political_tier2, "50% of the contributions above $200.00", w.rate(0.5f) * w[&R::political_over_200]);
+      not_reached(&R::political_tier3);
     }
   } else {
-    r.political_tier1 = double(0.75f) * r.t1c_line565;
+    w.set(&R::political_tier1, "75% of line 565", w.rate(0.75f) * w[&R::t1c_line565]);
+    not_reached(&R::political_tier2);
+    not_reached(&R::political_tier3);
   }
-  r.t1c_lineK = r.political_tier2 + r.political_tier1 + r.political_tier3;
-  if (r.t1c_lineK > 750) r.t1c_lineK = 750;
-  r.t1c_lineN = std::max(r.line428 - r.t1c_lineF, 0.0);
-  r.t1c_lineO = r.t1c_lineN < r.t1c_lineK ? r.t1c_lineN : r.t1c_lineK;
+  const Term parts = w[&R::political_tier2] + w[&R::political_tier1] + w[&R::political_tier3];
+  if (const Branch capped = w.branch("The three parts come to more than $750", parts > w.number(750)))
+    w.set(&R::t1c_lineK, "Total allowable credit: at most $750", w.number(750));
+  else
+    w.set(&R::t1c_lineK, "Total allowable credit: the three parts added", parts);
+  w.set(&R::t1c_lineN, "Ontario Tax in excess: line 428 less line F, not below 0",
+        greater_of(w[&R::line428] - w[&R::t1c_lineF], w.number(0)));
+  w.set(&R::t1c_lineO, "Allowable Ontario Political credit: the lesser of line K and line N",
+        lesser_of(w[&R::t1c_lineK], w[&R::t1c_lineN]));
 }
 
 void OntarioPoliticalCredit(Session& s) {
@@ -37,8 +52,7 @@ void OntarioPoliticalCredit(Session& s) {
   r.ontario_political_done = 1;
   text_row(s, "Calculation of Ontario Political Contribution Tax Credit for " +
                   std::string(s.year.tax_year_text));
-  r.t1c_line565 =
-      entry_row(s, "Total Ontario Political Contributions  (line 565)", {.entry_at = kAmount});
+  entry_row(s, &TaxReturn::t1c_line565, "Total Ontario Political Contributions  (line 565)", {.entry_at = kAmount});
   ComputeOntarioPoliticalCredit(r);
   if (r.t1c_line565 == 0) return;
 

@@ -207,6 +207,9 @@ constexpr CataloguedFigure kSchedule6[] = {
 constexpr CataloguedFigure kFamilyIncome[] = {
     {"Schedule 7 Part A line 2", "Your Spouse's Net Income (line 2)", &R::family_spouse_net_income},
     {"Schedule 7 Part A line 3", "Other supporting Person's Net Income (line 3)", &R::family_other_net_income},
+    // A fourth addend of the total, never asked: a saved return may carry one.
+    {"Schedule 7 Part A other income", "Other family income kept from a saved return", &R::family_extra_income,
+     false},
     {"Schedule 7 line 10", "Income from Part A (line 10)", &R::family_net_income},
 };
 
@@ -386,6 +389,8 @@ constexpr CataloguedFigure kOhosp[] = {
     {"T1C O.H.O.S.P. spouse's contributions", "Your spouse's contribution to their plan",
      &R::ohosp_spouse_contributions},
     {"T1C line H", "Total contributions (line H)", &R::t1c_lineH},
+    {"T1C O.H.O.S.P. unrounded factor", "Tax credit factor before rounding", &R::ohosp_raw_factor, false,
+     &AmountMasks::mask_fraction},
     {"T1C line I", "Tax credit factor (line I)", &R::t1c_lineI, true, &AmountMasks::mask_fraction},
     {"T1C line J", "O.H.O.S.P. Tax credit (line J)", &R::t1c_lineJ},
 };
@@ -393,7 +398,9 @@ constexpr CataloguedFigure kOhosp[] = {
 constexpr CataloguedFigure kOntarioPolitical[] = {
     {"T1C line 565", "Total Ontario Political Contributions (line 565)", &R::t1c_line565},
     {"T1C political credit at 75%", "75% of first $200.00", &R::political_tier1},
+    {"T1C contributions over $200", "Contributions above $200.00", &R::political_over_200, false},
     {"T1C political credit at 50%", "50% of next $600.00", &R::political_tier2},
+    {"T1C contributions over $800", "Contributions above $800.00", &R::political_over_800, false},
     {"T1C political credit at 33 1/3%", "33 1/3% exceeding $800.00", &R::political_tier3},
     {"T1C line K", "Total allowable credit (line K)", &R::t1c_lineK},
     {"T1C line N", "Ontario Tax in excess (line N)", &R::t1c_lineN},

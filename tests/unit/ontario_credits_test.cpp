@@ -12,6 +12,7 @@
 #include "ontario/ontario_tax_credits.h"
 #include "ontario/seniors_tax_credits.h"
 #include "shown_rows.h"
+#include "worked_out.h"
 
 namespace quill {
 namespace {
@@ -22,6 +23,10 @@ using testing::find_row;
 using testing::row_of;
 using testing::ShownRow;
 using testing::StepHarness;
+using testing::branches_of;
+using testing::expect_workings_hold;
+using testing::question_of;
+using testing::worked_out;
 using Ending = StepHarness::Ending;
 
 const YearParameters kYear = LoadYearParameters();
@@ -110,7 +115,10 @@ TEST(OhospRules, FactorRoundedHalfUpToThreeDecimals) {
                         {-1000, ".250"}, {1e15, ".000"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.income);
-    EXPECT_EQ(format_amount(kYear.mask_fraction, ohosp_factor(c.income)), c.shown);
+    TaxReturn r{};
+    r.family_net_income = c.income;
+    ComputeOhospCredit(r);
+    EXPECT_EQ(format_amount(kYear.mask_fraction, r.t1c_lineI), c.shown);
   }
   // The spouse's claim halves the qualifying income before the factor.
   TaxReturn r{};
@@ -329,6 +337,133 @@ TEST(OntarioTaxCreditsScreen, SeniorsLineFGoesToThePoliticalCredit) {
       {"Subtract base amount", 5, 67, "$22,000.00"},
   };
   expect_rows(h, rows);
+}
+
+using R = TaxReturn;
+using Taken = std::vector<std::pair<std::string, bool>>;
+
+// The factor's three paths, and the rounding of the middle one.
+TEST(OhospWorkings, TheFactorSaysWhichIncomeItFellIn) {
+  struct Case {
+    double income;
+    Taken taken;
+    const char* factor;
+  };
+  const Case cases[] = {
+      {20079.99, {{"Line 597 is below $20,080", true}}, "0.25"},
+      {40000, {{"Line 597 is below $20,080", false}, {"Line 597 is $40,000 or more", true}}, "0"},
+      {25000, {{"Line 597 is below $20,080", false}, {"Line 597 is $40,000 or more", false}}, "0.188"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.income);
+    TaxReturn r{};
+    r.family_net_income = c.income;
+    r.ohosp_own_contributions = 1000;
+    ComputeOhospCredit(r);
+    const WrittenWorking factor = worked_out(r, &R::t1c_lineI);
+    EXPECT_EQ(factor.expression, c.factor);
+    EXPECT_EQ(branches_of(factor), c.taken);
+    EXPECT_EQ(worked_out(r, &R::t1c_lineJ).expression, "[T1C line I] * [T1C line H]");
+    expect_workings_hold(r);
+  }
+  TaxReturn r{};
+  r.family_net_income = 25000;
+  ComputeOhospCredit(r);
+  const WrittenWorking factor = worked_out(r, &R::t1c_lineI);
+  ASSERT_TRUE(factor.rounding);
+  EXPECT_EQ(*factor.rounding, WorkingRounding::to_three_decimals);
+  EXPECT_EQ(factor.unrounded, "[T1C O.H.O.S.P. unrounded factor]");
+  EXPECT_EQ(worked_out(r, &R::ohosp_raw_factor).expression, "(40040 - [T1C line 597]) / 80000");
+}
+
+// Each tier the contributions reach, those they do not, and the cap.
+TEST(OntarioPoliticalWorkings, TheTiersReachedAndTheCap) {
+  struct Case {
+    double contributions;
+    const char* tier2_rule;
+    const char* tier3_rule;
+    const char* lineK;
+    bool capped;
+  };
+  const char* parts = "[T1C political credit at 50%] + [T1C political credit at 75%] + [T1C political credit at 33 1/3%]";
+  const char* tier3 = "33 1/3% exceeding $800.00 (0.3333333)";
+  const Case cases[] = {
+      {100, "Not reached", "Not reached", parts, false},
+      {500, "50% of the contributions above $200.00", "Not reached", parts, false},
+      {1000, "50% of next $600.00", tier3, parts, false},
+      {2000, "50% of next $600.00", tier3, "750", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.contributions);
+    TaxReturn r{};
+    r.t1c_line565 = c.contributions;
+    r.line428 = 400;
+    r.t1c_lineF = 300;
+    ComputeOntarioPoliticalCredit(r);
+    EXPECT_EQ(worked_out(r, &R::political_tier2).rule, c.tier2_rule);
+    EXPECT_EQ(worked_out(r, &R::political_tier3).rule, c.tier3_rule);
+    const WrittenWorking lineK = worked_out(r, &R::t1c_lineK);
+    EXPECT_EQ(lineK.expression, c.lineK);
+    ASSERT_FALSE(lineK.branches.empty());
+    EXPECT_EQ(lineK.branches.back().words, "The three parts come to more than $750");
+    EXPECT_EQ(lineK.branches.back().holds, c.capped);
+    EXPECT_EQ(worked_out(r, &R::t1c_lineN).expression, "max([428] - [T1C line F], 0)");
+    EXPECT_EQ(worked_out(r, &R::t1c_lineO).expression, "min([T1C line K], [T1C line N])");
+    expect_workings_hold(r, {"428", "T1C line F", "T1C line 565"});
+  }
+  // No contributions: line O alone, 0.
+  TaxReturn r{};
+  ComputeOntarioPoliticalCredit(r);
+  const WrittenWorking lineO = worked_out(r, &R::t1c_lineO);
+  EXPECT_EQ(lineO.expression, "0");
+  EXPECT_EQ(branches_of(lineO), (Taken{{"No contributions (line 565 is 0)", true}}));
+  EXPECT_EQ(r.workings.of(place_of(r, &R::t1c_lineK)), nullptr);
+}
+
+// The whole standard form: every typed row keeps its question, the count
+// of children included, and line 479 adds lines J, F and O.
+TEST(OntarioCreditsWorkings, TheStandardFormAccountsForLine479) {
+  StepHarness h(kStandardKeys);
+  TaxReturn& r = h.ret();
+  r.return_form = "GENERAL";
+  r.line236 = 20000;
+  r.line428 = 1000;
+  ASSERT_EQ(h.run(OntarioTaxCredits), Ending::returned);
+  EXPECT_EQ(question_of(r, &R::family_spouse_net_income), "Your Spouse's Net Income             (line 2)");
+  EXPECT_EQ(question_of(r, &R::t1c_line555), "Total rental payments in 1992 (line 555)");
+  EXPECT_EQ(question_of(r, &R::t1c_line566), "How many dependent children are you claiming ? (line 566)");
+  EXPECT_EQ(question_of(r, &R::ohosp_own_contributions), "Your contributions to plan");
+  EXPECT_EQ(question_of(r, &R::t1c_line565), "Total Ontario Political Contributions  (line 565)");
+  EXPECT_EQ(worked_out(r, &R::family_net_income).expression, "[Schedule 7 Part A line 2] + [236] + [Schedule 7 Part A line 3] + 0");
+  const WrittenWorking college = worked_out(r, &R::t1c_line558);
+  EXPECT_EQ(college.expression, "0");
+  EXPECT_EQ(branches_of(college), (Taken{{"Claiming for College residence ?         Y or N", false}}));
+  EXPECT_EQ(worked_out(r, &R::property_tax_base).expression, "min(250, [T1C line 559])");
+  EXPECT_EQ(worked_out(r, &R::t1c_lineD).expression, "max(0.019999999552965164 * [T1C line B], 0)");
+  // Without the spouse's claim the spouse's contribution is not asked.
+  const WrittenWorking spouse = worked_out(r, &R::ohosp_spouse_contributions);
+  EXPECT_EQ(spouse.rule, "Not asked");
+  EXPECT_EQ(branches_of(spouse), (Taken{{"There is a claim for the spouse (line b above 0)", false}}));
+  EXPECT_EQ(worked_out(r, &R::line479).expression, "[T1C line J] + [T1C line F] + [T1C line O]");
+  expect_workings_hold(r, {"236", "428"});
+}
+
+// The seniors' form hands its line F to the political step; the credit
+// not claimed keeps its 0 with the question it was refused at.
+TEST(OntarioCreditsWorkings, TheSeniorsFormHandsOnItsLineF) {
+  StepHarness h("\n\nx2350\n\nnnnny500\nz");
+  TaxReturn& r = h.ret();
+  r.return_form = "GENERAL";
+  r.line236 = 30000;
+  r.line428 = 347;
+  ASSERT_EQ(h.run(SeniorsTaxCredits), Ending::returned);
+  EXPECT_EQ(worked_out(r, &R::t1c_lineF).expression, "[seniors' line F]");
+  EXPECT_EQ(worked_out(r, &R::sen_property_tax_base).expression, "min(500, [seniors' line 559])");
+  const WrittenWorking ohosp = worked_out(r, &R::t1c_lineJ);
+  EXPECT_EQ(ohosp.rule, "Not claimed");
+  EXPECT_EQ(branches_of(ohosp), (Taken{{"Did you make any O.H.O.S.P. contributions in 1992 ?   Y or N", false}}));
+  EXPECT_EQ(worked_out(r, &R::line479).expression, "[T1C line J] + [seniors' line F] + [T1C line O]");
+  expect_workings_hold(r, {"236", "428"});
 }
 
 }  // namespace

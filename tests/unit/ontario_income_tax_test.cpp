@@ -6,8 +6,9 @@
 #include <string>
 
 #include "harness.h"
-#include "shown_rows.h"
 #include "ontario/ontario_income_tax.h"
+#include "shown_rows.h"
+#include "worked_out.h"
 
 namespace quill {
 namespace {
@@ -18,6 +19,10 @@ using testing::ShownRow;
 using testing::find_row;
 using testing::row_of;
 using testing::StepHarness;
+using testing::branches_of;
+using testing::expect_workings_hold;
+using testing::question_of;
+using testing::worked_out;
 using Ending = StepHarness::Ending;
 
 const YearParameters kYear = LoadYearParameters();
@@ -232,6 +237,77 @@ TEST(OntarioIncomeTaxScreen, AnythingButYSkipsSectionIII) {
     EXPECT_EQ(h.ret().oiwop_total_credit, 0);
     EXPECT_EQ(h.ret().line428, h.ret().ontario_tax_after_reduction);
     EXPECT_EQ(h.seen_showing("SECTION III"), nullptr);
+  }
+}
+
+using R = TaxReturn;
+using Taken = std::vector<std::pair<std::string, bool>>;
+
+// Section I on each path: the basic federal tax it takes, and whether the
+// foreign tax credit comes off.
+TEST(OntarioTaxWorkings, SectionINamesTheBasicFederalTaxAndTheFormsPath) {
+  struct Case {
+    const char* what;
+    const char* form;
+    float schedule1;
+    const char* basic;
+    const char* income_tax;
+  };
+  const Case cases[] = {
+      {"GENERAL, short calculation", "GENERAL", 0, "0.5450000166893005 * [406]",
+       "max([T1C sub-total] - [T1C provincial foreign tax credit], 0)"},
+      {"GENERAL after Schedule 1", "GENERAL", 1, "0.5450000166893005 * [Schedule 1 line 506]",
+       "max([T1C sub-total] - [T1C provincial foreign tax credit], 0)"},
+      {"SPECIAL", "SPECIAL", 0, "0.5450000166893005 * [406]", "[T1C surtax] + [T1C basic Ontario tax]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TaxReturn r{};
+    r.return_form = c.form;
+    r.sched1_done = c.schedule1;
+    r.line406 = 15000;
+    r.sched1_line506 = 20000;
+    r.provincial_foreign_tax_credit = 41;
+    ComputeOntarioSectionI(r, kYear);
+    const WrittenWorking basic = worked_out(r, &R::ontario_basic_tax);
+    EXPECT_EQ(basic.expression, c.basic);
+    EXPECT_EQ(branches_of(basic), (Taken{{"Schedule 1 was completed", c.schedule1 == 1}}));
+    const WrittenWorking income_tax = worked_out(r, &R::ontario_income_tax);
+    EXPECT_EQ(income_tax.expression, c.income_tax);
+    EXPECT_EQ(branches_of(income_tax), (Taken{{"The return is a T1 SPECIAL", std::string(c.form) == "SPECIAL"}}));
+    EXPECT_EQ(worked_out(r, &R::ontario_surtax_2).expression,
+              "max(0.07000000029802322 * ([T1C basic Ontario tax] - 10000), 0)");
+    expect_workings_hold(r);
+  }
+}
+
+// The whole T1C screen: the typed figures keep their questions, and line
+// 428 is worked out from the tax after the reduction, less Section III's
+// credits where they are claimed.
+TEST(OntarioTaxWorkings, TheScreenKeepsItsQuestionsAndWorksOutLine428) {
+  struct Case {
+    const char* keys;
+    const char* line428;
+  };
+  const Case cases[] = {
+      {"x41\n1\n\ny100\n50\n\nz", "max([T1C tax after the reduction] - [T1C investment and ownership credit], 0)"},
+      {"x41\n1\n\nnz", "[T1C tax after the reduction]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    StepHarness h(c.keys);
+    TaxReturn& r = h.ret();
+    r.return_form = "GENERAL";
+    r.line406 = 19000;
+    ASSERT_EQ(h.run(OntarioIncomeTax), Ending::returned);
+    EXPECT_EQ(question_of(r, &R::provincial_foreign_tax_credit),
+              "Subtract: Provincial Foreign Tax Credit from form T2036");
+    EXPECT_EQ(question_of(r, &R::ontario_children_count), "Number of dependent children born in 1974 or later");
+    EXPECT_EQ(worked_out(r, &R::ontario_children_amount).expression, "375 * [T1C number of children]");
+    EXPECT_EQ(worked_out(r, &R::ontario_tax_reduction).expression,
+              "max([T1C personal amount X 3] - [T1C Ontario income tax X 2], 0)");
+    EXPECT_EQ(worked_out(r, &R::line428).expression, c.line428);
+    expect_workings_hold(r, {"406"});
   }
 }
 

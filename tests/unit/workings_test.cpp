@@ -276,9 +276,7 @@ const std::set<std::string> kNotYetWorkedOut = {
     // Page 3.
     "305", "310", "326", "332",
     // Page 4.
-    "410", "426", "428", "444", "479",
-    // Schedule 7.
-    "Schedule 7 line 10",
+    "410", "426", "444", "479",
 };
 
 std::string read_text(const std::string& path) {
