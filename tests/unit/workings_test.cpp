@@ -15,6 +15,7 @@
 #include "federal/general_page3.h"
 #include "federal/general_page4.h"
 #include "harness.h"
+#include "random_returns.h"
 #include "storage/data_file_reader.h"
 #include "text_format/plain_number.h"
 #include "worked_out.h"
@@ -286,9 +287,36 @@ std::string read_text(const std::string& path) {
   return text.str();
 }
 
-// Every example and every golden return: each working gives its figure and
-// names only lines that have workings, and the figures with workings are
-// those the saved data file holds.
+// A whole return typed from `keys`: each working gives its figure and
+// names only lines that have workings or are still listed above (those it
+// names are added to `unworked`), and the figures with workings are those
+// the saved data file holds.
+void expect_accounted_for(const std::string& keys, std::set<std::string>& unworked) {
+  const auto run = RunScript(keys, false);
+  const TaxReturn& r = run->outcome.worked_out;
+  ASSERT_FALSE(r.workings.empty());
+  const WorkingsCheck check = check_workings(r);
+  for (const std::string& fault : check.faults) ADD_FAILURE() << fault;
+  for (const std::string& name : check.unworked) {
+    EXPECT_TRUE(kNotYetWorkedOut.contains(name)) << name;
+    unworked.insert(name);
+  }
+
+  TaxReturn saved;
+  // The name the return was saved under (a T printout names it .TXT),
+  // on C: where it has no drive (M's LAST.TAX).
+  std::string name = r.data_file_name.substr(0, r.data_file_name.rfind('.')) + ".TAX";
+  if (name.find(':') == std::string::npos) name = "C:" + name;
+  const DataFileRead read = read_data_file(run->drives.read_file(name), kYear.version_text, saved);
+  ASSERT_EQ(read.outcome, DataFileOutcome::read) << name << " [" << read.file_version_text << "]";
+  for (const CatalogueEntry& entry : figure_catalogue()) {
+    const FigureWorking* working = r.workings.of(entry.place);
+    if (working == nullptr) continue;
+    EXPECT_EQ(plain_digits(working->figure, 15), plain_digits(entry.figure->field.of(saved), 15)) << entry.figure->name;
+  }
+}
+
+// Every example and every golden return.
 TEST(CheckWorkings, WholeReturnsAccountForTheirFigures) {
   const std::string files[] = {
       std::string(QUILL_EXAMPLES_DIR) + "/general_simple.keys",  std::string(QUILL_EXAMPLES_DIR) + "/general_full.keys",
@@ -301,31 +329,20 @@ TEST(CheckWorkings, WholeReturnsAccountForTheirFigures) {
     SCOPED_TRACE(file);
     const std::string keys = read_text(file);
     ASSERT_FALSE(keys.empty());
-    const auto run = RunScript(keys, false);
-    const TaxReturn& r = run->outcome.worked_out;
-    ASSERT_FALSE(r.workings.empty());
-    const WorkingsCheck check = check_workings(r);
-    for (const std::string& fault : check.faults) ADD_FAILURE() << fault;
-    for (const std::string& name : check.unworked) {
-      EXPECT_TRUE(kNotYetWorkedOut.contains(name)) << name;
-      unworked.insert(name);
-    }
-
-    TaxReturn saved;
-    // The name the return was saved under (a T printout names it .TXT),
-    // on C: where it has no drive (M's LAST.TAX).
-    std::string name = r.data_file_name.substr(0, r.data_file_name.rfind('.')) + ".TAX";
-    if (name.find(':') == std::string::npos) name = "C:" + name;
-    const DataFileRead read = read_data_file(run->drives.read_file(name), kYear.version_text, saved);
-    ASSERT_EQ(read.outcome, DataFileOutcome::read) << name << " [" << read.file_version_text << "]";
-    for (const CatalogueEntry& entry : figure_catalogue()) {
-      const FigureWorking* working = r.workings.of(entry.place);
-      if (working == nullptr) continue;
-      EXPECT_EQ(plain_digits(working->figure, 15), plain_digits(entry.figure->field.of(saved), 15)) << entry.figure->name;
-    }
+    expect_accounted_for(keys, unworked);
   }
   for (const std::string& name : kNotYetWorkedOut)
     EXPECT_TRUE(unworked.contains(name)) << name << " is worked out with its working in every return now";
+}
+
+// Returns of both forms answered from a seeded choice (random_returns.h),
+// each of which must reach the end-of-calculation menu and save.
+TEST(CheckWorkings, SeededReturnsOfBothFormsAccountForTheirFigures) {
+  std::set<std::string> unworked;
+  for (const testing::RandomReturn& r : testing::random_returns(1992, 200)) {
+    SCOPED_TRACE(r.what);
+    expect_accounted_for(r.keys, unworked);
+  }
 }
 
 // One object a line, in the form's order, the numbers exact.
