@@ -311,11 +311,14 @@ TEST(OntarioTaxCreditsScreen, SeniorsFormReusesTheFamilyIncome) {
   EXPECT_NE(h.seen_showing("[ Press any key to return to page 2 ]"), nullptr);
 }
 
+// Family income 30,000 (line A 8,000, line D 320); rent 2,350 (rent part
+// 470, base 470, tenth 47): line C 617, line E and F 297; no O.H.O.S.P.,
+// political contributions 500 against line 428 of 347.
+constexpr const char* kSeniorsPoliticalKeys = "\n\nx2350\n\nnnnny500\nz";
+
 // Line F handed to the political step; the seniors' reminder.
 TEST(OntarioTaxCreditsScreen, SeniorsLineFGoesToThePoliticalCredit) {
-  // Family income 30,000 (line A 8,000, line D 320); rent 2,350 (rent part
-  // 470, base 470, tenth 47): line C 617, line E and F 297.
-  StepHarness h("\n\nx2350\n\nnnnny500\nz");
+  StepHarness h(kSeniorsPoliticalKeys);
   TaxReturn& r = h.ret();
   r.return_form = "GENERAL";
   r.line236 = 30000;
@@ -451,7 +454,7 @@ TEST(OntarioCreditsWorkings, TheStandardFormAccountsForLine479) {
 // The seniors' form hands its line F to the political step; the credit
 // not claimed keeps its 0 with the question it was refused at.
 TEST(OntarioCreditsWorkings, TheSeniorsFormHandsOnItsLineF) {
-  StepHarness h("\n\nx2350\n\nnnnny500\nz");
+  StepHarness h(kSeniorsPoliticalKeys);
   TaxReturn& r = h.ret();
   r.return_form = "GENERAL";
   r.line236 = 30000;
