@@ -57,8 +57,9 @@ std::vector<ChangedFigure> what_changed(const TaxReturn& before, const TaxReturn
         is_figure(entry, &TaxReturn::refund_or_balance))
       continue;
     if (!form_in_return(entry.group, before) && !form_in_return(entry.group, after)) continue;
-    std::string was = shown_figure(entry, figure_of(entry, before), year);
-    std::string is = shown_figure(entry, figure_of(entry, after), year);
+    const double figure_before = figure_of(entry, before), figure_after = figure_of(entry, after);
+    if (figure_before == figure_after) continue;  // most of them: no need to write them out
+    std::string was = shown_figure(entry, figure_before, year), is = shown_figure(entry, figure_after, year);
     if (was != is) grouped.add(entry.group, {figure_caption(entry, year, after), std::move(was), std::move(is)});
   }
   gst_verdict_turned(before, after, grouped);
