@@ -148,7 +148,12 @@ void ShowSystemError(Session& s, const DeviceFailure& failure, StepKind step) {
     } else if (line.kind == MessageLine::Kind::prompt) {
       text_row(s, s.year.prompt_continue, line.column);
       if (!failure.cause.empty()) cause_row(s, failure.cause);
-      s.console.wait_key();
+      try {
+        s.console.wait_key();
+      } catch (const ProgramEnd&) {
+        s.ended_at_fault = failure;
+        throw;
+      }
       break;
     } else if (saving && line.text == kDataLost) {
       text_row(s, kNotSaved.text, kNotSaved.column);

@@ -22,6 +22,7 @@ ProgramOutcome RunProgram(Platform& platform, AnswersJournal* journal, const Giv
     const AnswerRecorder& answers = console.answers();
     if (outcome.ending == ProgramOutcome::Ending::input_ended && answers.return_from() && answers.recording())
       outcome.unsaved_return_at = console.question_waiting();
+    if (outcome.ending == ProgramOutcome::Ending::input_ended) outcome.ended_at_fault = session.ended_at_fault;
   }
   outcome.final_screen = console.screen();
   outcome.worked_out = session.ret.workings.empty() ? std::move(session.last_worked_out) : std::move(session.ret);

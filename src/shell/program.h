@@ -6,6 +6,7 @@
 
 #include "console/answers_journal.h"
 #include "model/tax_return.h"
+#include "platform/device_failure.h"
 #include "platform/platform.h"
 #include "shell/answers_taken_up.h"
 #include "text_mode/screen.h"
@@ -28,6 +29,9 @@ struct ProgramOutcome {
   // end-of-calculation menu, the drive or the name question): the question
   // it ran out at, as the answers list names it.
   std::optional<std::string> unsaved_return_at;
+  // The key script ran out at the error screen of a device step that
+  // failed (a save, a printout, R's listing or reading): that failure.
+  std::optional<DeviceFailure> ended_at_fault;
 };
 
 // `journal`, when given, keeps the answers of a return on disk as they are

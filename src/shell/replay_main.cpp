@@ -290,12 +290,9 @@ int main(int argc, char** argv) {
   const std::vector<std::string> not_done = report.not_done();
   for (const std::string& line : not_done) std::cerr << "quill-replay: " << line << "\n";
   if (!not_done.empty()) return 1;
-  const quill::Screen& last = outcome.final_screen;
-  for (int row = 1; row <= quill::Screen::kRows; ++row) {
-    if (last.row_text(row).find("SYSTEM ERROR") != std::string::npos) {
-      std::cerr << "quill-replay: the keys ran out at a SYSTEM ERROR screen; what it reports was not done\n";
-      return 1;
-    }
+  if (outcome.ended_at_fault) {
+    std::cerr << "quill-replay: the keys ran out at a SYSTEM ERROR screen; what it reports was not done\n";
+    return 1;
   }
   // Answers that stop before their return is saved or abandoned (an
   // UNSAVED1.KEYS not finished yet, a file cut short) leave it unsaved: a

@@ -190,6 +190,19 @@ run 4 "$REPLAY" second.keys
 grep -q "ran out at \"Employment Income" err || fail "a second return left unfinished: $(cat err)"
 grep -q "^saved C:LAST.TAX and C:LAST.KEYS" out || fail "the first return of second.keys was not saved: $(tail -n 2 out)"
 
+# Keys that run out at an error screen (R on a drive without its folder):
+# status 1 and a line that says so; the same keys with a key for the
+# screen and Esc leave nothing undone.
+mkdir no_drive
+cd no_drive
+printf 'abcrb\n' >no_b.keys
+run 1 "$REPLAY" no_b.keys
+grep -qx "quill-replay: the keys ran out at a SYSTEM ERROR screen; what it reports was not done" err ||
+  fail "keys run out at an error screen said: $(cat err)"
+printf 'abcrb\nx<Esc>' >left.keys
+run 0 "$REPLAY" left.keys
+cd ..
+
 # Memory does not grow with a script: a first line of 100 MB, in a file
 # and through a pipe, and keys held down at the savings-bond menu, which
 # answer nothing and are kept nowhere. Peak resident size under 64 MiB.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <optional>
 
 #include "harness.h"
 #include "platform/device_failure.h"
@@ -142,6 +143,32 @@ TEST(ErrorRecovery, TheScreenIsShownAsItStandsBeforeEachTry) {
   });
   EXPECT_EQ(ending, StepHarness::Ending::returned);
   EXPECT_EQ(rows, (std::vector<int>{1, 1}));
+}
+
+// A run whose keys run out at an error screen says which failure it
+// ended at, whatever else the screen shows; one whose error screen took
+// its key ended elsewhere.
+TEST(ErrorRecovery, TheRunNamesTheFaultItsKeysRanOutAt) {
+  struct Case {
+    const char* what;
+    const char* keys;
+    std::optional<int> kind;
+  };
+  const Case cases[] = {
+      {"R with no returns on C:", "abcr\n", failure::file_not_found},
+      {"the same screen answered", "abcr\nx", std::nullopt},
+      {"R on a drive without its folder, tried again", "abcrb\nx", failure::drive_not_ready},
+      {"the retry left with Esc", "abcrb\nx<Esc>", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const auto run = RunScript(c.keys, false);
+    EXPECT_EQ(run->outcome.ending, ProgramOutcome::Ending::input_ended) << c.what;
+    const std::optional<DeviceFailure>& fault = run->outcome.ended_at_fault;
+    EXPECT_EQ(fault ? std::optional<int>(fault->kind) : std::nullopt, c.kind) << c.what;
+  }
+  const auto run = RunScript("abcr\n", false);
+  ASSERT_TRUE(run->outcome.ended_at_fault);
+  EXPECT_EQ(run->outcome.ended_at_fault->cause, "no return files (.TAX) on C:");
 }
 
 TEST(ErrorRecovery, SystemErrorsSelectTheirKinds) {
