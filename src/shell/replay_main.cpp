@@ -194,13 +194,19 @@ int check_stamp(const std::string& header, const std::string& path) {
   return 3;
 }
 
-}  // namespace
+// A script opened for the run: its header of comment lines (where an
+// answers file states the save it belongs to) and, for a pipe, what was
+// read of it for that, which the run reads first.
+struct Script {
+  std::ifstream file;
+  std::string header;
+  std::string already_read;
+};
 
-int main(int argc, char** argv) {
-  Options options;
-  if (const int status = read_options(argc, argv, options); status >= 0) return status;
-  const std::string& path = options.path;
-  const bool every_screen = options.every_screen;
+// Opens the script at `path` into `script`: the exit status when it
+// cannot be run (a folder, a file that cannot be opened, a key it cannot
+// read), -1 when it can.
+int open_script(const std::string& path, Script& script) {
   const std::string shown_path = quill::visible_text(path);
   const ScriptKind kind = kind_of(path);
   if (kind == ScriptKind::folder) {
@@ -211,11 +217,12 @@ int main(int argc, char** argv) {
   // been finished or undone, so that they and their data file are of one
   // save.
   {
-    const std::filesystem::path script(path);
-    const std::string folder = script.has_parent_path() ? script.parent_path().string() : ".";
-    quill::finish_interrupted_save_before_reading(folder, script.filename().string(), std::chrono::seconds(3));
+    const std::filesystem::path file(path);
+    const std::string folder = file.has_parent_path() ? file.parent_path().string() : ".";
+    quill::finish_interrupted_save_before_reading(folder, file.filename().string(), std::chrono::seconds(3));
   }
-  std::ifstream file(path, std::ios::binary);
+  std::ifstream& file = script.file;
+  file.open(path, std::ios::binary);
   if (!file) {
     std::cerr << "quill-replay: cannot read " << shown_path << ": " << std::strerror(errno) << "\n";
     return 2;
@@ -224,8 +231,6 @@ int main(int argc, char** argv) {
   // cannot be read does nothing at all; a pipe is read once, and stops at
   // a key it cannot read. Either is checked against its stamp first: what
   // a pipe gave for that is handed back to the run.
-  std::string header;
-  std::string already_read;
   if (kind == ScriptKind::file) {
     try {
       quill::KeyScriptReader check(file);
@@ -237,52 +242,44 @@ int main(int argc, char** argv) {
     }
     file.clear();
     file.seekg(0);
-    read_header(file, header);
+    read_header(file, script.header);
     file.clear();
     file.seekg(0);
   } else {
-    already_read = read_header(file, header);
+    script.already_read = read_header(file, script.header);
   }
-  // Answers that belong to another save of their data file than the one
-  // here would be saved over it: say so, and leave it.
-  if (const int status = check_stamp(header, path); status >= 0) return status;
+  return -1;
+}
 
-  // The keys are read as they are needed and each screen is printed as it
-  // is shown, so that nothing grows with the script.
-  quill::KeyScriptReader keys(file, std::move(already_read));
-  ScreenPrinter screens;
-  quill::ScriptedTerminal terminal([&keys] { return keys.next(); }, every_screen ? &screens : nullptr);
-  // A return saved by the script is written here, in the current folder,
-  // and printed, as QUILL itself would save and print it: a file of answers
-  // that chose P prints the corrected return again.
-  quill::FolderDrives drives;
-  quill::LpPrinter printer(terminal);
-  quill::ReplayReport report(drives, printer);
-  quill::SystemClock time_of_day;
-  quill::Clock& clock = options.clock ? static_cast<quill::Clock&>(*options.clock) : time_of_day;
-  quill::NoShell shell;
-  quill::Platform platform{terminal, clock, shell, report.printer(), report.drives()};
-  const quill::ProgramOutcome outcome = quill::RunProgram(platform);
+// A termination signal taken while the printer's `lp` ran ended `lp`
+// first; now it ends the replay as it would have. The status, should the
+// replay outlive it; 0 when no signal was taken.
+int end_by_the_signal_taken(const quill::ScriptedTerminal& terminal) {
+  const int signal_number = terminal.stopped_by();
+  if (signal_number == 0) return 0;
+  std::cout.flush();
+  std::signal(signal_number, SIG_DFL);
+  std::raise(signal_number);
+  return 128 + signal_number;
+}
 
-  // A termination signal taken while the printer's `lp` ran ended `lp`
-  // first; now it ends the replay as it would have.
-  if (const int signal_number = terminal.stopped_by(); signal_number != 0) {
-    std::cout.flush();
-    std::signal(signal_number, SIG_DFL);
-    std::raise(signal_number);
-    return 128 + signal_number;
-  }
-  if (!terminal.script_error().empty()) {
-    std::cerr << "quill-replay: " << terminal.script_error() << "\n";
-    return 2;
-  }
+// The final screen (unless every screen was printed) and a line for each
+// return saved or printed; with --workings, a JSON line for each figure
+// of the last return worked out instead.
+void print_what_it_did(const Options& options, const quill::ProgramOutcome& outcome,
+                       const quill::ReplayReport& report) {
   if (options.workings) {
     for (const std::string& line : quill::workings_json_lines(outcome.worked_out, quill::LoadYearParameters()))
       std::cout << line << "\n";
-  } else {
-    if (!every_screen) print_screen(outcome.final_screen);
-    for (const std::string& line : report.lines()) std::cout << line << "\n";
+    return;
   }
+  if (!options.every_screen) print_screen(outcome.final_screen);
+  for (const std::string& line : report.lines()) std::cout << line << "\n";
+}
+
+// The run's status from what it did, with a line on standard error for
+// each thing it did not do.
+int status_of_run(const quill::ProgramOutcome& outcome, const quill::ReplayReport& report) {
   // A save or a printout that the keys asked for and that did not happen
   // is a failure of the run, so that a calling script sees it: one that
   // failed (a lock another save holds, a full disk, lp refusing the job),
@@ -305,4 +302,46 @@ int main(int argc, char** argv) {
     return 4;
   }
   return 0;
+}
+
+// QUILL run on the script's keys, read as they are needed, with each
+// screen printed as it is shown, so that nothing grows with the script.
+// A return the script saves is written here, in the current folder, and
+// printed, as QUILL itself would save and print it: a file of answers that
+// chose P prints the corrected return again. Returns the run's status.
+int replay(Options& options, Script& script) {
+  quill::KeyScriptReader keys(script.file, std::move(script.already_read));
+  ScreenPrinter screens;
+  quill::ScriptedTerminal terminal([&keys] { return keys.next(); }, options.every_screen ? &screens : nullptr);
+  quill::FolderDrives drives;
+  quill::LpPrinter printer(terminal);
+  quill::ReplayReport report(drives, printer);
+  quill::SystemClock time_of_day;
+  quill::Clock& clock = options.clock ? static_cast<quill::Clock&>(*options.clock) : time_of_day;
+  quill::NoShell shell;
+  quill::Platform platform{terminal, clock, shell, report.printer(), report.drives()};
+  const quill::ProgramOutcome outcome = quill::RunProgram(platform);
+
+  if (const int status = end_by_the_signal_taken(terminal); status != 0) return status;
+  if (!terminal.script_error().empty()) {
+    std::cerr << "quill-replay: " << terminal.script_error() << "\n";
+    return 2;
+  }
+  print_what_it_did(options, outcome, report);
+  return status_of_run(outcome, report);
+}
+
+}  // namespace
+
+// The phases of a replay: the options, the script, its stamp against the
+// data file here, the run.
+int main(int argc, char** argv) {
+  Options options;
+  if (const int status = read_options(argc, argv, options); status >= 0) return status;
+  Script script;
+  if (const int status = open_script(options.path, script); status >= 0) return status;
+  // Answers that belong to another save of their data file than the one
+  // here would be saved over it: say so, and leave it.
+  if (const int status = check_stamp(script.header, options.path); status >= 0) return status;
+  return replay(options, script);
 }
